@@ -1,0 +1,55 @@
+# Two commands set everything up on a fresh Debian 12 machine: `make play` and `make test`.
+BUILD    ?= build
+JOBS     ?= $(shell nproc)
+SANITIZE ?=
+ifeq ($(SANITIZE),1)
+  BUILD := build-sanitize
+  CMAKE_FLAGS += -DGW_SANITIZE=ON
+endif
+
+PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev \
+           libcairo2-dev libgtest-dev lame sox libsox-fmt-mp3 espeak-ng \
+           libgl1-mesa-dri libegl-mesa0 libegl1 libgles2
+
+.PHONY: all deps configure build play test assets-sheet bench clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:$$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else \
+	    echo "Missing Debian packages. Run:"; echo "  sudo apt-get install -y$$missing"; exit 1; \
+	  fi; \
+	fi
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > /dev/null
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+play: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty): cannot open the game window."; \
+	  echo "Headless runs work anyway, e.g.: $(BUILD)/glitter --headless --seconds 5 --screenshot out.png"; \
+	  exit 1; \
+	fi
+	$(BUILD)/glitter
+
+test: build
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS)
+
+assets-sheet: configure
+	cmake --build $(BUILD) --target assets-sheet -j$(JOBS)
+
+bench: build
+	$(BUILD)/glitter --headless --bench
+
+clean:
+	rm -rf build build-sanitize

@@ -1,0 +1,85 @@
+// Touch and keyboard events: one-by-one touch listeners and key listeners bound to nodes.
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "math.h"
+
+namespace gw {
+
+class Node;
+
+class Touch {
+public:
+    int id = 0;
+    // Window pixels, origin top-left (as the platform reports them).
+    Vec2 viewLocation;
+    Vec2 viewStart;
+    Vec2 viewPrevious;
+    // Design ("GL") space of the director: origin bottom-left of the visible area.
+    Vec2 getLocation() const;
+    Vec2 getStartLocation() const;
+    Vec2 getPreviousLocation() const;
+    Vec2 getLocationInView() const { return viewLocation; }
+};
+
+struct TouchListener {
+    std::function<bool(Touch*)> onBegan;  // true: this listener takes the touch
+    std::function<void(Touch*)> onMoved;
+    std::function<void(Touch*)> onEnded;
+    std::function<void(Touch*)> onCancelled;
+    bool swallow = false;
+};
+
+enum class KeyCode { Back, Other };
+
+struct KeyListener {
+    std::function<void(KeyCode)> onPressed;
+    std::function<void(KeyCode)> onReleased;
+};
+
+class EventDispatcher {
+public:
+    // The listener lives as long as its node; it hears events only while the node is in the running scene.
+    void addTouchListener(Node* node, TouchListener listener);
+    void addKeyListener(Node* node, KeyListener listener);
+    void removeListeners(Node* node);
+    void setEnabled(bool e) { enabled_ = e; }
+    bool isEnabled() const { return enabled_; }
+
+    // Delivery from the platform (window pixels, top-left origin). Front-most node first.
+    void touchBegan(int id, Vec2 viewPx);
+    void touchMoved(int id, Vec2 viewPx);
+    void touchEnded(int id, Vec2 viewPx);
+    void touchCancelled(int id, Vec2 viewPx);
+    void keyPressed(KeyCode k);
+    void keyReleased(KeyCode k);
+    // Forget every touch in flight (scene switches).
+    void cancelAllTouches();
+
+private:
+    struct TouchEntry {
+        Node* node;
+        std::shared_ptr<TouchListener> listener;
+    };
+    struct KeyEntry {
+        Node* node;
+        std::shared_ptr<KeyListener> listener;
+    };
+    struct Active {
+        Touch touch;
+        std::vector<std::pair<std::weak_ptr<Node>, std::shared_ptr<TouchListener>>> claimed;
+    };
+    std::vector<TouchEntry> touchListeners_;
+    std::vector<KeyEntry> keyListeners_;
+    std::vector<Active> active_;
+    bool enabled_ = true;
+
+    std::vector<TouchEntry> listenersInOrder();
+    Active* find(int id);
+    template <class F>
+    void deliver(int id, Vec2 viewPx, F&& f, bool finish);
+};
+
+}  // namespace gw

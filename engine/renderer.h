@@ -1,0 +1,75 @@
+// The drawing interface the node tree talks to; the SDL backend implements it, tests use a recording fake.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "math.h"
+
+namespace gw {
+
+class Texture;
+
+// Vertices arrive in window pixels (origin top-left, y down), colour is straight (not premultiplied) alpha.
+struct Vertex {
+    float x = 0, y = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+};
+
+// GL-style blend factors, as particle files store them.
+enum BlendFactor : int {
+    kZero = 0,
+    kOne = 1,
+    kSrcColor = 0x0300,
+    kOneMinusSrcColor = 0x0301,
+    kSrcAlpha = 0x0302,
+    kOneMinusSrcAlpha = 0x0303,
+    kDstAlpha = 0x0304,
+    kOneMinusDstAlpha = 0x0305,
+    kDstColor = 0x0306,
+    kOneMinusDstColor = 0x0307,
+};
+
+struct BlendFunc {
+    int src = kSrcAlpha;
+    int dst = kOneMinusSrcAlpha;
+    bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
+    static BlendFunc alpha() { return {kSrcAlpha, kOneMinusSrcAlpha}; }
+    static BlendFunc additive() { return {kSrcAlpha, kOne}; }
+    // Drawing with this into a render texture wipes the destination where the source is opaque.
+    static BlendFunc erase() { return {kZero, kOneMinusSrcAlpha}; }
+};
+
+// An off-screen colour buffer the renderer can draw into (render textures).
+class RenderTarget {
+public:
+    virtual ~RenderTarget() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Output size in pixels of the current target (the window, or a render target while one is bound).
+    virtual int outputWidth() const = 0;
+    virtual int outputHeight() const = 0;
+    virtual void beginFrame(Color4F clear) = 0;
+    // Triangles (3 vertices each); a null texture draws flat colour.
+    virtual void drawTriangles(Texture* texture, const Vertex* vertices, int count, BlendFunc blend) = 0;
+    virtual void endFrame() = 0;
+    // Clip rectangle in window pixels (scroll views); an empty rect turns clipping off.
+    virtual void setClip(const Rect& pixels) = 0;
+    virtual std::unique_ptr<RenderTarget> createTarget(int w, int h) = 0;
+    // Binds a target (null: back to the window). Clears it when asked.
+    virtual void setTarget(RenderTarget* target, bool clear, Color4F clearColor) = 0;
+    // The colour buffer of a target as a texture that sprites can show.
+    virtual Texture* targetTexture(RenderTarget* target) = 0;
+    // Reads the window's last frame as RGBA8, rows top to bottom.
+    virtual bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
+    virtual int drawCallsLastFrame() const = 0;
+};
+
+}  // namespace gw

@@ -1,0 +1,81 @@
+// Textures by file name and the cache that decodes each file once.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace gw {
+
+class Renderer;
+
+// A decoded image. The pixel size is known as soon as the file is opened (the PNG header), the pixels
+// are decoded when first drawn: headless runs that never draw stay fast.
+class Texture {
+public:
+    Texture(std::string name, int w, int h) : name_(std::move(name)), width_(w), height_(h) {}
+    virtual ~Texture() = default;
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isPlaceholder() const { return placeholder_; }
+    void markPlaceholder() { placeholder_ = true; }
+
+    // RGBA8 rows top to bottom, straight alpha; decodes on first call. Empty when it cannot be decoded.
+    const std::vector<uint8_t>& pixels();
+    void setPixels(std::vector<uint8_t> rgba) { pixels_ = std::move(rgba); decoded_ = true; }
+    void setSourcePath(std::string path) { path_ = std::move(path); }
+    void setSourceBytes(std::vector<uint8_t> png) { bytes_ = std::move(png); }
+
+    // Backend handle (e.g. an SDL_Texture), owned by the backend through the deleter.
+    void* handle = nullptr;
+    void (*releaseHandle)(void*) = nullptr;
+
+private:
+    std::string name_;
+    int width_ = 0, height_ = 0;
+    bool placeholder_ = false;
+    bool decoded_ = false;
+    std::string path_;
+    std::vector<uint8_t> bytes_;
+    std::vector<uint8_t> pixels_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+class TextureCache {
+public:
+    static TextureCache& instance();
+    // Folder searched for asset files (the build's asset folder).
+    void setSearchPath(std::string dir) { searchPath_ = std::move(dir); }
+    const std::string& searchPath() const { return searchPath_; }
+    std::string fullPath(const std::string& file) const;
+
+    // The texture for a file name; a missing or unreadable file gives a visible placeholder
+    // (logged once per name), never null. An empty name gives null.
+    TexturePtr get(const std::string& file);
+    // A texture made from PNG bytes in memory (particle files embed their image), cached under key.
+    TexturePtr fromPngBytes(const std::string& key, std::vector<uint8_t> png);
+    void removeAll();
+    // Drops cached textures that no node uses any more.
+    void removeUnused();
+    size_t count() const { return cache_.size(); }
+    size_t bytesDecoded() const;
+    int filesOpened() const { return filesOpened_; }
+
+private:
+    std::string searchPath_ = "assets";
+    std::unordered_map<std::string, TexturePtr> cache_;
+    std::unordered_set<std::string> reportedMissing_;
+    int filesOpened_ = 0;
+};
+
+// PNG helpers (libpng).
+bool pngReadSize(const std::vector<uint8_t>& bytes, int& w, int& h);
+bool pngDecode(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& w, int& h);
+bool pngWriteFile(const std::string& path, const std::vector<uint8_t>& rgba, int w, int h);
+bool readFileBytes(const std::string& path, std::vector<uint8_t>& out);
+
+}  // namespace gw
