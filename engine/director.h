@@ -110,6 +110,7 @@ private:
     float duration_ = 1;
     Ptr<Scene> in_, out_;
     float progress_ = 0;  // 0..1
+    bool handedOver_ = false;
     friend class Director;
 };
 

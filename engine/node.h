@@ -152,7 +152,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
     Vec2 position_;
-    Vec2 anchor_{0.5f, 0.5f};
+    Vec2 anchor_{0, 0};
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     int z_ = 0;

@@ -1,0 +1,148 @@
+// Touch and key delivery: front-most listener first, claimed touches follow their listener.
+#include "event.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "director.h"
+#include "node.h"
+
+namespace gw {
+
+Vec2 Touch::getLocation() const { return Director::instance().convertToGL(viewLocation); }
+Vec2 Touch::getStartLocation() const { return Director::instance().convertToGL(viewStart); }
+Vec2 Touch::getPreviousLocation() const { return Director::instance().convertToGL(viewPrevious); }
+
+void EventDispatcher::addTouchListener(Node* node, TouchListener listener) {
+    touchListeners_.push_back({node, std::make_shared<TouchListener>(std::move(listener))});
+}
+
+void EventDispatcher::addKeyListener(Node* node, KeyListener listener) {
+    keyListeners_.push_back({node, std::make_shared<KeyListener>(std::move(listener))});
+}
+
+void EventDispatcher::removeListeners(Node* node) {
+    touchListeners_.erase(std::remove_if(touchListeners_.begin(), touchListeners_.end(),
+                                         [&](const TouchEntry& e) { return e.node == node; }),
+                          touchListeners_.end());
+    keyListeners_.erase(std::remove_if(keyListeners_.begin(), keyListeners_.end(),
+                                       [&](const KeyEntry& e) { return e.node == node; }),
+                        keyListeners_.end());
+    for (auto& a : active_)
+        a.claimed.erase(std::remove_if(a.claimed.begin(), a.claimed.end(),
+                                       [&](auto& c) { return c.first.expired() || c.first.lock().get() == node; }),
+                        a.claimed.end());
+}
+
+namespace {
+// Drawing order of every node of the running scene: later means nearer the front.
+void drawOrder(Node* n, std::unordered_map<Node*, int>& order, int& next) {
+    auto kids = n->sortedChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) drawOrder(kids[i], order, next);
+    order[n] = next++;
+    for (; i < kids.size(); ++i) drawOrder(kids[i], order, next);
+}
+}  // namespace
+
+std::vector<EventDispatcher::TouchEntry> EventDispatcher::listenersInOrder() {
+    std::unordered_map<Node*, int> order;
+    int next = 0;
+    if (Scene* s = Director::instance().runningScene()) drawOrder(s, order, next);
+    std::vector<std::pair<int, size_t>> ranked;
+    for (size_t i = 0; i < touchListeners_.size(); ++i) {
+        auto it = order.find(touchListeners_[i].node);
+        if (it == order.end() || !touchListeners_[i].node->isRunning()) continue;
+        ranked.push_back({it->second, i});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::vector<TouchEntry> out;
+    for (auto& r : ranked) out.push_back(touchListeners_[r.second]);
+    return out;
+}
+
+EventDispatcher::Active* EventDispatcher::find(int id) {
+    for (auto& a : active_)
+        if (a.touch.id == id) return &a;
+    return nullptr;
+}
+
+void EventDispatcher::touchBegan(int id, Vec2 viewPx) {
+    if (!enabled_) return;
+    active_.erase(std::remove_if(active_.begin(), active_.end(), [&](const Active& a) { return a.touch.id == id; }),
+                  active_.end());
+    Active act;
+    act.touch.id = id;
+    act.touch.viewLocation = act.touch.viewStart = act.touch.viewPrevious = viewPx;
+    auto listeners = listenersInOrder();
+    for (auto& e : listeners) {
+        if (!e.listener->onBegan) continue;
+        auto keepNode = e.node->shared_from_this();
+        bool taken = e.listener->onBegan(&act.touch);
+        if (taken) {
+            act.claimed.push_back({keepNode, e.listener});
+            if (e.listener->swallow) break;
+        }
+    }
+    if (!act.claimed.empty()) active_.push_back(std::move(act));
+}
+
+template <class F>
+void EventDispatcher::deliver(int id, Vec2 viewPx, F&& f, bool finish) {
+    if (!enabled_) return;
+    Active* a = find(id);
+    if (!a) return;
+    a->touch.viewPrevious = a->touch.viewLocation;
+    a->touch.viewLocation = viewPx;
+    Touch touch = a->touch;
+    auto claimed = a->claimed;
+    if (finish)
+        active_.erase(std::remove_if(active_.begin(), active_.end(), [&](const Active& x) { return x.touch.id == id; }),
+                      active_.end());
+    for (auto& [weakNode, listener] : claimed) {
+        auto node = weakNode.lock();
+        if (!node || !node->isRunning()) continue;
+        // A listener removed meanwhile (its node left the scene) hears nothing more.
+        bool stillRegistered = std::any_of(touchListeners_.begin(), touchListeners_.end(),
+                                           [&](const TouchEntry& e) { return e.listener == listener; });
+        if (!stillRegistered) continue;
+        f(*listener, &touch);
+        if (!enabled_) break;
+    }
+}
+
+void EventDispatcher::touchMoved(int id, Vec2 viewPx) {
+    deliver(id, viewPx, [](TouchListener& l, Touch* t) { if (l.onMoved) l.onMoved(t); }, false);
+}
+
+void EventDispatcher::touchEnded(int id, Vec2 viewPx) {
+    deliver(id, viewPx, [](TouchListener& l, Touch* t) { if (l.onEnded) l.onEnded(t); }, true);
+}
+
+void EventDispatcher::touchCancelled(int id, Vec2 viewPx) {
+    deliver(id, viewPx, [](TouchListener& l, Touch* t) {
+        if (l.onCancelled) l.onCancelled(t);
+        else if (l.onEnded) l.onEnded(t);
+    }, true);
+}
+
+void EventDispatcher::cancelAllTouches() { active_.clear(); }
+
+void EventDispatcher::keyPressed(KeyCode k) {
+    if (!enabled_) return;
+    auto list = keyListeners_;
+    for (auto& e : list)
+        if (e.node->isRunning() && e.listener->onPressed) e.listener->onPressed(k);
+}
+
+void EventDispatcher::keyReleased(KeyCode k) {
+    if (!enabled_) return;
+    auto list = keyListeners_;
+    for (auto& e : list) {
+        bool still = std::any_of(keyListeners_.begin(), keyListeners_.end(),
+                                 [&](const KeyEntry& x) { return x.listener == e.listener; });
+        if (still && e.node->isRunning() && e.listener->onReleased) e.listener->onReleased(k);
+    }
+}
+
+}  // namespace gw
