@@ -265,7 +265,9 @@ public:
         float T = t * duration_;
         for (auto& p : parts_) {
             float d = p->duration();
-            p->update(d <= kTimeEpsilon ? 1.f : std::min(1.f, T / d));
+            // Parts as long as the spawn follow an easing's overshoot; shorter ones stop at their end.
+            float local = d <= kTimeEpsilon ? 1.f : (d >= duration_ - kTimeEpsilon ? t : std::min(1.f, T / d));
+            p->update(local);
             if (stopped_) return;
         }
     }

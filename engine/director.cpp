@@ -83,6 +83,12 @@ void Director::setNextScene() {
     // unless a transition still holds it.
 }
 
+void Director::setOverlay(Ptr<Node> overlay) {
+    if (overlay_) overlay_->onExit();
+    overlay_ = std::move(overlay);
+    if (overlay_) overlay_->onEnter();
+}
+
 void Director::reset() {
     if (running_) running_->onExit();
     running_.reset();
@@ -110,10 +116,10 @@ void Director::tick(float dt) {
     if (next_) setNextScene();
     time_ += dt;
     ++frames_;
-    if (!running_) return;
     std::vector<Ptr<Node>> nodes;
     nodes.reserve(256);
-    collect(running_.get(), nodes);
+    if (running_) collect(running_.get(), nodes);
+    if (overlay_) collect(overlay_.get(), nodes);
     for (auto& n : nodes) {
         // A node removed earlier in this frame no longer runs.
         if (n->isRunning()) n->tick(dt);
@@ -126,6 +132,11 @@ void Director::draw(Renderer& r) {
         DrawState base;
         base.toWindow = Affine{scaleX_, 0, 0, -scaleY_, 0, window_.height};
         running_->visit(r, base);
+    }
+    if (overlay_) {
+        DrawState base;
+        base.toWindow = Affine{scaleX_, 0, 0, -scaleY_, 0, window_.height};
+        overlay_->visit(r, base);
     }
     r.endFrame();
 }

@@ -71,6 +71,11 @@ public:
 
     EventDispatcher& dispatcher() { return dispatcher_; }
 
+    // A node tree that lives across scenes, drawn above the running scene and unsqueezed, ticked every
+    // frame and first in line for touches (ad banners and interstitials of the simulated ad plugin).
+    void setOverlay(Ptr<Node> overlay);
+    Node* overlay() const { return overlay_.get(); }
+
 private:
     void updateProjection();
     void setNextScene();
@@ -84,6 +89,7 @@ private:
     bool hasView_ = false;
     Ptr<Scene> running_;
     Ptr<Scene> next_;
+    Ptr<Node> overlay_;
     SceneSwitchHook* hook_ = nullptr;
     double interval_ = 1.0 / 60;
     bool animating_ = true;

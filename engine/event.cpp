@@ -49,6 +49,7 @@ std::vector<EventDispatcher::TouchEntry> EventDispatcher::listenersInOrder() {
     std::unordered_map<Node*, int> order;
     int next = 0;
     if (Scene* s = Director::instance().runningScene()) drawOrder(s, order, next);
+    if (Node* o = Director::instance().overlay()) drawOrder(o, order, next);
     std::vector<std::pair<int, size_t>> ranked;
     for (size_t i = 0; i < touchListeners_.size(); ++i) {
         auto it = order.find(touchListeners_[i].node);
