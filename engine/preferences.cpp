@@ -1,0 +1,312 @@
+// The preference store. File format, one entry a line: a header "glitter-workshop-prefs 1", then
+// "<type> <key> <value>" with type b, i, f or s and key and string values percent-escaped (so any
+// byte is safe and neither holds a space), then "end <entries> <crc32 of the lines above, hex>",
+// which tells a complete file from a truncated or damaged one.
+#include "preferences.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "log.h"
+
+namespace gw {
+
+namespace {
+
+constexpr const char* kHeader = "glitter-workshop-prefs 1";
+
+std::string escape(const std::string& s) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        if (c > 0x20 && c < 0x7f && c != '%') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> unescape(std::string_view s) {
+    auto hexValue = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = s[i];
+        if (c == '%') {
+            if (i + 2 >= s.size()) return std::nullopt;
+            int hi = hexValue(s[i + 1]), lo = hexValue(s[i + 2]);
+            if (hi < 0 || lo < 0) return std::nullopt;
+            out += char(hi << 4 | lo);
+            i += 2;
+        } else if (c > 0x20 && c < 0x7f) {
+            out += char(c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+template <typename T>
+std::optional<T> parseNumber(std::string_view s) {
+    T v{};
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+
+template <typename T>
+std::string formatNumber(T v) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+uint32_t checksum(std::string_view bytes) {
+    return uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+}
+
+std::string serialize(const std::map<std::string, Preferences::Value>& values) {
+    std::string out = std::string(kHeader) + "\n";
+    for (const auto& [key, value] : values) {
+        std::string line;
+        switch (value.index()) {
+            case 0: line = "b " + escape(key) + (std::get<bool>(value) ? " 1" : " 0"); break;
+            case 1: line = "i " + escape(key) + " " + formatNumber(std::get<int>(value)); break;
+            case 2: line = "f " + escape(key) + " " + formatNumber(std::get<float>(value)); break;
+            default: line = "s " + escape(key) + " " + escape(std::get<std::string>(value)); break;
+        }
+        out += line + "\n";
+    }
+    char trailer[64];
+    std::snprintf(trailer, sizeof trailer, "end %zu %08x\n", values.size(), checksum(out));
+    return out + trailer;
+}
+
+// The entries of a complete, well-formed file; nothing when any part of it is off.
+std::optional<std::map<std::string, Preferences::Value>> parse(const std::string& text) {
+    std::map<std::string, Preferences::Value> values;
+    size_t pos = 0;
+    bool sawHeader = false;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) return std::nullopt;  // cut off mid-line
+        std::string_view line(text.data() + pos, nl - pos);
+        size_t lineStart = pos;
+        pos = nl + 1;
+        if (!sawHeader) {
+            if (line != kHeader) return std::nullopt;
+            sawHeader = true;
+            continue;
+        }
+        if (line.substr(0, 4) == "end ") {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "end %zu %08x", values.size(),
+                          checksum(std::string_view(text.data(), lineStart)));
+            if (line != expected || pos != text.size()) return std::nullopt;
+            return values;
+        }
+        if (line.size() < 3 || line[1] != ' ') return std::nullopt;
+        size_t sep = line.find(' ', 2);
+        if (sep == std::string_view::npos) return std::nullopt;
+        auto key = unescape(line.substr(2, sep - 2));
+        std::string_view raw = line.substr(sep + 1);
+        if (!key) return std::nullopt;
+        switch (line[0]) {
+            case 'b':
+                if (raw != "0" && raw != "1") return std::nullopt;
+                values[*key] = raw == "1";
+                break;
+            case 'i': {
+                auto v = parseNumber<int>(raw);
+                if (!v) return std::nullopt;
+                values[*key] = *v;
+                break;
+            }
+            case 'f': {
+                auto v = parseNumber<float>(raw);
+                if (!v) return std::nullopt;
+                values[*key] = *v;
+                break;
+            }
+            case 's': {
+                auto v = unescape(raw);
+                if (!v) return std::nullopt;
+                values[*key] = *v;
+                break;
+            }
+            default: return std::nullopt;
+        }
+    }
+    return std::nullopt;  // no trailer: the file was cut short
+}
+
+enum class ReadResult { Ok, Missing, Failed };
+
+ReadResult readWhole(const std::string& path, std::string& out) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    char buf[8192];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, size_t(n));
+    ::close(fd);
+    return n < 0 ? ReadResult::Failed : ReadResult::Ok;
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// Moves a damaged file to the first free "prefs.corrupt-N" so that earlier ones are kept.
+void moveAside(const std::string& path) {
+    for (int n = 1;; ++n) {
+        std::string target = path + ".corrupt-" + std::to_string(n);
+        struct stat st;
+        if (::lstat(target.c_str(), &st) == 0) continue;
+        if (::rename(path.c_str(), target.c_str()) == 0)
+            logWarning("preferences file %s is unreadable or corrupt; moved to %s, starting from defaults",
+                       path.c_str(), target.c_str());
+        else
+            logWarning("preferences file %s is unreadable or corrupt and cannot be moved aside (%s); "
+                       "starting from defaults", path.c_str(), std::strerror(errno));
+        return;
+    }
+}
+
+}  // namespace
+
+Preferences& Preferences::instance() {
+    static Preferences prefs;
+    return prefs;
+}
+
+std::string Preferences::defaultDirectory() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !home[0]) {
+            const passwd* pw = ::getpwuid(::getuid());
+            home = pw ? pw->pw_dir : ".";
+        }
+        base = std::string(home) + "/.local/share";
+    }
+    return base + "/glitter-workshop";
+}
+
+void Preferences::open(const std::string& dir) {
+    values_.clear();
+    path_ = dir + "/prefs";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) logWarning("cannot create the preferences folder %s: %s", dir.c_str(), ec.message().c_str());
+    // A temporary file left by an interrupted flush; the previous file is still whole.
+    ::unlink((path_ + ".tmp").c_str());
+
+    std::string text;
+    switch (readWhole(path_, text)) {
+        case ReadResult::Missing: return;
+        case ReadResult::Failed: moveAside(path_); return;
+        case ReadResult::Ok: break;
+    }
+    if (auto parsed = parse(text)) {
+        values_ = std::move(*parsed);
+    } else {
+        moveAside(path_);
+    }
+}
+
+bool Preferences::getBool(const std::string& key, bool def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    if (auto* b = std::get_if<bool>(&it->second)) return *b;
+    if (auto* i = std::get_if<int>(&it->second)) return *i != 0;
+    if (auto* f = std::get_if<float>(&it->second)) return *f != 0;
+    return def;
+}
+
+int Preferences::getInteger(const std::string& key, int def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    if (auto* b = std::get_if<bool>(&it->second)) return *b ? 1 : 0;
+    if (auto* f = std::get_if<float>(&it->second)) return int(*f);
+    return def;
+}
+
+float Preferences::getFloat(const std::string& key, float def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    if (auto* i = std::get_if<int>(&it->second)) return float(*i);
+    if (auto* b = std::get_if<bool>(&it->second)) return *b ? 1.f : 0.f;
+    return def;
+}
+
+std::string Preferences::getString(const std::string& key, const std::string& def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return def;
+}
+
+void Preferences::setBool(const std::string& key, bool v) { values_[key] = v; }
+void Preferences::setInteger(const std::string& key, int v) { values_[key] = v; }
+void Preferences::setFloat(const std::string& key, float v) { values_[key] = v; }
+void Preferences::setString(const std::string& key, const std::string& v) { values_[key] = v; }
+
+bool Preferences::flush() {
+    if (path_.empty()) return false;
+    std::string tmp = path_ + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logWarning("cannot write preferences to %s: %s", tmp.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, serialize(values_)) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(tmp.c_str(), path_.c_str()) == 0;
+    if (!ok) {
+        logWarning("cannot write preferences to %s: %s", path_.c_str(), std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // The rename itself lives in the folder; sync it so the new file survives a power cut.
+    std::string dir = std::filesystem::path(path_).parent_path().string();
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+void Preferences::clearForTests() { values_.clear(); }
+
+}  // namespace gw

@@ -1,0 +1,216 @@
+// The SDL_mixer audio engine: cached effect chunks on 32 channels, gapless music on a reserved
+// channel. Without an audio device it runs silent but still answers like a working engine.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "seamless_loop.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int kMusicChannel = 0;
+constexpr int kEffectChannels = 32;
+constexpr int kSampleRate = 44100;  // Hz
+
+int mixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+class SdlAudioEngine : public AudioEngine {
+public:
+    explicit SdlAudioEngine(std::string assetDir) : assetDir_(std::move(assetDir)) { openDevice(); }
+    ~SdlAudioEngine() override { end(); }
+
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void stopBackgroundMusic() override;
+    void setBackgroundMusicVolume(float volume) override;
+    float backgroundMusicVolume() const override { return musicVolume_; }
+    unsigned playEffect(const std::string& file, bool loop) override;
+    void stopEffect(unsigned id) override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float volume) override;
+    float effectsVolume() const override { return effectsVolume_; }
+    void pauseAll() override;
+    void resumeAll() override;
+    void end() override;
+
+private:
+    void openDevice();
+    std::string pathOf(const std::string& file) const;
+    // Logs a sound that cannot be played, the first time only.
+    void reportMissing(const std::string& file, const char* why);
+    // The cached chunk of an effect, decoded on first use; null when it cannot be played.
+    Mix_Chunk* effectChunk(const std::string& file);
+
+    std::string assetDir_;
+    bool open_ = false;        // the device is playing
+    bool ended_ = false;
+    bool ownsSdlAudio_ = false;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
+    unsigned nextId_ = 1;
+    std::map<std::string, Mix_Chunk*> effects_;
+    std::set<std::string> missing_;
+    std::vector<unsigned> channelIds_;  // the effect id last started on each channel
+    std::string musicFile_;
+    LoopPcm musicPcm_;
+    Mix_Chunk* music_ = nullptr;  // borrows musicPcm_'s bytes
+};
+
+void SdlAudioEngine::openDevice() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            logWarning("no audio device (%s); sound is off", SDL_GetError());
+            return;
+        }
+        ownsSdlAudio_ = true;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        logWarning("no audio device (%s); sound is off", Mix_GetError());
+        Mix_Quit();
+        if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsSdlAudio_ = false;
+        return;
+    }
+    Mix_AllocateChannels(kEffectChannels + 1);
+    // Effects started on "any channel" never take the music's channel.
+    Mix_ReserveChannels(1);
+    channelIds_.assign(kEffectChannels + 1, 0);
+    open_ = true;
+}
+
+std::string SdlAudioEngine::pathOf(const std::string& file) const {
+    if (assetDir_.empty() || file.starts_with('/')) return file;
+    return assetDir_ + "/" + file;
+}
+
+void SdlAudioEngine::reportMissing(const std::string& file, const char* why) {
+    if (missing_.insert(file).second) logWarning("cannot play sound \"%s\": %s", file.c_str(), why);
+}
+
+Mix_Chunk* SdlAudioEngine::effectChunk(const std::string& file) {
+    auto it = effects_.find(file);
+    if (it != effects_.end()) return it->second;
+    if (missing_.count(file)) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV(pathOf(file).c_str());
+    if (!chunk) {
+        reportMissing(file, Mix_GetError());
+        return nullptr;
+    }
+    effects_[file] = chunk;
+    return chunk;
+}
+
+void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    if (ended_) return;
+    if (!open_) {
+        struct stat st;
+        if (::stat(pathOf(file).c_str(), &st) != 0) reportMissing(file, "no such file");
+        return;
+    }
+    Mix_HaltChannel(kMusicChannel);
+    if (file != musicFile_ || !music_) {
+        if (music_) Mix_FreeChunk(music_);
+        music_ = nullptr;
+        musicFile_.clear();
+        if (missing_.count(file)) return;
+        if (!decodeSeamlessLoop(pathOf(file), musicPcm_)) {
+            reportMissing(file, Mix_GetError());
+            return;
+        }
+        music_ = Mix_QuickLoad_RAW(musicPcm_.bytes.data(), Uint32(musicPcm_.bytes.size()));
+        if (!music_) return;
+        musicFile_ = file;
+    }
+    Mix_Volume(kMusicChannel, mixVolume(musicVolume_));
+    Mix_PlayChannel(kMusicChannel, music_, loop ? -1 : 0);
+}
+
+void SdlAudioEngine::stopBackgroundMusic() {
+    if (open_) Mix_HaltChannel(kMusicChannel);
+}
+
+void SdlAudioEngine::setBackgroundMusicVolume(float volume) {
+    if (ended_) return;
+    musicVolume_ = volume;
+    if (open_) Mix_Volume(kMusicChannel, mixVolume(volume));
+}
+
+unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop) {
+    if (ended_) return 0;
+    if (!open_) {
+        // Silent, but a missing file is reported exactly as it would be with sound.
+        struct stat st;
+        if (missing_.count(file)) return 0;
+        if (::stat(pathOf(file).c_str(), &st) != 0) {
+            reportMissing(file, "no such file");
+            return 0;
+        }
+        return nextId_++;
+    }
+    Mix_Chunk* chunk = effectChunk(file);
+    if (!chunk) return 0;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) return 0;  // every channel is busy
+    Mix_Volume(channel, mixVolume(effectsVolume_));
+    unsigned id = nextId_++;
+    channelIds_[size_t(channel)] = id;
+    return id;
+}
+
+void SdlAudioEngine::stopEffect(unsigned id) {
+    if (!open_ || id == 0) return;
+    // A channel that has since started another effect carries that effect's id instead.
+    for (int ch = 1; ch <= kEffectChannels; ++ch)
+        if (channelIds_[size_t(ch)] == id && Mix_Playing(ch)) Mix_HaltChannel(ch);
+}
+
+void SdlAudioEngine::stopAllEffects() {
+    if (!open_) return;
+    for (int ch = 1; ch <= kEffectChannels; ++ch) Mix_HaltChannel(ch);
+}
+
+void SdlAudioEngine::setEffectsVolume(float volume) {
+    if (ended_) return;
+    effectsVolume_ = volume;
+    if (!open_) return;
+    for (int ch = 1; ch <= kEffectChannels; ++ch) Mix_Volume(ch, mixVolume(volume));
+}
+
+void SdlAudioEngine::pauseAll() {
+    if (open_) Mix_Pause(-1);
+}
+
+void SdlAudioEngine::resumeAll() {
+    if (open_) Mix_Resume(-1);
+}
+
+void SdlAudioEngine::end() {
+    if (ended_) return;
+    ended_ = true;
+    if (!open_) return;
+    open_ = false;
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
+    effects_.clear();
+    if (music_) Mix_FreeChunk(music_);
+    music_ = nullptr;
+    Mix_CloseAudio();
+    Mix_Quit();
+    if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
+
+std::unique_ptr<AudioEngine> createSdlAudioEngine(const std::string& assetDir) {
+    return std::make_unique<SdlAudioEngine>(assetDir);
+}
+
+}  // namespace gw

@@ -1,0 +1,21 @@
+// Decodes a music file into the PCM of exactly one loop, in the open mixer's output format.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gw {
+
+struct LoopPcm {
+    std::vector<uint8_t> bytes;  // interleaved samples in the mixer's format
+    size_t frames = 0;           // sample frames kept
+    size_t trimmedLead = 0;      // sample frames of encoder and decoder delay removed at the start
+    size_t trimmedTail = 0;      // sample frames of padding removed at the end
+};
+
+// Needs an open mixer. MP3 files lose the delay and padding that their LAME tag names; other
+// formats are kept whole. False (with the mixer's error set) when the file cannot be decoded.
+bool decodeSeamlessLoop(const std::string& path, LoopPcm& out);
+
+}  // namespace gw
