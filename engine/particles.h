@@ -1,5 +1,6 @@
 // Particle systems loaded from Particle Designer ".plist" files (gravity and radial emitters).
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const ParticleConfig& config() const { return cfg_; }
     bool loaded() const { return loaded_; }
+    // Forgets every parsed file (and every logged failure), so the next create() reads from disk again.
+    static void purgeCachedConfigs();
 
     void update(float dt) override;
     void draw(Renderer& r, const DrawState& self) override;
@@ -61,13 +64,16 @@ private:
         float size, deltaSize, rotation, deltaRotation, life;
     };
     void emitOne();
+    float randomMinus1To1();  // uniform in [-1, 1] from this system's own generator
     std::string file_;
     ParticleConfig cfg_;
     bool loaded_ = false;
     bool active_ = false;
     float elapsed_ = 0, emitCounter_ = 0;
     std::vector<Particle> particles_;
+    std::vector<Vertex> vertices_;  // reused between frames
     std::shared_ptr<Texture> tex_;
+    uint32_t rngState_ = 0;
 };
 
 }  // namespace gw

@@ -36,6 +36,10 @@ public:
 
 private:
     ScrollView() = default;
+    void scrollToClamped(float x);
+    bool touchBegan(Touch* t);
+    void touchMoved(Touch* t);
+    void touchEnded(Touch* t, bool cancelled);
     Size viewSize_;
     Ptr<Node> container_;
     bool touchEnabled_ = true;
@@ -44,6 +48,7 @@ private:
     bool listenerAdded_ = false;
     Vec2 lastTouch_;
     float velocity_ = 0;  // design units per second
+    float dragDelta_ = 0;  // x moved by the finger since the last update (design units)
     int touchId_ = -1;
 };
 
