@@ -1,6 +1,7 @@
 // Render texture: draw nodes into an off-screen image shown by a sprite (erasing with the erase blend).
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "node.h"
 
@@ -13,7 +14,9 @@ public:
     // Subsequent drawNode calls draw into the image; clear wipes it to transparent first.
     void begin();
     void beginWithClear(Color4F c);
-    // Draws node (and its children) into the image as if this node's origin were its bottom-left corner.
+    // Draws node (and its children) into the image where it stands in the world, seen from this node's
+    // space: the image's bottom-left corner is this node's origin. The node's look (transform, visibility,
+    // opacity) is taken now; the pixels are drawn into the image when this node is next drawn.
     void drawNode(Node* node);
     void end();
     // The sprite that shows the image (a child of this node).
@@ -23,12 +26,23 @@ public:
     int height() const { return h_; }
 
 private:
+    // Triangles captured by drawNode, in target pixels, waiting to be drawn into the target.
+    struct Batch {
+        std::shared_ptr<Texture> keepAlive;  // holds the texture until the batch is drawn
+        Texture* texture = nullptr;
+        BlendFunc blend;
+        std::vector<Vertex> vertices;
+    };
+    friend class RenderTextureRecorder;
+
     int w_ = 0, h_ = 0;
     Ptr<Sprite> sprite_;
-    std::vector<Ptr<Node>> pending_;
-    std::vector<std::pair<Ptr<Node>, bool>> queue_;  // node to draw, clear before
+    std::vector<Batch> pending_;  // since begin
     bool clearPending_ = false;
     Color4F clearColor_{0, 0, 0, 0};
+    std::vector<Batch> queue_;    // ended, drawn into the target at the next draw
+    bool queueClears_ = false;
+    Color4F queueClearColor_{0, 0, 0, 0};
     std::unique_ptr<RenderTarget> target_;
 };
 

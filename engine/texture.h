@@ -13,18 +13,23 @@ class Renderer;
 
 // A decoded image. The pixel size is known as soon as the file is opened (the PNG header), the pixels
 // are decoded when first drawn: headless runs that never draw stay fast.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(std::string name, int w, int h) : name_(std::move(name)), width_(w), height_(h) {}
-    virtual ~Texture() = default;
+    // Gives the backend handle back through releaseHandle.
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
     bool isPlaceholder() const { return placeholder_; }
     void markPlaceholder() { placeholder_ = true; }
 
-    // RGBA8 rows top to bottom, straight alpha; decodes on first call. Empty when it cannot be decoded.
+    // RGBA8 rows top to bottom, straight alpha; decodes on first call. Damaged image data gives the
+    // placeholder pattern at the header size (logged) and marks the texture a placeholder.
     const std::vector<uint8_t>& pixels();
+    bool isDecoded() const { return decoded_; }
     void setPixels(std::vector<uint8_t> rgba) { pixels_ = std::move(rgba); decoded_ = true; }
     void setSourcePath(std::string path) { path_ = std::move(path); }
     void setSourceBytes(std::vector<uint8_t> png) { bytes_ = std::move(png); }

@@ -1,0 +1,394 @@
+// SDL2 renderer backend: batches textured triangles into SDL_RenderGeometryRaw calls, uploads textures on
+// first use, maps GL-style blend factors to SDL custom blend modes and draws into off-screen targets.
+#include "engine/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/log.h"
+#include "engine/texture.h"
+
+namespace gw {
+
+namespace {
+
+class SdlRenderer;
+
+// What Texture::handle points at for textures this backend knows. Textures outlive renderers (the cache
+// is process-wide), so the renderer keeps every record and detaches them when it goes away.
+struct HandleRecord {
+    SdlRenderer* owner = nullptr;
+    SDL_Texture* sdl = nullptr;
+    Texture* texture = nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;  // last mode set on sdl, to skip repeated calls
+};
+
+void releaseUploaded(void* handle);
+// Target textures are destroyed by their target; the Texture object only borrows the handle.
+void releaseBorrowed(void*) {}
+
+HandleRecord* recordOf(Texture* t) {
+    if (!t->handle) return nullptr;
+    if (t->releaseHandle != &releaseUploaded && t->releaseHandle != &releaseBorrowed) return nullptr;
+    return static_cast<HandleRecord*>(t->handle);
+}
+
+SDL_BlendFactor sdlFactor(int f) {
+    switch (f) {
+        case kZero: return SDL_BLENDFACTOR_ZERO;
+        case kOne: return SDL_BLENDFACTOR_ONE;
+        case kSrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
+        case kOneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+        case kSrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+        case kOneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case kDstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
+        case kOneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+        case kDstColor: return SDL_BLENDFACTOR_DST_COLOR;
+        case kOneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+        default: return SDL_BLENDFACTOR_ONE;
+    }
+}
+
+// Colour uses the factors as given. Alpha takes source factor one where colour weighs by source alpha,
+// so drawing into a transparent target leaves the coverage a sprite really has (source-over); the
+// erase blend keeps zero and so wipes destination alpha where the source is opaque.
+SDL_BlendMode sdlBlendMode(BlendFunc b) {
+    SDL_BlendFactor src = sdlFactor(b.src), dst = sdlFactor(b.dst);
+    SDL_BlendFactor srcAlpha = b.src == kSrcAlpha ? SDL_BLENDFACTOR_ONE : src;
+    return SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, srcAlpha, dst, SDL_BLENDOPERATION_ADD);
+}
+
+// The nearest built-in mode, for drivers without custom blending (the software renderer).
+SDL_BlendMode fallbackBlendMode(BlendFunc b) { return b.dst == kOne ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+class SdlTarget : public RenderTarget {
+public:
+    SdlTarget(SdlRenderer* owner, SDL_Texture* sdl, int w, int h)
+        : owner_(owner), sdl_(sdl), w_(w), h_(h), texture_(std::make_shared<Texture>("<render target>", w, h)) {
+        record_.owner = owner;
+        record_.sdl = sdl;
+        record_.texture = texture_.get();
+        texture_->handle = &record_;
+        texture_->releaseHandle = &releaseBorrowed;
+    }
+    ~SdlTarget() override;
+    int width() const override { return w_; }
+    int height() const override { return h_; }
+    SDL_Texture* sdl() const { return sdl_; }
+    Texture* texture() const { return texture_.get(); }
+    // The renderer is going away: its textures die with it.
+    void detach() {
+        owner_ = nullptr;
+        sdl_ = nullptr;
+        record_.owner = nullptr;
+        record_.sdl = nullptr;
+    }
+
+private:
+    SdlRenderer* owner_;
+    SDL_Texture* sdl_;
+    int w_, h_;
+    std::shared_ptr<Texture> texture_;
+    HandleRecord record_;
+};
+
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* sdl, bool customBlend) : sdl_(sdl), customBlend_(customBlend) {}
+
+    ~SdlRenderer() override {
+        for (SdlTarget* t : targets_) {
+            SDL_DestroyTexture(t->sdl());
+            t->detach();
+        }
+        for (HandleRecord* rec : uploads_) {
+            SDL_DestroyTexture(rec->sdl);
+            rec->texture->handle = nullptr;
+            rec->texture->releaseHandle = nullptr;
+            delete rec;
+        }
+        if (frame_) SDL_DestroyTexture(frame_);
+        SDL_DestroyRenderer(sdl_);
+    }
+
+    int outputWidth() const override { return bound_ ? bound_->width() : windowSize().first; }
+    int outputHeight() const override { return bound_ ? bound_->height() : windowSize().second; }
+
+    void beginFrame(Color4F clear) override {
+        flush();
+        drawCalls_ = 0;
+        ensureFrameTexture();
+        bound_ = nullptr;
+        clip_ = {};  // every frame starts unclipped
+        SDL_SetRenderTarget(sdl_, frame_);
+        applyClip();
+        clearCurrent(clear);
+    }
+
+    void drawTriangles(Texture* texture, const Vertex* vertices, int count, BlendFunc blend) override {
+        if (count < 3) return;
+        HandleRecord* rec = nullptr;
+        if (texture) {
+            rec = recordFor(texture);
+            if (!rec) return;
+        }
+        if (!batch_.empty() && (rec != batchRecord_ || !(blend == batchBlend_))) flush();
+        batchRecord_ = rec;
+        batchBlend_ = blend;
+        batch_.insert(batch_.end(), vertices, vertices + (count / 3) * 3);
+    }
+
+    void endFrame() override {
+        flush();
+        bound_ = nullptr;
+        if (frame_) {
+            // The frame was drawn into frame_ so that readPixels still has it after the present.
+            SDL_SetRenderTarget(sdl_, nullptr);
+            SDL_RenderSetClipRect(sdl_, nullptr);
+            SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+        }
+        SDL_RenderPresent(sdl_);
+        lastDrawCalls_ = drawCalls_;
+        haveFrame_ = frame_ != nullptr;
+    }
+
+    void setClip(const Rect& pixels) override {
+        flush();
+        clip_ = pixels;
+        if (!bound_) applyClip();
+    }
+
+    std::unique_ptr<RenderTarget> createTarget(int w, int h) override {
+        if (w <= 0 || h <= 0) return nullptr;
+        SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!tex) {
+            logWarning("cannot create a %dx%d render target: %s", w, h, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        auto target = std::make_unique<SdlTarget>(this, tex, w, h);
+        targets_.insert(target.get());
+        // A new target's contents are undefined until cleared.
+        SdlTarget* previous = bound_;
+        setTarget(target.get(), true, {0, 0, 0, 0});
+        setTarget(previous, false, {});
+        return target;
+    }
+
+    void setTarget(RenderTarget* target, bool clear, Color4F clearColor) override {
+        flush();
+        auto* t = dynamic_cast<SdlTarget*>(target);
+        if (target && !targets_.count(t)) return;  // made by another renderer
+        bound_ = t;
+        SDL_SetRenderTarget(sdl_, t ? t->sdl() : frame_);
+        if (t)
+            SDL_RenderSetClipRect(sdl_, nullptr);  // clip rectangles are window pixels
+        else
+            applyClip();
+        if (clear) clearCurrent(clearColor);
+    }
+
+    Texture* targetTexture(RenderTarget* target) override {
+        auto* t = dynamic_cast<SdlTarget*>(target);
+        return t && targets_.count(t) ? t->texture() : nullptr;
+    }
+
+    bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) override {
+        if (!haveFrame_) return false;
+        flush();
+        if (SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h) != 0) return false;
+        rgba.resize(static_cast<size_t>(w) * h * 4);
+        SDL_SetRenderTarget(sdl_, frame_);
+        int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4);
+        SDL_SetRenderTarget(sdl_, bound_ ? bound_->sdl() : frame_);
+        if (rc != 0) logWarning("reading the frame back failed: %s", SDL_GetError());
+        return rc == 0;
+    }
+
+    int drawCallsLastFrame() const override { return lastDrawCalls_; }
+
+    // --- bookkeeping for handles and targets ---
+    void forgetUpload(HandleRecord* rec) {
+        if (rec == batchRecord_) flush();
+        uploads_.erase(rec);
+    }
+    void forgetTarget(SdlTarget* t) {
+        if (recordOf(t->texture()) == batchRecord_) flush();
+        if (bound_ == t) setTarget(nullptr, false, {});
+        targets_.erase(t);
+    }
+
+private:
+    std::pair<int, int> windowSize() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        return {w, h};
+    }
+
+    void ensureFrameTexture() {
+        auto [w, h] = windowSize();
+        if (frame_ && frameW_ == w && frameH_ == h) return;
+        if (frame_) SDL_DestroyTexture(frame_);
+        SDL_SetRenderTarget(sdl_, nullptr);
+        frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        frameW_ = w;
+        frameH_ = h;
+        haveFrame_ = false;
+    }
+
+    void applyClip() {
+        if (clip_.size.width <= 0 || clip_.size.height <= 0) {
+            SDL_RenderSetClipRect(sdl_, nullptr);
+            return;
+        }
+        int x0 = static_cast<int>(std::floor(clip_.minX())), y0 = static_cast<int>(std::floor(clip_.minY()));
+        int x1 = static_cast<int>(std::ceil(clip_.maxX())), y1 = static_cast<int>(std::ceil(clip_.maxY()));
+        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderSetClipRect(sdl_, &r);
+    }
+
+    void clearCurrent(Color4F c) {
+        auto byte = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); };
+        // A clear fills the whole target, whatever the clip.
+        SDL_Rect clip;
+        bool clipped = SDL_RenderIsClipEnabled(sdl_);
+        if (clipped) SDL_RenderGetClipRect(sdl_, &clip);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+        SDL_RenderClear(sdl_);
+        if (clipped) SDL_RenderSetClipRect(sdl_, &clip);
+    }
+
+    SDL_BlendMode modeFor(BlendFunc b) { return customBlend_ ? sdlBlendMode(b) : fallbackBlendMode(b); }
+
+    // The record of t's SDL texture for this renderer, uploading the pixels on first use.
+    HandleRecord* recordFor(Texture* t) {
+        if (HandleRecord* rec = recordOf(t)) {
+            if (rec->owner == this) return rec->sdl ? rec : nullptr;
+            if (t->releaseHandle == &releaseBorrowed) return nullptr;  // another renderer's target
+            releaseUploaded(rec);  // uploaded by another renderer: upload again for this one
+            t->handle = nullptr;
+            t->releaseHandle = nullptr;
+        }
+        const std::vector<uint8_t>& px = t->pixels();
+        int w = t->width(), h = t->height();
+        if (w <= 0 || h <= 0 || px.size() < static_cast<size_t>(w) * h * 4) return nullptr;
+        SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!tex) {
+            logWarning("cannot upload texture %s (%dx%d): %s", t->name().c_str(), w, h, SDL_GetError());
+            return nullptr;
+        }
+        SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        auto* rec = new HandleRecord{this, tex, t};
+        uploads_.insert(rec);
+        t->handle = rec;
+        t->releaseHandle = &releaseUploaded;
+        return rec;
+    }
+
+    void flush() {
+        if (batch_.empty()) return;
+        SDL_BlendMode mode = modeFor(batchBlend_);
+        SDL_Texture* tex = batchRecord_ ? batchRecord_->sdl : nullptr;
+        if (!tex) {
+            SDL_SetRenderDrawBlendMode(sdl_, mode);
+        } else if (batchRecord_->mode != mode) {
+            SDL_SetTextureBlendMode(tex, mode);
+            batchRecord_->mode = mode;
+        }
+        const Vertex* v = batch_.data();
+        const int stride = sizeof(Vertex);
+        // Our Vertex carries position, colour and texture coordinates like SDL's, read in place.
+        SDL_RenderGeometryRaw(sdl_, tex, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r), stride,
+                              tex ? &v->u : nullptr, tex ? stride : 0, static_cast<int>(batch_.size()), nullptr,
+                              0, 0);
+        ++drawCalls_;
+        batch_.clear();
+    }
+
+    SDL_Renderer* sdl_;
+    bool customBlend_;
+    SDL_Texture* frame_ = nullptr;
+    int frameW_ = 0, frameH_ = 0;
+    bool haveFrame_ = false;
+    SdlTarget* bound_ = nullptr;
+    Rect clip_;
+    std::vector<Vertex> batch_;
+    HandleRecord* batchRecord_ = nullptr;
+    BlendFunc batchBlend_;
+    int drawCalls_ = 0, lastDrawCalls_ = 0;
+    std::unordered_set<HandleRecord*> uploads_;
+    std::unordered_set<SdlTarget*> targets_;
+};
+
+void releaseUploaded(void* handle) {
+    auto* rec = static_cast<HandleRecord*>(handle);
+    rec->owner->forgetUpload(rec);
+    SDL_DestroyTexture(rec->sdl);
+    delete rec;
+}
+
+SdlTarget::~SdlTarget() {
+    if (!owner_) return;
+    owner_->forgetTarget(this);
+    SDL_DestroyTexture(sdl_);
+}
+
+int driverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
+                  offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord),
+              "Vertex must match SDL_Vertex's layout to be drawn in place");
+
+std::unique_ptr<Renderer> createSdlRenderer(SDL_Window* window, bool vsync, std::string* whichDriver) {
+    // We never touch GL behind SDL's back, so SDL may batch freely even with a named driver.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    for (const char* name : {"opengles2", "opengl", "software"}) {
+        int index = driverIndex(name);
+        if (index < 0) continue;
+        bool software = std::strcmp(name, "software") == 0;
+        Uint32 flags = SDL_RENDERER_TARGETTEXTURE | vsyncFlag | (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+        SDL_Renderer* sdl = SDL_CreateRenderer(window, index, flags);
+        if (!sdl) {
+            logDebug("render", "SDL renderer %s unavailable: %s", name, SDL_GetError());
+            continue;
+        }
+        if (software) logWarning("no GL renderer: using SDL's software renderer, the erase blend will not work");
+        if (whichDriver) *whichDriver = name;
+        // Probe custom blending once; drivers that lack it get the nearest built-in mode.
+        bool custom = SDL_SetRenderDrawBlendMode(sdl, sdlBlendMode(BlendFunc::erase())) == 0;
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        return std::make_unique<SdlRenderer>(sdl, custom);
+    }
+    logWarning("no SDL renderer could be created: %s", SDL_GetError());
+    return nullptr;
+}
+
+bool sdlInitVideoOffscreen() {
+    // Override: an SDL_VIDEODRIVER left in the environment must not pull a headless run onto a display.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logWarning("cannot start SDL video (offscreen): %s", SDL_GetError());
+        return false;
+    }
+    // Hold the GL library for the whole run. Otherwise every destroyed window unloads Mesa, the next
+    // renderer loads it again, and leak checkers lose sight of Mesa's globals and report its memory.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) logDebug("render", "no GL library: %s", SDL_GetError());
+    return true;
+}
+
+}  // namespace gw

@@ -1,0 +1,211 @@
+// Textures and the texture cache: file names resolved in the asset folder, each file decoded once, lazily.
+#include "engine/texture.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/log.h"
+
+namespace gw {
+
+namespace {
+
+constexpr int kPlaceholderSize = 64;  // pixels
+constexpr int kCheckerSquare = 8;     // pixels
+
+// Magenta and white squares: impossible to mistake for real art.
+std::vector<uint8_t> checkerPixels(int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool magenta = ((x / kCheckerSquare) + (y / kCheckerSquare)) % 2 == 0;
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = 255;
+            p[1] = magenta ? 0 : 255;
+            p[2] = 255;
+            p[3] = 255;
+        }
+    return px;
+}
+
+TexturePtr makePlaceholder(const std::string& name) {
+    auto tex = std::make_shared<Texture>(name, kPlaceholderSize, kPlaceholderSize);
+    tex->setPixels(checkerPixels(kPlaceholderSize, kPlaceholderSize));
+    tex->markPlaceholder();
+    return tex;
+}
+
+// Asset names are plain names inside the asset folder (they may contain spaces); anything that could
+// climb out of it is refused.
+bool isSafeAssetName(const std::string& file) {
+    if (file.front() == '/') return false;
+    size_t start = 0;
+    while (start <= file.size()) {
+        size_t end = file.find('/', start);
+        if (end == std::string::npos) end = file.size();
+        if (file.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The PNG signature and the IHDR chunk that must follow it: 8 + 4 + 4 + 13 bytes.
+constexpr size_t kPngHeaderBytes = 33;
+
+uint32_t readBigEndian32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+bool readFileHead(const std::string& path, size_t n, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.resize(n);
+    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(n));
+    out.resize(static_cast<size_t>(in.gcount()));
+    return true;
+}
+
+}  // namespace
+
+Texture::~Texture() {
+    if (handle && releaseHandle) releaseHandle(handle);
+}
+
+const std::vector<uint8_t>& Texture::pixels() {
+    if (decoded_) return pixels_;
+    decoded_ = true;
+    if (bytes_.empty() && !path_.empty()) readFileBytes(path_, bytes_);
+    int w = 0, h = 0;
+    if (pngDecode(bytes_, pixels_, w, h) && w == width_ && h == height_) {
+        bytes_.clear();
+        bytes_.shrink_to_fit();
+        return pixels_;
+    }
+    // The header read fine but the image data is damaged: show the placeholder pattern at the size
+    // the header promised, so layouts stay as they would be.
+    logWarning("unreadable asset: %s", name_.c_str());
+    bytes_.clear();
+    pixels_ = checkerPixels(width_, height_);
+    placeholder_ = true;
+    return pixels_;
+}
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+std::string TextureCache::fullPath(const std::string& file) const {
+    if (searchPath_.empty()) return file;
+    if (searchPath_.back() == '/') return searchPath_ + file;
+    return searchPath_ + "/" + file;
+}
+
+TexturePtr TextureCache::get(const std::string& file) {
+    if (file.empty()) return nullptr;
+    if (auto it = cache_.find(file); it != cache_.end()) return it->second;
+
+    auto placeholder = [&](const char* why) {
+        if (reportedMissing_.insert(file).second) logWarning("%s: %s", why, file.c_str());
+        return cache_[file] = makePlaceholder(file);
+    };
+    if (!isSafeAssetName(file)) return placeholder("refused asset name outside the asset folder");
+
+    std::string path = fullPath(file);
+    std::vector<uint8_t> head;
+    if (!readFileHead(path, kPngHeaderBytes, head)) return placeholder("missing asset");
+    ++filesOpened_;
+    int w = 0, h = 0;
+    if (!pngReadSize(head, w, h)) return placeholder("unreadable asset");
+
+    auto tex = std::make_shared<Texture>(file, w, h);
+    tex->setSourcePath(std::move(path));
+    return cache_[file] = tex;
+}
+
+TexturePtr TextureCache::fromPngBytes(const std::string& key, std::vector<uint8_t> png) {
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    int w = 0, h = 0;
+    if (!pngReadSize(png, w, h)) {
+        if (reportedMissing_.insert(key).second) logWarning("unreadable embedded image: %s", key.c_str());
+        return cache_[key] = makePlaceholder(key);
+    }
+    auto tex = std::make_shared<Texture>(key, w, h);
+    tex->setSourceBytes(std::move(png));
+    return cache_[key] = tex;
+}
+
+void TextureCache::removeAll() { cache_.clear(); }
+
+void TextureCache::removeUnused() {
+    // The cache's own reference is the only one left when no sprite or particle system holds the texture.
+    std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+size_t TextureCache::bytesDecoded() const {
+    size_t total = 0;
+    for (const auto& [name, tex] : cache_)
+        if (tex->isDecoded()) total += static_cast<size_t>(tex->width()) * tex->height() * 4;
+    return total;
+}
+
+bool pngReadSize(const std::vector<uint8_t>& bytes, int& w, int& h) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < kPngHeaderBytes) return false;
+    if (std::memcmp(bytes.data(), kSignature, 8) != 0 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return false;
+    uint32_t pw = readBigEndian32(bytes.data() + 16), ph = readBigEndian32(bytes.data() + 20);
+    // PNG allows 2^31 - 1; anything near that is a damaged file, not art.
+    constexpr uint32_t kMaxSide = 16384;
+    if (pw == 0 || ph == 0 || pw > kMaxSide || ph > kMaxSide) return false;
+    w = static_cast<int>(pw);
+    h = static_cast<int>(ph);
+    return true;
+}
+
+bool pngDecode(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& w, int& h) {
+    int headerW = 0, headerH = 0;
+    if (!pngReadSize(bytes, headerW, headerH)) return false;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    // Palette, grey and 16-bit images are all expanded to 8-bit RGBA, straight alpha.
+    image.format = PNG_FORMAT_RGBA;
+    // 16-bit art from our generators is sRGB like the 8-bit art; without this libpng assumes linear.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    std::vector<uint8_t> out(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    w = static_cast<int>(image.width);
+    h = static_cast<int>(image.height);
+    rgba = std::move(out);
+    return true;
+}
+
+bool pngWriteFile(const std::string& path, const std::vector<uint8_t>& rgba, int w, int h) {
+    if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h * 4) return false;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(w);
+    image.height = static_cast<png_uint_32>(h);
+    image.format = PNG_FORMAT_RGBA;
+    bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return ok;
+}
+
+bool readFileBytes(const std::string& path, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace gw

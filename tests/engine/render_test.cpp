@@ -1,0 +1,380 @@
+// Drawing: the SDL renderer headless (quads, batching, clipping, erasing into targets), render textures
+// and bar progress timers.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/progress_timer.h"
+#include "engine/render_texture.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/texture.h"
+
+using namespace gw;
+
+namespace {
+
+constexpr int kSize = 64;  // window and target side, pixels
+
+struct Rgba {
+    uint8_t r, g, b, a;
+    bool operator==(const Rgba&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgba& c) {
+    return os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
+}
+
+std::shared_ptr<Texture> solidTexture(const std::string& name, int w, int h, Rgba c) {
+    auto t = std::make_shared<Texture>(name, w, h);
+    std::vector<uint8_t> px;
+    for (int i = 0; i < w * h; ++i) px.insert(px.end(), {c.r, c.g, c.b, c.a});
+    t->setPixels(std::move(px));
+    return t;
+}
+
+// Quad from (x0, y0) to (x1, y1) in window pixels, y down.
+std::vector<Vertex> quad(float x0, float y0, float x1, float y1, Rgba c = {255, 255, 255, 255}) {
+    auto v = [&](float x, float y, float u, float t) { return Vertex{x, y, c.r, c.g, c.b, c.a, u, t}; };
+    return {v(x0, y0, 0, 0), v(x1, y0, 1, 0), v(x0, y1, 0, 1), v(x0, y1, 0, 1), v(x1, y0, 1, 0), v(x1, y1, 1, 1)};
+}
+
+void drawQuadPx(Renderer& r, Texture* t, float x0, float y0, float x1, float y1, BlendFunc b = {},
+                Rgba c = {255, 255, 255, 255}) {
+    auto v = quad(x0, y0, x1, y1, c);
+    r.drawTriangles(t, v.data(), static_cast<int>(v.size()), b);
+}
+
+// Node space of a window-sized root -> window pixels, as the director maps design space at scale 1.
+DrawState windowState() {
+    DrawState s;
+    s.toWindow = Affine{1, 0, 0, -1, 0, static_cast<float>(kSize)};
+    return s;
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(sdlInitVideoOffscreen());
+        window_ = SDL_CreateWindow("test", 0, 0, kSize, kSize, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window_, nullptr) << SDL_GetError();
+        renderer_ = createSdlRenderer(window_, false, &driver_);
+        if (!renderer_ || driver_ == "software") GTEST_SKIP() << "no GL renderer here (" << driver_ << ")";
+        setCurrentRenderer(renderer_.get());
+    }
+    void TearDown() override {
+        setCurrentRenderer(nullptr);
+        renderer_.reset();
+        if (window_) SDL_DestroyWindow(window_);
+    }
+    Rgba pixelAt(int x, int y) {
+        const uint8_t* p = &frame_[(static_cast<size_t>(y) * frameW_ + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    void readBack() {
+        int h = 0;
+        ASSERT_TRUE(renderer_->readPixels(frame_, frameW_, h));
+        ASSERT_EQ(frameW_, kSize);
+        ASSERT_EQ(h, kSize);
+    }
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::string driver_;
+    std::vector<uint8_t> frame_;
+    int frameW_ = 0;
+};
+
+const Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+
+}  // namespace
+
+namespace {
+
+// Records what a node draws, for geometry checks without a GPU.
+class RecordingRenderer : public Renderer {
+public:
+    std::vector<Vertex> vertices;
+    int outputWidth() const override { return kSize; }
+    int outputHeight() const override { return kSize; }
+    void beginFrame(Color4F) override {}
+    void drawTriangles(Texture*, const Vertex* v, int count, BlendFunc) override {
+        vertices.insert(vertices.end(), v, v + count);
+    }
+    void endFrame() override {}
+    void setClip(const Rect&) override {}
+    std::unique_ptr<RenderTarget> createTarget(int, int) override { return nullptr; }
+    void setTarget(RenderTarget*, bool, Color4F) override {}
+    Texture* targetTexture(RenderTarget*) override { return nullptr; }
+    bool readPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+    int drawCallsLastFrame() const override { return 0; }
+};
+
+struct Bounds {
+    float x0, y0, x1, y1, u0, v0, u1, v1;
+};
+
+Bounds boundsOf(const std::vector<Vertex>& vs) {
+    Bounds b{1e9f, 1e9f, -1e9f, -1e9f, 1e9f, 1e9f, -1e9f, -1e9f};
+    for (auto& v : vs) {
+        b.x0 = std::min(b.x0, v.x), b.x1 = std::max(b.x1, v.x);
+        b.y0 = std::min(b.y0, v.y), b.y1 = std::max(b.y1, v.y);
+        b.u0 = std::min(b.u0, v.u), b.u1 = std::max(b.u1, v.u);
+        b.v0 = std::min(b.v0, v.v), b.v1 = std::max(b.v1, v.v);
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST_F(SdlRendererTest, DrawsQuadsWhereTheVerticesSayAndReadsTheFrameBack) {
+    auto red = solidTexture("red", 4, 4, kRed);
+    renderer_->beginFrame({0, 0, 1, 1});
+    drawQuadPx(*renderer_, red.get(), 0, 0, 32, 16);                       // textured, top-left
+    drawQuadPx(*renderer_, nullptr, 32, 48, 64, 64, {}, {0, 255, 0, 255});  // flat colour, bottom-right
+    // Vertex colour tints the texture; half alpha blends over the clear colour.
+    drawQuadPx(*renderer_, red.get(), 0, 48, 16, 64, {}, {255, 255, 255, 128});
+    renderer_->endFrame();
+    readBack();
+
+    EXPECT_EQ(pixelAt(5, 5), kRed);
+    EXPECT_EQ(pixelAt(31, 15), kRed);
+    EXPECT_EQ(pixelAt(33, 5), kBlue) << "right of the quad";
+    EXPECT_EQ(pixelAt(5, 17), kBlue) << "below the quad: rows run top to bottom";
+    EXPECT_EQ(pixelAt(40, 56), (Rgba{0, 255, 0, 255}));
+    Rgba mixed = pixelAt(8, 56);
+    EXPECT_NEAR(mixed.r, 128, 2);
+    EXPECT_NEAR(mixed.b, 127, 2);
+}
+
+TEST_F(SdlRendererTest, BatchesRunsOfTheSameTextureAndBlend) {
+    auto a = solidTexture("a", 2, 2, kRed), b = solidTexture("b", 2, 2, kBlue);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Texture*, BlendFunc>> draws;
+        int calls;
+    };
+    const Case cases[] = {
+        {"same texture", {{a.get(), {}}, {a.get(), {}}, {a.get(), {}}}, 1},
+        {"alternating textures", {{a.get(), {}}, {b.get(), {}}, {a.get(), {}}}, 3},
+        {"blend change", {{a.get(), {}}, {a.get(), BlendFunc::additive()}, {a.get(), BlendFunc::additive()}}, 2},
+        {"flat colour runs", {{nullptr, {}}, {nullptr, {}}, {a.get(), {}}}, 2},
+        {"nothing", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer_->beginFrame({0, 0, 0, 1});
+        float x = 0;
+        for (auto [tex, blend] : c.draws) {
+            drawQuadPx(*renderer_, tex, x, 0, x + 8, 8, blend);
+            x += 10;
+        }
+        renderer_->endFrame();
+        EXPECT_EQ(renderer_->drawCallsLastFrame(), c.calls);
+    }
+}
+
+TEST_F(SdlRendererTest, ClipRectangleLimitsDrawingUntilCleared) {
+    renderer_->beginFrame({0, 0, 0, 1});
+    renderer_->setClip({{16, 16}, {16, 16}});
+    drawQuadPx(*renderer_, nullptr, 0, 0, 64, 32, {}, kWhite);
+    renderer_->setClip({});
+    drawQuadPx(*renderer_, nullptr, 0, 48, 64, 64, {}, kRed);
+    renderer_->endFrame();
+    readBack();
+    EXPECT_EQ(pixelAt(20, 20), kWhite);
+    EXPECT_EQ(pixelAt(8, 8), kBlack);
+    EXPECT_EQ(pixelAt(40, 20), kBlack);
+    EXPECT_EQ(pixelAt(60, 60), kRed) << "an empty rectangle turns clipping off";
+}
+
+TEST_F(SdlRendererTest, EraseBlendClearsATargetWhereTheSourceIsOpaque) {
+    auto target = renderer_->createTarget(kSize, kSize);
+    ASSERT_TRUE(target);
+    Texture* image = renderer_->targetTexture(target.get());
+    ASSERT_NE(image, nullptr);
+    auto brush = solidTexture("brush", 2, 2, kWhite);
+    auto softBrush = solidTexture("soft", 2, 2, {255, 255, 255, 128});
+
+    renderer_->beginFrame({0, 0, 0, 1});
+    renderer_->setTarget(target.get(), true, {1, 1, 1, 1});
+    EXPECT_EQ(renderer_->outputWidth(), kSize);
+    drawQuadPx(*renderer_, brush.get(), 0, 0, 32, 64, BlendFunc::erase());      // left half: wiped
+    drawQuadPx(*renderer_, softBrush.get(), 32, 0, 48, 64, BlendFunc::erase());  // half-strength wipe
+    renderer_->setTarget(nullptr, false, {});
+    // Show the target over blue: erased pixels let the blue through.
+    renderer_->beginFrame({0, 0, 1, 1});
+    drawQuadPx(*renderer_, image, 0, 0, 64, 64, {kOne, kOneMinusSrcAlpha});
+    renderer_->endFrame();
+    readBack();
+
+    EXPECT_EQ(pixelAt(10, 10), kBlue);
+    EXPECT_EQ(pixelAt(10, 60), kBlue);
+    EXPECT_EQ(pixelAt(60, 10), kWhite);
+    Rgba half = pixelAt(40, 30);
+    EXPECT_NEAR(half.r, 127, 2);
+    EXPECT_NEAR(half.b, 255, 2);
+}
+
+TEST_F(SdlRendererTest, TexturesAndTargetsMayOutliveTheRenderer) {
+    auto tex = solidTexture("kept", 2, 2, kRed);
+    renderer_->beginFrame({0, 0, 0, 1});
+    drawQuadPx(*renderer_, tex.get(), 0, 0, 8, 8);
+    renderer_->endFrame();
+    EXPECT_NE(tex->handle, nullptr);
+    auto target = renderer_->createTarget(8, 8);
+    auto dropped = solidTexture("dropped", 2, 2, kRed);
+    renderer_->beginFrame({0, 0, 0, 1});
+    drawQuadPx(*renderer_, dropped.get(), 0, 0, 8, 8);
+    dropped.reset();  // released while the frame is still open
+    renderer_->endFrame();
+
+    setCurrentRenderer(nullptr);
+    renderer_.reset();
+    EXPECT_EQ(tex->handle, nullptr) << "the renderer takes its handles back when it goes";
+    target.reset();
+
+    // A new renderer uploads the same texture again.
+    renderer_ = createSdlRenderer(window_, false, nullptr);
+    ASSERT_TRUE(renderer_);
+    renderer_->beginFrame({0, 0, 0, 1});
+    drawQuadPx(*renderer_, tex.get(), 0, 0, 8, 8);
+    renderer_->endFrame();
+    readBack();
+    EXPECT_EQ(pixelAt(4, 4), kRed);
+}
+
+TEST_F(SdlRendererTest, RenderTextureKeepsTheLookNodesHadWhenDrawnIn) {
+    auto red = solidTexture("red16", 16, 16, kRed);
+    auto brush = solidTexture("brush16", 16, 16, kWhite);
+    auto rt = RenderTexture::create(kSize, kSize);
+    rt->setPosition(kSize / 2.f, kSize / 2.f);  // covers the window; its node space is world space
+
+    auto parent = Node::create();
+    parent->setPosition(8, 0);
+    auto piece = Sprite::create();
+    piece->setTextureDirect(red.get(), {16, 16}, false);
+    piece->setPosition(12, 52);  // world (20, 52): window pixels x 12..28, y 4..20
+    parent->addChild(piece);
+
+    rt->beginWithClear({1, 1, 1, 1});
+    rt->drawNode(piece.get());
+    rt->end();
+    // What happens to the node afterwards does not change the picture (the snapshot of a level is taken
+    // this way, and the pieces are hidden right after).
+    piece->setVisible(false);
+    parent->setPosition(500, 500);
+
+    auto frame = [&] {
+        renderer_->beginFrame({0, 0, 1, 1});
+        rt->visit(*renderer_, windowState());
+        renderer_->endFrame();
+        readBack();
+    };
+    frame();
+    EXPECT_EQ(pixelAt(20, 12), kRed);
+    EXPECT_EQ(pixelAt(40, 40), kWhite);
+    EXPECT_EQ(pixelAt(5, 12), kWhite);
+
+    // A bite: a sprite with the erase blend at world (48, 16), i.e. window pixels 40..56, 40..56.
+    auto bite = Sprite::create();
+    bite->setTextureDirect(brush.get(), {16, 16}, false);
+    bite->setBlendFunc(BlendFunc::erase());
+    bite->setPosition(48, 16);
+    rt->begin();
+    rt->drawNode(bite.get());
+    rt->end();
+    bite.reset();
+    brush.reset();  // the sprite is not kept; the queued drawing holds what it needs
+    RecordingRenderer recorder;  // a renderer without targets neither draws the queue nor loses the image
+    rt->visit(recorder, windowState());
+    frame();
+    EXPECT_EQ(pixelAt(48, 48), kBlue) << "erased: the clear colour shows through";
+    EXPECT_EQ(pixelAt(20, 12), kRed) << "earlier drawing stays";
+    EXPECT_EQ(pixelAt(30, 48), kWhite);
+    frame();
+    EXPECT_EQ(pixelAt(48, 48), kBlue) << "the image persists across frames";
+}
+
+TEST_F(SdlRendererTest, RenderTextureDropsDrawingEndedWithoutARenderer) {
+    auto red = solidTexture("red8", 8, 8, kRed);
+    auto rt = RenderTexture::create(kSize, kSize);
+    rt->setPosition(kSize / 2.f, kSize / 2.f);
+    auto piece = Sprite::create();
+    piece->setTextureDirect(red.get(), {8, 8}, false);
+    piece->setPosition(32, 32);
+
+    setCurrentRenderer(nullptr);
+    for (int i = 0; i < 100; ++i) {
+        rt->beginWithClear({1, 1, 1, 1});
+        rt->drawNode(piece.get());
+        rt->end();
+    }
+    setCurrentRenderer(renderer_.get());
+    renderer_->beginFrame({0, 0, 1, 1});
+    rt->visit(*renderer_, windowState());
+    renderer_->endFrame();
+    readBack();
+    EXPECT_EQ(pixelAt(32, 32), kBlue) << "nothing from the renderer-less run is replayed";
+}
+
+TEST(ProgressTimerBar, CutsTheQuadAndTextureToThePercentage) {
+    auto dir = std::filesystem::path(::testing::TempDir()) / ("gw-progress-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::vector<uint8_t> px(100 * 40 * 4, 255);
+    ASSERT_TRUE(pngWriteFile((dir / "bar fill.png").string(), px, 100, 40));
+    auto& cache = TextureCache::instance();
+    std::string oldPath = cache.searchPath();
+    cache.setSearchPath(dir.string());
+
+    // Node space is y up; the recorder sees it unflipped, so y here is node y. Texture v runs down.
+    struct Case {
+        Vec2 midpoint, rate;
+        float percent;
+        Bounds expected;  // x0 y0 x1 y1 in node units, u0 v0 u1 v1
+    };
+    const Case cases[] = {
+        {{0, 0.5f}, {1, 0}, 25, {0, 0, 25, 40, 0, 0, 0.25f, 1}},        // grows rightwards
+        {{1, 0}, {1, 0}, 50, {50, 0, 100, 40, 0.5f, 0, 1, 1}},          // grows leftwards
+        {{0, 0}, {0, 1}, 30, {0, 0, 100, 12, 0, 0.7f, 1, 1}},           // grows up: the image's bottom rows
+        {{0, 1}, {0, 1}, 30, {0, 28, 100, 40, 0, 0, 1, 0.3f}},          // grows down: the image's top rows
+        {{0.5f, 0.5f}, {1, 1}, 50, {25, 10, 75, 30, 0.25f, 0.25f, 0.75f, 0.75f}},
+        {{0, 0}, {1, 0}, 100, {0, 0, 100, 40, 0, 0, 1, 1}},
+        {{0, 0}, {1, 0}, 250, {0, 0, 100, 40, 0, 0, 1, 1}},             // clamped to 100
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "midpoint " << c.midpoint.x << "," << c.midpoint.y << " rate " << c.rate.x
+                                        << "," << c.rate.y << " at " << c.percent);
+        auto timer = ProgressTimer::create("bar fill.png");
+        EXPECT_EQ(timer->textureName(), "bar fill.png");
+        EXPECT_EQ(timer->contentSize(), (Size{100, 40}));
+        timer->setMidpoint(c.midpoint);
+        timer->setBarChangeRate(c.rate);
+        timer->setPercentage(c.percent);
+        EXPECT_LE(timer->percentage(), 100.f);
+        timer->setAnchorPoint({0, 0});
+        RecordingRenderer rec;
+        timer->visit(rec, DrawState{});
+        ASSERT_EQ(rec.vertices.size(), 6u);
+        Bounds b = boundsOf(rec.vertices);
+        const float eps = 1e-4f;
+        EXPECT_NEAR(b.x0, c.expected.x0, eps);
+        EXPECT_NEAR(b.y0, c.expected.y0, eps);
+        EXPECT_NEAR(b.x1, c.expected.x1, eps);
+        EXPECT_NEAR(b.y1, c.expected.y1, eps);
+        EXPECT_NEAR(b.u0, c.expected.u0, eps);
+        EXPECT_NEAR(b.v0, c.expected.v0, eps);
+        EXPECT_NEAR(b.u1, c.expected.u1, eps);
+        EXPECT_NEAR(b.v1, c.expected.v1, eps);
+    }
+
+    auto empty = ProgressTimer::create("bar fill.png");
+    RecordingRenderer rec;
+    empty->visit(rec, DrawState{});
+    EXPECT_TRUE(rec.vertices.empty()) << "0 % draws nothing";
+
+    cache.removeAll();
+    cache.setSearchPath(oldPath);
+    std::filesystem::remove_all(dir);
+}

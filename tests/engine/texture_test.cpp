@@ -1,0 +1,257 @@
+// Texture cache and PNG loading: decode once, placeholders for missing or damaged files, refused paths,
+// colour-type expansion and dropping unused textures.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/log.h"
+#include "engine/texture.h"
+
+using namespace gw;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    std::vector<uint8_t> px;
+    for (int i = 0; i < w * h; ++i) px.insert(px.end(), {r, g, b, a});
+    return px;
+}
+
+// Writes a PNG of any colour type with libpng's full API, for the expansion cases pngWriteFile cannot make.
+struct RawPng {
+    int colorType;
+    int bitDepth;
+    std::vector<uint8_t> row;  // one row, as stored in the file
+    std::vector<png_color> palette;
+    std::vector<uint8_t> paletteAlpha;
+};
+
+bool writeRawPng(const std::string& path, const RawPng& image, int width) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, width, 1, image.bitDepth, image.colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (!image.palette.empty()) png_set_PLTE(png, info, image.palette.data(), static_cast<int>(image.palette.size()));
+    if (!image.paletteAlpha.empty())
+        png_set_tRNS(png, info, image.paletteAlpha.data(), static_cast<int>(image.paletteAlpha.size()), nullptr);
+    png_write_info(png, info);
+    png_write_row(png, image.row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return true;
+}
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::path(::testing::TempDir()) / ("gw-textures-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        dir_ = root_ / "assets";
+        fs::create_directories(dir_ / "sub");
+        cache_.setSearchPath(dir_.string());
+        oldSink_ = setLogSink([this](LogLevel level, const std::string&, const std::string& line) {
+            if (level == LogLevel::Warning) warnings_.push_back(line);
+        });
+    }
+    void TearDown() override {
+        setLogSink(oldSink_);
+        fs::remove_all(root_);
+    }
+    void write(const fs::path& p, const std::vector<uint8_t>& rgba, int w, int h) {
+        ASSERT_TRUE(pngWriteFile(p.string(), rgba, w, h)) << p;
+    }
+    // Warnings are "<what>: <name>".
+    int warningsAbout(const std::string& name) const {
+        int n = 0;
+        for (auto& w : warnings_) n += w.size() > name.size() && w.ends_with(": " + name);
+        return n;
+    }
+
+    fs::path root_, dir_;
+    TextureCache cache_;
+    LogSink oldSink_;
+    std::vector<std::string> warnings_;
+};
+
+}  // namespace
+
+TEST_F(TextureCacheTest, OpensAndDecodesEachFileOnceAndKeepsStraightAlpha) {
+    // Half-transparent colour must come back exactly: premultiplying would darken it.
+    std::vector<uint8_t> px = {200, 100, 50, 128, 0, 0, 0, 0, 10, 20, 30, 255, 255, 255, 255, 1};
+    write(dir_ / "Step 1 Bowl.png", px, 2, 2);
+
+    TexturePtr a = cache_.get("Step 1 Bowl.png");
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->isPlaceholder());
+    EXPECT_EQ(a->width(), 2);
+    EXPECT_EQ(a->height(), 2);
+    EXPECT_FALSE(a->isDecoded()) << "the size comes from the header; pixels wait until drawn";
+    EXPECT_EQ(cache_.bytesDecoded(), 0u);
+
+    EXPECT_EQ(cache_.get("Step 1 Bowl.png"), a);
+    EXPECT_EQ(cache_.filesOpened(), 1);
+    EXPECT_EQ(a->pixels(), px);
+    EXPECT_EQ(&a->pixels(), &a->pixels());
+    EXPECT_EQ(cache_.bytesDecoded(), 16u);
+
+    cache_.removeAll();
+    EXPECT_EQ(cache_.count(), 0u);
+    TexturePtr b = cache_.get("Step 1 Bowl.png");
+    EXPECT_NE(b, a);
+    EXPECT_EQ(cache_.filesOpened(), 2);
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(TextureCacheTest, MissingOrDamagedFilesGiveALoggedOncePlaceholder) {
+    {
+        std::ofstream(dir_ / "garbage.png") << "this is not a png at all, just text long enough";
+    }
+    // A good header followed by damaged image data: the size is known, the pixels are not.
+    write(dir_ / "truncated.png", solid(40, 30, 1, 2, 3, 255), 40, 30);
+    fs::resize_file(dir_ / "truncated.png", 50);
+
+    struct Case { const char* name; int w, h; };
+    const Case cases[] = {{"Nope Missing.png", 64, 64}, {"garbage.png", 64, 64}, {"truncated.png", 40, 30}, {"sub", 64, 64}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TexturePtr t = cache_.get(c.name);
+        ASSERT_TRUE(t);
+        const auto& px = t->pixels();
+        EXPECT_TRUE(t->isPlaceholder());
+        EXPECT_EQ(t->width(), c.w);
+        EXPECT_EQ(t->height(), c.h);
+        ASSERT_EQ(px.size(), size_t(c.w) * c.h * 4);
+        // Magenta next to white: the checker is plainly visible.
+        EXPECT_EQ((std::vector<uint8_t>(px.begin(), px.begin() + 4)), (std::vector<uint8_t>{255, 0, 255, 255}));
+        EXPECT_EQ((std::vector<uint8_t>(px.begin() + 8 * 4, px.begin() + 9 * 4)),
+                  (std::vector<uint8_t>{255, 255, 255, 255}));
+        cache_.get(c.name);
+        cache_.removeAll();
+        cache_.get(c.name)->pixels();
+    }
+    EXPECT_EQ(warningsAbout("Nope Missing.png"), 1);
+    EXPECT_NE(std::find(warnings_.begin(), warnings_.end(), "missing asset: Nope Missing.png"), warnings_.end());
+    EXPECT_EQ(warningsAbout("garbage.png"), 1);
+    EXPECT_EQ(warningsAbout("sub"), 1);
+    // Damaged data is only found when decoding, once per loaded copy.
+    EXPECT_EQ(warningsAbout("truncated.png"), 2);
+    EXPECT_EQ(cache_.get(""), nullptr);
+}
+
+TEST_F(TextureCacheTest, RefusesNamesThatLeaveTheAssetFolder) {
+    write(root_ / "secret.png", solid(3, 3, 9, 9, 9, 255), 3, 3);
+    write(dir_ / "sub" / "inner.png", solid(5, 4, 9, 9, 9, 255), 5, 4);
+    write(dir_ / "two..dots.png", solid(6, 2, 9, 9, 9, 255), 6, 2);
+    const std::string absolute = (root_ / "secret.png").string();
+
+    for (const std::string& name : {std::string("../secret.png"), std::string("sub/../../secret.png"),
+                                    std::string(".."), absolute}) {
+        SCOPED_TRACE(name);
+        TexturePtr t = cache_.get(name);
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->isPlaceholder());
+        EXPECT_EQ(warningsAbout(name), 1);
+    }
+    EXPECT_EQ(cache_.filesOpened(), 0) << "a refused name must not even be opened";
+
+    // Dots inside a name and plain sub-folders are ordinary names.
+    EXPECT_EQ(cache_.get("sub/inner.png")->width(), 5);
+    EXPECT_EQ(cache_.get("two..dots.png")->width(), 6);
+    EXPECT_FALSE(cache_.get("two..dots.png")->isPlaceholder());
+}
+
+TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesSomeoneHolds) {
+    write(dir_ / "held.png", solid(2, 2, 1, 1, 1, 255), 2, 2);
+    write(dir_ / "dropped.png", solid(2, 2, 2, 2, 2, 255), 2, 2);
+    TexturePtr held = cache_.get("held.png");
+    cache_.get("dropped.png");
+    EXPECT_EQ(cache_.count(), 2u);
+
+    cache_.removeUnused();
+    EXPECT_EQ(cache_.count(), 1u);
+    EXPECT_EQ(cache_.get("held.png"), held);
+    EXPECT_EQ(cache_.filesOpened(), 2);
+    cache_.get("dropped.png");
+    EXPECT_EQ(cache_.filesOpened(), 3) << "the dropped texture is loaded again";
+}
+
+TEST_F(TextureCacheTest, EmbeddedPngBytesAreCachedByKey) {
+    write(dir_ / "dot.png", solid(3, 2, 10, 20, 30, 40), 3, 2);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(readFileBytes((dir_ / "dot.png").string(), bytes));
+
+    TexturePtr t = cache_.fromPngBytes("fx.plist#texture", bytes);
+    EXPECT_EQ(t->width(), 3);
+    EXPECT_EQ(t->pixels(), solid(3, 2, 10, 20, 30, 40));
+    EXPECT_EQ(cache_.fromPngBytes("fx.plist#texture", {}), t);
+
+    TexturePtr bad = cache_.fromPngBytes("broken.plist#texture", {1, 2, 3});
+    EXPECT_TRUE(bad->isPlaceholder());
+    EXPECT_EQ(warningsAbout("broken.plist#texture"), 1);
+}
+
+TEST(Png, ReadsTheSizeFromTheHeaderAlone) {
+    auto path = fs::path(::testing::TempDir()) / ("gw-size-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(pngWriteFile(path.string(), solid(300, 7, 0, 0, 0, 0), 300, 7));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(readFileBytes(path.string(), bytes));
+    fs::remove(path);
+
+    int w = 0, h = 0;
+    std::vector<uint8_t> head(bytes.begin(), bytes.begin() + 33);
+    ASSERT_TRUE(pngReadSize(head, w, h));
+    EXPECT_EQ(w, 300);
+    EXPECT_EQ(h, 7);
+    head[1] = 'X';
+    EXPECT_FALSE(pngReadSize(head, w, h));
+    EXPECT_FALSE(pngReadSize({head.begin(), head.begin() + 20}, w, h));
+}
+
+TEST(Png, ExpandsEveryColourTypeToStraightRgba8) {
+    const std::vector<png_color> palette = {{255, 0, 0}, {0, 0, 255}};
+    struct Case {
+        const char* what;
+        RawPng png;
+        int width;
+        std::vector<uint8_t> expected;
+    };
+    const Case cases[] = {
+        {"palette", {PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, palette, {}}, 2, {255, 0, 0, 255, 0, 0, 255, 255}},
+        {"palette with alpha", {PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, palette, {128, 0}}, 2,
+         {255, 0, 0, 128, 0, 0, 255, 0}},
+        {"1-bit palette", {PNG_COLOR_TYPE_PALETTE, 1, {0x40}, palette, {}}, 2, {255, 0, 0, 255, 0, 0, 255, 255}},
+        {"grey", {PNG_COLOR_TYPE_GRAY, 8, {0, 77}, {}, {}}, 2, {0, 0, 0, 255, 77, 77, 77, 255}},
+        {"grey and alpha", {PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 50}, {}, {}}, 1, {200, 200, 200, 50}},
+        // 16-bit art is sRGB like 8-bit art: 0x8080 is 128, not a linear value brightened to ~188.
+        {"16-bit rgb", {PNG_COLOR_TYPE_RGB, 16, {0xff, 0xff, 0x80, 0x80, 0x00, 0x00}, {}, {}}, 1, {255, 128, 0, 255}},
+        {"16-bit rgba", {PNG_COLOR_TYPE_RGB_ALPHA, 16, {0x80, 0x80, 0x40, 0x40, 0, 0, 0xff, 0xff}, {}, {}}, 1,
+         {128, 64, 0, 255}},
+    };
+    auto path = fs::path(::testing::TempDir()) / ("gw-expand-" + std::to_string(::getpid()) + ".png");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeRawPng(path.string(), c.png, c.width));
+        std::vector<uint8_t> bytes, rgba;
+        ASSERT_TRUE(readFileBytes(path.string(), bytes));
+        int w = 0, h = 0;
+        ASSERT_TRUE(pngDecode(bytes, rgba, w, h));
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, 1);
+        EXPECT_EQ(rgba, c.expected);
+    }
+    fs::remove(path);
+}
