@@ -1,0 +1,804 @@
+// Cosmetics: lashes, lipsticks, polish bottles, compacts, blush pieces, swatches, nails, eyebrows,
+// brushes, decorations and the product pictures built from them.
+#include "art_kinds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen {
+namespace {
+
+const Rgb kGold{1.0, 0.82, 0.4};
+const Rgb kLash{0.18, 0.12, 0.2};
+
+// The seven lash designs: lash length, count, curl, lash colour tint, extra ornament.
+struct LashDesign {
+    double length, curl;
+    int count;
+    Rgb colour;
+    int ornament;  // 0 none, 1 hearts, 2 gems, 3 rainbow tips
+};
+LashDesign lashDesign(int design)
+{
+    static const LashDesign d[7] = {
+        {0.5, 0.2, 16, kLash, 0},              {0.85, 0.35, 22, kLash, 0},
+        {0.7, 0.6, 26, {0.35, 0.2, 0.35}, 0},  {0.65, 0.3, 18, kLash, 3},
+        {0.6, 0.25, 18, {0.85, 0.3, 0.55}, 1}, {0.75, 0.3, 20, {0.3, 0.2, 0.5}, 2},
+        {0.9, 0.5, 14, {0.25, 0.4, 0.8}, 0},
+    };
+    return d[((design - 1) % 7 + 7) % 7];
+}
+
+} // namespace
+
+void drawLashStrip(Art& a, double cx, double cy, double w, double h, int design, Rgb colour)
+{
+    const LashDesign d = lashDesign(design);
+    cairo_t* cr = a.cr;
+    const double bandY = cy + h * 0.3;
+    auto bandAt = [&](double t) {  // t 0..1 along the band (an upward arch)
+        const double x = cx - w / 2 + w * t;
+        const double y = bandY - std::sin(M_PI * t) * h * 0.28;
+        return Pt{x, y};
+    };
+    for (int i = 0; i < d.count; ++i) {
+        const double t = 0.04 + 0.92 * i / (d.count - 1);
+        const Pt p = bandAt(t);
+        const double len = h * d.length * (0.55 + 0.45 * std::sin(M_PI * t));
+        const double lean = (t - 0.5) * 1.1 + d.curl * 0.4;
+        const Pt tip{p.x + std::sin(lean) * len, p.y - std::cos(lean) * len};
+        cairo_move_to(cr, p.x, p.y);
+        cairo_curve_to(cr, p.x, p.y - len * 0.5, tip.x - len * d.curl * 0.4, tip.y + len * 0.2, tip.x, tip.y);
+        Rgb c = d.colour;
+        if (d.ornament == 3) c = darken(paletteColour(i % 7 + 1), 0.1);
+        a.pen.stroke(c, std::max(1.5, h * 0.035));
+    }
+    // Band.
+    cairo_move_to(cr, bandAt(0).x, bandAt(0).y);
+    for (int i = 1; i <= 20; ++i) cairo_line_to(cr, bandAt(i / 20.0).x, bandAt(i / 20.0).y);
+    a.pen.stroke(darken(colour, 0.5), h * 0.09);
+    cairo_move_to(cr, bandAt(0).x, bandAt(0).y);
+    for (int i = 1; i <= 20; ++i) cairo_line_to(cr, bandAt(i / 20.0).x, bandAt(i / 20.0).y);
+    a.pen.stroke(colour, h * 0.05);
+    if (d.ornament == 1 || d.ornament == 2) {
+        for (int i = 1; i < 5; ++i) {
+            const Pt p = bandAt(i / 5.0);
+            if (d.ornament == 1) pathHeart(cr, p.x, p.y, h * 0.12);
+            else pathStar(cr, p.x, p.y, h * 0.07, h * 0.03, 4);
+            a.pen.body(d.ornament == 1 ? Rgb{1, 0.5, 0.7} : Rgb{0.7, 0.9, 1.0}, std::max(1.0, h * 0.015));
+        }
+    }
+}
+
+void drawDecoration(Art& a, int design, double cx, double cy, double size, Rgb colour)
+{
+    const double lw = a.pen.lineFor(size);
+    cairo_t* cr = a.cr;
+    switch (((design - 1) % 8 + 8) % 8) {
+    case 0: pathStar(cr, cx, cy + size * 0.04, size * 0.5, size * 0.24, 5); break;
+    case 1: pathHeart(cr, cx, cy, size * 0.95); break;
+    case 2: pathFlower(cr, cx, cy, size * 0.38, 5); break;
+    case 3: {  // bow
+        pathEllipse(cr, cx - size * 0.24, cy, size * 0.24, size * 0.18);
+        pathEllipse(cr, cx + size * 0.24, cy, size * 0.24, size * 0.18);
+        a.pen.body(colour, lw);
+        pathEllipse(cr, cx, cy, size * 0.11, size * 0.12);
+        break;
+    }
+    case 4:  // gem
+        pathPolygon(cr, {{cx - size * 0.4, cy - size * 0.12}, {cx - size * 0.2, cy - size * 0.36}, {cx + size * 0.2, cy - size * 0.36},
+                         {cx + size * 0.4, cy - size * 0.12}, {cx, cy + size * 0.42}});
+        break;
+    case 5: {  // butterfly
+        pathEllipse(cr, cx - size * 0.22, cy - size * 0.12, size * 0.22, size * 0.2);
+        pathEllipse(cr, cx + size * 0.22, cy - size * 0.12, size * 0.22, size * 0.2);
+        pathEllipse(cr, cx - size * 0.16, cy + size * 0.18, size * 0.15, size * 0.14);
+        pathEllipse(cr, cx + size * 0.16, cy + size * 0.18, size * 0.15, size * 0.14);
+        a.pen.body(colour, lw);
+        pathRoundRect(cr, cx - size * 0.05, cy - size * 0.3, size * 0.1, size * 0.6, size * 0.05);
+        colour = darken(colour, 0.4);
+        break;
+    }
+    case 6:  // crown
+        pathPolygon(cr, {{cx - size * 0.42, cy + size * 0.3}, {cx - size * 0.42, cy - size * 0.25}, {cx - size * 0.2, cy},
+                         {cx, cy - size * 0.38}, {cx + size * 0.2, cy}, {cx + size * 0.42, cy - size * 0.25},
+                         {cx + size * 0.42, cy + size * 0.3}});
+        break;
+    default: {  // pearl string
+        for (int i = 0; i < 5; ++i) pathEllipse(cr, cx + (i - 2) * size * 0.2, cy + std::abs(i - 2) * size * -0.06, size * 0.1, size * 0.1);
+        break;
+    }
+    }
+    a.pen.body(colour, lw);
+    a.pen.gloss(cx - size * 0.12, cy - size * 0.14, size * 0.1, size * 0.06, 0.8);
+}
+
+void drawLipstick(Art& a, double cx, double cy, double w, double h, Rgb colour)
+{
+    const double lw = a.pen.lineFor(w * 2);
+    const double x0 = cx - w / 2, y0 = cy - h / 2;
+    pathRoundRect(a.cr, x0, y0 + h * 0.55, w, h * 0.45, w * 0.15);
+    a.pen.body(kGold, lw);
+    pathRoundRect(a.cr, x0 + w * 0.08, y0 + h * 0.4, w * 0.84, h * 0.18, w * 0.1);
+    a.pen.body(lighten(kGold, 0.3), lw);
+    cairo_move_to(a.cr, x0 + w * 0.16, y0 + h * 0.42);
+    cairo_line_to(a.cr, x0 + w * 0.16, y0 + h * 0.12);
+    cairo_line_to(a.cr, x0 + w * 0.84, y0 + h * 0.02);
+    cairo_line_to(a.cr, x0 + w * 0.84, y0 + h * 0.42);
+    cairo_close_path(a.cr);
+    a.pen.body(colour, lw);
+    a.pen.gloss(x0 + w * 0.35, y0 + h * 0.25, w * 0.08, h * 0.08);
+    a.pen.gloss(x0 + w * 0.3, y0 + h * 0.75, w * 0.08, h * 0.14, 0.5);
+}
+
+void drawPolishBottle(Art& a, double cx, double cy, double w, double h, Rgb colour, int layer)
+{
+    // layer 0: whole bottle; 1: back glass; 2: liquid only; 3: front (cap, shine, label) over the liquid.
+    const double lw = a.pen.lineFor(w);
+    const double x0 = cx - w / 2, y0 = cy - h / 2;
+    auto glassPath = [&]() { pathRoundRect(a.cr, x0 + w * 0.04, y0 + h * 0.36, w * 0.92, h * 0.62, w * 0.28); };
+    if (layer == 0 || layer == 1) {
+        glassPath();
+        a.pen.body({0.86, 0.92, 1.0}, lw);
+    }
+    if (layer == 0 || layer == 2) {
+        pathRoundRect(a.cr, x0 + w * 0.12, y0 + h * 0.5, w * 0.76, h * 0.44, w * 0.22);
+        a.pen.body(colour, lw * 0.6);
+    }
+    if (layer == 0 || layer == 3) {
+        glassPath();
+        a.pen.stroke(tonesOf({0.6, 0.7, 0.9}).outline, lw);
+        pathRoundRect(a.cr, x0 + w * 0.3, y0 + h * 0.26, w * 0.4, h * 0.12, w * 0.06);
+        a.pen.body({0.9, 0.9, 0.95}, lw);
+        pathRoundRect(a.cr, x0 + w * 0.26, y0 + h * 0.02, w * 0.48, h * 0.27, w * 0.12);
+        a.pen.body(layer == 3 ? Rgb{0.35, 0.3, 0.45} : darken(colour, 0.35), lw);
+        a.pen.gloss(x0 + w * 0.26, y0 + h * 0.62, w * 0.07, h * 0.16, 0.75);
+        a.pen.gloss(x0 + w * 0.42, y0 + h * 0.09, w * 0.06, h * 0.04, 0.6);
+    }
+}
+
+void drawProduct(Art& a, int product, double cx, double cy, double size)
+{
+    const double s = size;
+    switch (((product - 1) % 7 + 7) % 7) {
+    case 0: {  // make-up box with lipstick
+        pathRoundRect(a.cr, cx - s * 0.45, cy - s * 0.05, s * 0.9, s * 0.45, s * 0.08);
+        a.pen.body(paletteColour(1), a.pen.lineFor(s));
+        pathRoundRect(a.cr, cx - s * 0.47, cy - s * 0.2, s * 0.94, s * 0.18, s * 0.06);
+        a.pen.body(paletteColour(6), a.pen.lineFor(s));
+        drawLipstick(a, cx + s * 0.22, cy - s * 0.3, s * 0.14, s * 0.36, paletteColour(7));
+        pathHeart(a.cr, cx - s * 0.1, cy + s * 0.18, s * 0.2);
+        a.pen.body({1, 1, 1}, a.pen.lineFor(s) * 0.6);
+        break;
+    }
+    case 1: {  // blush compact, open: the lid with its mirror above, hinged to the pan
+        pathRoundRect(a.cr, cx - s * 0.1, cy - s * 0.1, s * 0.2, s * 0.12, s * 0.04);
+        a.pen.body(kGold, a.pen.lineFor(s));
+        pathEllipse(a.cr, cx, cy - s * 0.22, s * 0.4, s * 0.18);
+        a.pen.body(paletteColour(6), a.pen.lineFor(s));
+        pathEllipse(a.cr, cx, cy - s * 0.22, s * 0.3, s * 0.12);
+        a.pen.body({0.8, 0.92, 1.0}, a.pen.lineFor(s) * 0.7);
+        cairo_move_to(a.cr, cx - s * 0.15, cy - s * 0.17);
+        cairo_line_to(a.cr, cx - s * 0.05, cy - s * 0.28);
+        a.pen.stroke({1, 1, 1}, a.pen.lineFor(s), 0.9);
+        pathEllipse(a.cr, cx, cy + s * 0.15, s * 0.45, s * 0.28);
+        a.pen.body(paletteColour(1), a.pen.lineFor(s));
+        pathHeart(a.cr, cx, cy + s * 0.15, s * 0.38);
+        a.pen.body({1, 0.55, 0.6}, a.pen.lineFor(s));
+        break;
+    }
+    case 2: drawPolishBottle(a, cx, cy, s * 0.55, s * 0.9, paletteColour(7), 0); break;
+    case 3: drawLashStrip(a, cx, cy, s * 0.9, s * 0.5, 2, {0.3, 0.2, 0.3}); break;
+    case 4: {  // eyebrow kit: a palette and a brow shape
+        pathRoundRect(a.cr, cx - s * 0.45, cy - s * 0.25, s * 0.9, s * 0.5, s * 0.12);
+        a.pen.body(paletteColour(2), a.pen.lineFor(s));
+        cairo_move_to(a.cr, cx - s * 0.32, cy + s * 0.06);
+        cairo_curve_to(a.cr, cx - s * 0.1, cy - s * 0.18, cx + s * 0.15, cy - s * 0.16, cx + s * 0.34, cy - s * 0.02);
+        a.pen.stroke({0.45, 0.28, 0.2}, s * 0.1);
+        break;
+    }
+    case 5: {  // brush
+        cairo_save(a.cr);
+        cairo_translate(a.cr, cx, cy);
+        cairo_rotate(a.cr, 0.6);
+        pathRoundRect(a.cr, -s * 0.06, -s * 0.1, s * 0.12, s * 0.55, s * 0.05);
+        a.pen.body(paletteColour(6), a.pen.lineFor(s));
+        pathRoundRect(a.cr, -s * 0.08, -s * 0.18, s * 0.16, s * 0.12, s * 0.02);
+        a.pen.body({0.85, 0.85, 0.9}, a.pen.lineFor(s));
+        pathDrop(a.cr, 0, -s * 0.32, s * 0.24, s * 0.3);
+        a.pen.body(paletteColour(1), a.pen.lineFor(s));
+        cairo_restore(a.cr);
+        break;
+    }
+    default: {  // handbag
+        cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_EVEN_ODD);
+        pathEllipse(a.cr, cx, cy - s * 0.15, s * 0.26, s * 0.24);
+        pathEllipse(a.cr, cx, cy - s * 0.15, s * 0.18, s * 0.16);
+        a.pen.body(paletteColour(6), a.pen.lineFor(s));
+        cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_WINDING);
+        pathRoundRect(a.cr, cx - s * 0.42, cy - s * 0.1, s * 0.84, s * 0.5, s * 0.14);
+        a.pen.body(paletteColour(1), a.pen.lineFor(s));
+        drawDecoration(a, 4, cx, cy + s * 0.12, s * 0.28, paletteColour(3));
+        break;
+    }
+    }
+}
+
+void draw_lash_card(Art& a)
+{
+    // A presentation card holding a pair of lashes of one design.
+    const int design = a.number(0, 1);
+    const double lw = a.line();
+    pathRoundRect(a.cr, lw, lw, a.w - 2 * lw, a.h - 2 * lw, a.minSide() * 0.12);
+    a.pen.body(a.base(), lw);
+    const double m = a.minSide() * 0.08;
+    pathRoundRect(a.cr, m, m, a.w - 2 * m, a.h - 2 * m, a.minSide() * 0.08);
+    setColour(a.cr, lighten(a.base(), 0.6));
+    cairo_fill(a.cr);
+    drawLashStrip(a, a.w * 0.28, a.h * 0.5, a.w * 0.4, a.h * 0.55, design, paletteColour(design));
+    cairo_save(a.cr);
+    cairo_translate(a.cr, a.w, 0);
+    cairo_scale(a.cr, -1, 1);
+    drawLashStrip(a, a.w * 0.28, a.h * 0.5, a.w * 0.4, a.h * 0.55, design, paletteColour(design));
+    cairo_restore(a.cr);
+    for (int i = 0; i < 4; ++i) a.pen.glint(a.rng.range(m * 2, a.w - m * 2), a.rng.range(m * 2, a.h * 0.3), a.minSide() * 0.04);
+}
+
+void draw_lash_option(Art& a)
+{
+    // A strip tile: one lash of the design on a rounded tile with the design's colour.
+    const int design = a.number(0, 1);
+    const double lw = a.line();
+    a.pen.groundShadow(a.w / 2, a.h * 0.92, a.w * 0.42, a.h * 0.06);
+    pathRoundRect(a.cr, lw, lw, a.w - 2 * lw, a.h - 2 * lw - a.h * 0.04, a.minSide() * 0.2);
+    a.pen.body(lighten(paletteColour(design), 0.3), lw);
+    drawLashStrip(a, a.w / 2, a.h * 0.52, a.w * 0.75, a.h * 0.62, design, paletteColour(design));
+    a.pen.gloss(a.w * 0.3, a.h * 0.16, a.w * 0.16, a.h * 0.05, 0.6);
+}
+
+void draw_lash_piece(Art& a)
+{
+    // A false-lash strip to be cut: a gently arched band with curled lashes. Variant "state:cut:design":
+    // whole (with the part to cut off), cut (the part left of x = cut gone), done (cut, and finished with a
+    // golden band), off (only the cut-off part: the image is that part, and cut is the width of the whole
+    // strip it came from, so the piece's lashes continue the strip's exactly).
+    const std::string state = a.field(0);
+    const int design = a.number(2, 1);
+    const double lw = a.line();
+    const bool off = state == "off";
+    const double fullW = off ? a.number(1, static_cast<int>(a.w)) : a.w;
+    const double cut = off ? a.w : a.number(1, static_cast<int>(a.w * 0.2));
+    const double x0 = (state == "cut" || state == "done") ? cut : 0;
+    const double x1 = off ? a.w : a.w;
+    const LashDesign d = lashDesign(design);
+    auto bandY = [&](double x) { return a.h * (0.8 - 0.12 * std::sin(M_PI * x / fullW)); };
+    cairo_save(a.cr);
+    cairo_rectangle(a.cr, x0, 0, x1 - x0, a.h);
+    cairo_clip(a.cr);
+    // Lashes: evenly spaced along the whole strip, longer towards its middle, curling to the right.
+    const int count = static_cast<int>(fullW / (a.h * 0.075));
+    for (int i = 0; i < count; ++i) {
+        const double x = lw * 2 + (fullW - lw * 4) * (i + 0.5) / count;
+        const double t = x / fullW;
+        const double len = a.h * std::min(0.62, d.length * 0.75) * (0.7 + 0.3 * std::sin(M_PI * t));
+        const double y = bandY(x);
+        cairo_move_to(a.cr, x, y);
+        cairo_curve_to(a.cr, x - len * 0.05, y - len * 0.5, x + len * 0.15, y - len * 0.85, x + len * (0.25 + d.curl * 0.3), y - len);
+        Rgb c = d.colour;
+        if (d.ornament == 3) c = darken(paletteColour(i % 7 + 1), 0.1);
+        a.pen.stroke(c, std::max(2.0, a.h * 0.028));
+    }
+    // Band.
+    cairo_move_to(a.cr, lw, bandY(lw));
+    for (int i = 1; i <= 24; ++i) {
+        const double x = lw + (fullW - 2 * lw) * i / 24;
+        cairo_line_to(a.cr, x, bandY(x));
+    }
+    cairo_path_t* band = cairo_copy_path(a.cr);
+    a.pen.stroke(a.tones().outline, a.h * 0.16);
+    cairo_append_path(a.cr, band);
+    a.pen.stroke(a.base(), a.h * 0.11);
+    cairo_append_path(a.cr, band);
+    a.pen.stroke(lighten(a.base(), 0.5), a.h * 0.03, 0.8);
+    if (state == "done") {
+        cairo_append_path(a.cr, band);
+        a.pen.stroke(kGold, a.h * 0.05);
+        for (int i = 0; i < 4; ++i) {
+            const double x = x0 + (x1 - x0) * (0.15 + i * 0.23);
+            a.pen.glint(x, bandY(x), a.h * 0.08);
+        }
+    }
+    cairo_path_destroy(band);
+    // The fresh cut edge.
+    const double edge = off ? a.w - 1 : (x0 > 0 ? x0 + 1 : -1);
+    if (edge > 0) {
+        cairo_move_to(a.cr, edge, bandY(edge) - a.h * 0.09);
+        cairo_line_to(a.cr, edge, bandY(edge) + a.h * 0.09);
+        a.pen.stroke(a.tones().outline, lw * 1.6);
+    }
+    cairo_restore(a.cr);
+}
+
+void draw_lash_top(Art& a)
+{
+    // The finished lash with its top decoration (design 1..6).
+    const int design = a.number(0, 1);
+    drawLashStrip(a, a.w / 2, a.h * 0.62, a.w * 0.9, a.h * 0.7, 2, paletteColour(design));
+    for (int i = 0; i < 3; ++i)
+        drawDecoration(a, design, a.w * (0.3 + i * 0.2), a.h * (0.74 - (i == 1 ? 0.06 : 0)), a.h * (i == 1 ? 0.34 : 0.26),
+                       paletteColour(design));
+}
+
+void draw_deco(Art& a)
+{
+    // A single decoration (variant: design[:colour index]) on a transparent or tiled ground.
+    const int design = a.number(0, 1);
+    const int colour = a.number(1, 0);
+    const bool tile = a.field(2) == "tile";
+    const double s = a.minSide();
+    if (tile) {
+        const double lw = a.line();
+        pathRoundRect(a.cr, lw, lw, a.w - 2 * lw, a.h - 2 * lw, s * 0.22);
+        a.pen.body(lighten(a.base(), 0.45), lw);
+    } else {
+        a.pen.groundShadow(a.w / 2, a.h * 0.9, a.w * 0.3, a.h * 0.05, 0.15);
+    }
+    drawDecoration(a, design, a.w / 2, a.h / 2, s * (tile ? 0.62 : 0.86), colour ? paletteColour(colour) : a.base());
+}
+
+void draw_swatch(Art& a)
+{
+    // A round colour pot seen from above.
+    const double lw = a.line();
+    const double cx = a.w / 2, cy = a.h / 2, r = a.minSide() * 0.44;
+    a.pen.groundShadow(cx, cy + r * 0.9, r * 0.9, r * 0.15);
+    pathEllipse(a.cr, cx, cy, r, r);
+    a.pen.body({0.95, 0.95, 1.0}, lw);
+    pathEllipse(a.cr, cx, cy, r * 0.78, r * 0.78);
+    a.pen.body(a.base(), lw);
+    a.pen.gloss(cx - r * 0.3, cy - r * 0.35, r * 0.25, r * 0.14);
+}
+
+void draw_shape_piece(Art& a)
+{
+    // A blush piece in shape N (1 round, 2 heart, 3 star, 4 flower). Variant "shape:style":
+    // colour (pressed powder with a sheen), blank (uncoloured dough), set (dough with the cutter's edge),
+    // cutter (the metal cutter itself), outline (just a line of the shape).
+    const int shape = a.number(0, 1);
+    const std::string style = a.field(1);
+    const double s = a.minSide();
+    const double lw = a.line();
+    const double size = s - lw * 4;
+    if (style == "cutter") {
+        a.pen.groundShadow(a.w / 2, a.h * 0.9, a.w * 0.35, a.h * 0.06);
+        pathShape(a.cr, shape, a.w / 2, a.h / 2, size);
+        a.pen.stroke({0.3, 0.35, 0.45}, lw * 3.2);
+        pathShape(a.cr, shape, a.w / 2, a.h / 2, size);
+        a.pen.stroke({0.85, 0.88, 0.95}, lw * 2);
+        pathShape(a.cr, shape, a.w / 2, a.h / 2, size);
+        a.pen.stroke({1, 1, 1}, lw * 0.6, 0.8);
+        pathRoundRect(a.cr, a.w * 0.4, a.h * 0.42, a.w * 0.2, a.h * 0.16, a.w * 0.06);
+        a.pen.body(a.base(), lw);
+        return;
+    }
+    pathShape(a.cr, shape, a.w / 2, a.h / 2, size);
+    if (style == "blank") {
+        a.pen.body({0.98, 0.9, 0.82}, lw);
+    } else if (style == "set") {
+        a.pen.body({0.98, 0.9, 0.82}, lw);
+        pathShape(a.cr, shape, a.w / 2, a.h / 2, size * 0.82);
+        a.pen.stroke({0.85, 0.72, 0.6}, lw, 0.8);
+    } else {
+        a.pen.body(a.base(), lw);
+        for (int i = 0; i < 12; ++i) a.pen.glint(a.w * a.rng.range(0.3, 0.7), a.h * a.rng.range(0.3, 0.7), s * 0.03);
+    }
+    a.pen.gloss(a.w * 0.38, a.h * 0.34, size * 0.14, size * 0.07, 0.6);
+}
+
+void draw_box_part(Art& a)
+{
+    // Parts of the make-up box (1 lid, 2 base, 3 tray, 4 mirror frame), each a rounded box face
+    // with a pattern the variant's design number picks.
+    const int part = a.number(0, 1);
+    const int design = a.number(1, 0);
+    const double lw = a.line();
+    const double r = a.minSide() * 0.18;
+    if (part == 4) {
+        pathRoundRect(a.cr, lw, lw, a.w - 2 * lw, a.h - 2 * lw, r);
+        a.pen.body(a.base(), lw);
+        pathRoundRect(a.cr, a.w * 0.1, a.h * 0.15, a.w * 0.8, a.h * 0.7, r * 0.6);
+        a.pen.body({0.8, 0.92, 1.0}, lw);
+        cairo_move_to(a.cr, a.w * 0.2, a.h * 0.7);
+        cairo_line_to(a.cr, a.w * 0.35, a.h * 0.3);
+        a.pen.stroke({1, 1, 1}, lw * 1.5, 0.8);
+    } else {
+        pathRoundRect(a.cr, lw, lw + (part == 1 ? 0 : a.h * 0.05), a.w - 2 * lw, a.h - 2 * lw - a.h * 0.05, r);
+        a.pen.body(a.base(), lw);
+        pathRoundRect(a.cr, a.w * 0.06, a.h * 0.18, a.w * 0.88, a.h * 0.64, r * 0.7);
+        setColour(a.cr, lighten(a.base(), 0.3), 0.9);
+        cairo_fill(a.cr);
+        if (part == 3) {
+            for (int i = 0; i < 3; ++i) {
+                pathEllipse(a.cr, a.w * (0.25 + i * 0.25), a.h * 0.5, a.w * 0.09, a.h * 0.2);
+                setColour(a.cr, darken(a.base(), 0.2), 0.6);
+                cairo_fill(a.cr);
+            }
+        }
+    }
+    if (design > 0) {
+        const int count = 5;
+        for (int i = 0; i < count; ++i)
+            drawDecoration(a, design, a.w * (0.14 + 0.18 * i), a.h * (0.5 + (i % 2 ? -0.12 : 0.12)), a.minSide() * 0.3,
+                           paletteColour(design + i));
+    }
+    a.pen.gloss(a.w * 0.25, a.h * 0.2, a.w * 0.15, a.h * 0.05, 0.6);
+}
+
+void draw_lipstick(Art& a)
+{
+    // Variants: (none) a whole lipstick; mould (a gold tube with a clear bullet mould on top, to be filled);
+    // liquid (the melted colour filling the mould's bullet); tip (the set colour's slanted tip).
+    const std::string part = a.field(0);
+    const double lw = a.line();
+    const double w = a.w, h = a.h;
+    auto bullet = [&](double x0, double y0, double bw, double bh) {
+        cairo_move_to(a.cr, x0, y0 + bh);
+        cairo_line_to(a.cr, x0, y0 + bh * 0.28);
+        cairo_line_to(a.cr, x0 + bw, y0);
+        cairo_line_to(a.cr, x0 + bw, y0 + bh);
+        cairo_close_path(a.cr);
+    };
+    if (part == "mould") {
+        // Mould region: the top 45 % (the liquid image sits at 439 px and the tip at 539 px from the bottom).
+        a.pen.groundShadow(w / 2, h * 0.97, w * 0.42, h * 0.02);
+        pathRoundRect(a.cr, w * 0.12, h * 0.56, w * 0.76, h * 0.42, w * 0.12);
+        a.pen.body({1.0, 0.82, 0.4}, lw);
+        pathRoundRect(a.cr, w * 0.18, h * 0.46, w * 0.64, h * 0.12, w * 0.06);
+        a.pen.body({1.0, 0.9, 0.6}, lw);
+        bullet(w * 0.2, h * 0.04, w * 0.6, h * 0.43);
+        setColour(a.cr, {0.85, 0.93, 1.0}, 0.55);
+        cairo_fill_preserve(a.cr);
+        a.pen.stroke(tonesOf({0.6, 0.7, 0.9}).outline, lw);
+        a.pen.gloss(w * 0.32, h * 0.75, w * 0.06, h * 0.12, 0.6);
+        return;
+    }
+    if (part == "liquid") {
+        pathRoundRect(a.cr, w * 0.04, h * 0.04, w * 0.92, h * 0.92, w * 0.1);
+        a.pen.body(a.base(), lw);
+        a.pen.gloss(w * 0.3, h * 0.3, w * 0.1, h * 0.2, 0.6);
+        return;
+    }
+    if (part == "tip") {
+        bullet(w * 0.04, h * 0.04, w * 0.92, h * 0.92);
+        a.pen.body(a.base(), lw);
+        a.pen.gloss(w * 0.3, h * 0.45, w * 0.1, h * 0.15, 0.7);
+        return;
+    }
+    a.pen.groundShadow(w / 2, h * 0.95, w * 0.4, h * 0.03);
+    drawLipstick(a, w / 2, h / 2, w * 0.7, h * 0.94, a.base());
+}
+
+void draw_polish(Art& a)
+{
+    // Variant: whole | back | liquid | front.
+    const std::string part = a.field(0);
+    if (part == "silhouette" || part == "body") {
+        // The bottle to build: its dark outline shape (cap on top), or just the glass body with polish.
+        const double lw = a.line();
+        const double w = a.w, h = a.h;
+        const bool dark = part == "silhouette";
+        const double bodyTop = dark ? h * 0.42 : lw;
+        pathRoundRect(a.cr, w * 0.06, bodyTop, w * 0.88, h - bodyTop - lw, w * 0.24);
+        if (dark) a.pen.flat(a.base(), darken(a.base(), 0.5), lw);
+        else a.pen.body({0.86, 0.92, 1.0}, lw);
+        if (!dark) {
+            pathRoundRect(a.cr, w * 0.14, h * 0.25, w * 0.72, h * 0.68, w * 0.18);
+            a.pen.body(a.base(), lw * 0.7);
+            a.pen.gloss(w * 0.26, h * 0.45, w * 0.06, h * 0.2, 0.8);
+        } else {
+            pathRoundRect(a.cr, w * 0.3, h * 0.04, w * 0.4, h * 0.4, w * 0.1);
+            a.pen.flat(a.base(), darken(a.base(), 0.5), lw);
+        }
+        return;
+    }
+    const int layer = part == "back" ? 1 : part == "liquid" ? 2 : part == "front" ? 3 : 0;
+    if (layer <= 1) a.pen.groundShadow(a.w / 2, a.h * 0.95, a.w * 0.4, a.h * 0.03);
+    drawPolishBottle(a, a.w / 2, a.h / 2, a.w * 0.9, a.h * 0.96, a.base(), layer);
+}
+
+void draw_polish_cap(Art& a)
+{
+    const double lw = a.line();
+    pathRoundRect(a.cr, a.w * 0.1, a.h * 0.02, a.w * 0.8, a.h * 0.75, a.w * 0.2);
+    a.pen.body(a.base(), lw);
+    pathRoundRect(a.cr, a.w * 0.42, a.h * 0.75, a.w * 0.16, a.h * 0.23, a.w * 0.06);
+    a.pen.body({0.6, 0.5, 0.4}, lw);
+    a.pen.gloss(a.w * 0.35, a.h * 0.2, a.w * 0.1, a.h * 0.12);
+}
+
+void draw_drop(Art& a)
+{
+    pathDrop(a.cr, a.w / 2, a.h / 2, a.w * 0.8, a.h * 0.9);
+    a.pen.body(a.base(), a.line());
+    a.pen.gloss(a.w * 0.4, a.h * 0.6, a.w * 0.1, a.h * 0.1, 0.8);
+}
+
+void draw_compact(Art& a)
+{
+    // A compact case: variants lid | base | pan:shape | mirror, optional design number.
+    const std::string part = a.field(0);
+    const double lw = a.line();
+    const double cx = a.w / 2, cy = a.h / 2;
+    const double rx = a.w / 2 - lw * 2, ry = a.h / 2 - lw * 2;
+    a.pen.groundShadow(cx, cy + ry * 0.9, rx * 0.9, ry * 0.12);
+    pathEllipse(a.cr, cx, cy, rx, ry);
+    a.pen.body(a.base(), lw);
+    if (part == "pan") {
+        pathShape(a.cr, a.number(1, 1), cx, cy, std::min(rx, ry) * 1.4);
+        a.pen.body(paletteColour(a.number(2, 1)), lw);
+    } else if (part == "mirror") {
+        pathEllipse(a.cr, cx, cy, rx * 0.8, ry * 0.8);
+        a.pen.body({0.8, 0.92, 1.0}, lw);
+        cairo_move_to(a.cr, cx - rx * 0.4, cy + ry * 0.3);
+        cairo_line_to(a.cr, cx - rx * 0.1, cy - ry * 0.4);
+        a.pen.stroke({1, 1, 1}, lw * 2, 0.8);
+    } else {
+        pathEllipse(a.cr, cx, cy, rx * 0.82, ry * 0.82);
+        setColour(a.cr, lighten(a.base(), 0.35));
+        cairo_fill(a.cr);
+        if (a.number(1, 0) > 0) drawDecoration(a, a.number(1, 0), cx, cy, std::min(rx, ry), paletteColour(a.number(1, 0) + 2));
+    }
+    a.pen.gloss(cx - rx * 0.4, cy - ry * 0.5, rx * 0.25, ry * 0.1);
+}
+
+void draw_nail(Art& a)
+{
+    // A press-on nail shape; stage 1 uncut (square with two corners to trim), 2 one corner trimmed,
+    // 3 both trimmed (a round-tipped nail). Variant "stage[:style]" where style "dark" or "shine".
+    const int stage = a.number(0, 1);
+    const std::string style = a.field(1);
+    const double lw = a.line();
+    const double w = a.w, h = a.h;
+    const double cr = stage == 1 ? w * 0.08 : w * 0.45;
+    const double cl = stage <= 2 ? w * 0.08 : w * 0.45;
+    cairo_new_sub_path(a.cr);
+    cairo_move_to(a.cr, lw * 2, h - lw * 2);
+    cairo_line_to(a.cr, lw * 2, cl + lw * 2);
+    cairo_curve_to(a.cr, lw * 2, lw * 2, lw * 2, lw * 2, cl + lw * 2, lw * 2);
+    cairo_line_to(a.cr, w - cr - lw * 2, lw * 2);
+    cairo_curve_to(a.cr, w - lw * 2, lw * 2, w - lw * 2, lw * 2, w - lw * 2, cr + lw * 2);
+    cairo_line_to(a.cr, w - lw * 2, h - lw * 2);
+    cairo_close_path(a.cr);
+    a.pen.body(style == "dark" ? darken(a.base(), 0.4) : a.base(), lw);
+    pathRoundRect(a.cr, w * 0.15, h * 0.7, w * 0.7, h * 0.22, w * 0.1);
+    setColour(a.cr, {1, 1, 1}, 0.45);
+    cairo_fill(a.cr);
+    a.pen.gloss(w * 0.32, h * 0.3, w * 0.08, h * 0.2, style == "shine" ? 0.9 : 0.55);
+}
+
+void draw_eyebrow(Art& a)
+{
+    // An eyebrow-shaped piece (an arched tapering stroke); variant "style[:design]":
+    // whole, cut1/cut2 (tail / head trimmed), round (just the rounded head), outline, shine.
+    const std::string style = a.field(0);
+    const int design = a.number(1, 0);
+    const double lw = a.line();
+    const double w = a.w, h = a.h;
+    const double head = (style == "cut2" || style == "cut3") ? w * 0.14 : w * 0.04;
+    const double tail = (style == "cut1" || style == "cut3" || style == "cut2") ? w * 0.85 : w * 0.97;
+    cairo_new_sub_path(a.cr);
+    cairo_move_to(a.cr, head, h * 0.62);
+    cairo_curve_to(a.cr, w * 0.2, h * 0.2, w * 0.55, h * 0.05, tail, h * 0.45);
+    cairo_curve_to(a.cr, w * 0.6, h * 0.38, w * 0.3, h * 0.55, head + w * 0.04, h * 0.92);
+    cairo_close_path(a.cr);
+    if (style == "outline") {
+        const double dash[] = {lw * 2, lw * 1.6};
+        cairo_set_dash(a.cr, dash, 2, 0);
+        a.pen.stroke({1, 1, 1}, lw * 1.4);
+        cairo_set_dash(a.cr, nullptr, 0, 0);
+        return;
+    }
+    if (style == "shine") {
+        a.pen.fill({1, 1, 1}, 0.45);
+        for (int i = 0; i < 5; ++i) a.pen.glint(w * (0.2 + i * 0.15), h * (0.5 - std::sin(i * 0.7) * 0.2), h * 0.1);
+        return;
+    }
+    a.pen.body(design ? paletteColour(design) : a.base(), lw);
+    for (int i = 0; i < 14; ++i) {
+        const double t = 0.1 + 0.8 * i / 14;
+        const double x = head + (tail - head) * t;
+        const double y = h * (0.7 - std::sin(t * M_PI) * 0.35);
+        cairo_move_to(a.cr, x, y + h * 0.08);
+        cairo_line_to(a.cr, x + w * 0.04, y - h * 0.1);
+        a.pen.stroke(darken(design ? paletteColour(design) : a.base(), 0.3), std::max(1.5, h * 0.02), 0.6);
+    }
+    a.pen.gloss(w * 0.4, h * 0.3, w * 0.1, h * 0.04, 0.5);
+}
+
+void draw_makeup_brush(Art& a)
+{
+    // A make-up brush standing upright: variant part = whole | top (bristles) | bottom (handle) |
+    // ferrule, with an optional "outline" or "dark" finish.
+    const std::string part = a.field(0);
+    const std::string finish = a.field(1);
+    const double lw = a.line();
+    const double w = a.w, h = a.h;
+    if (part == "lying") {
+        // The finished brush lying on its side (bristles left), or its shadow-shaped slot in the box.
+        const bool shadow = finish == "shadow";
+        auto shape = [&](Rgb c, Rgb alt) {
+            cairo_move_to(a.cr, w * 0.3, h * 0.2);
+            cairo_curve_to(a.cr, w * 0.12, h * 0.05, lw * 2, h * 0.3, lw * 2, h * 0.5);
+            cairo_curve_to(a.cr, lw * 2, h * 0.7, w * 0.12, h * 0.95, w * 0.3, h * 0.8);
+            cairo_close_path(a.cr);
+            if (shadow) a.pen.fill(c, 0.35);
+            else a.pen.body(c, lw);
+            pathRoundRect(a.cr, w * 0.28, h * 0.25, w * 0.14, h * 0.5, h * 0.08);
+            if (shadow) a.pen.fill(c, 0.35);
+            else a.pen.body({0.85, 0.86, 0.92}, lw);
+            cairo_move_to(a.cr, w * 0.42, h * 0.3);
+            cairo_line_to(a.cr, w - lw * 2, h * 0.42);
+            cairo_curve_to(a.cr, w, h * 0.46, w, h * 0.54, w - lw * 2, h * 0.58);
+            cairo_line_to(a.cr, w * 0.42, h * 0.7);
+            cairo_close_path(a.cr);
+            if (shadow) a.pen.fill(c, 0.35);
+            else a.pen.body(alt, lw);
+        };
+        shape(shadow ? Rgb{0.2, 0.1, 0.25} : a.base(), paletteColour(6));
+        if (!shadow) a.pen.gloss(w * 0.65, h * 0.42, w * 0.15, h * 0.04, 0.7);
+        return;
+    }
+    auto paint = [&](Rgb c) {
+        if (finish == "outline") {
+            const double dash[] = {lw * 2, lw * 1.6};
+            cairo_set_dash(a.cr, dash, 2, 0);
+            a.pen.stroke({1, 1, 1}, lw * 1.4);
+            cairo_set_dash(a.cr, nullptr, 0, 0);
+        } else {
+            a.pen.body(finish == "dark" ? darken(c, 0.45) : c, lw);
+        }
+    };
+    if (part == "top" || part == "whole") {
+        const double top = part == "whole" ? h * 0.45 : h;
+        cairo_move_to(a.cr, w * 0.25, top - lw);
+        cairo_curve_to(a.cr, w * 0.05, top * 0.5, w * 0.3, lw * 2, w * 0.5, lw * 2);
+        cairo_curve_to(a.cr, w * 0.7, lw * 2, w * 0.95, top * 0.5, w * 0.75, top - lw);
+        cairo_close_path(a.cr);
+        paint(part == "whole" ? paletteColour(1) : a.base());
+    }
+    if (part == "whole" || part == "ferrule") {
+        const double y0 = part == "whole" ? h * 0.43 : lw, fh = part == "whole" ? h * 0.12 : h - 2 * lw;
+        pathRoundRect(a.cr, w * 0.26, y0, w * 0.48, fh, w * 0.06);
+        paint({0.85, 0.86, 0.92});
+    }
+    if (part == "bottom" || part == "whole") {
+        const double y0 = part == "whole" ? h * 0.55 : lw;
+        cairo_move_to(a.cr, w * 0.3, y0);
+        cairo_line_to(a.cr, w * 0.7, y0);
+        cairo_line_to(a.cr, w * 0.58, h - lw * 2);
+        cairo_curve_to(a.cr, w * 0.55, h, w * 0.45, h, w * 0.42, h - lw * 2);
+        cairo_close_path(a.cr);
+        paint(part == "whole" ? paletteColour(6) : a.base());
+    }
+    if (finish.empty()) a.pen.gloss(w * 0.4, h * 0.3, w * 0.06, h * 0.1, 0.6);
+}
+
+void draw_tweezers(Art& a)
+{
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(a.cr, a.w / 2, a.h * 0.05);
+        cairo_curve_to(a.cr, a.w / 2 + side * a.w * 0.35, a.h * 0.4, a.w / 2 + side * a.w * 0.2, a.h * 0.8,
+                       a.w / 2 + side * a.w * 0.06, a.h * 0.96);
+        a.pen.stroke(a.tones().outline, a.w * 0.16);
+        cairo_move_to(a.cr, a.w / 2, a.h * 0.05);
+        cairo_curve_to(a.cr, a.w / 2 + side * a.w * 0.35, a.h * 0.4, a.w / 2 + side * a.w * 0.2, a.h * 0.8,
+                       a.w / 2 + side * a.w * 0.06, a.h * 0.96);
+        a.pen.stroke(a.base(), a.w * 0.1);
+    }
+    a.pen.gloss(a.w * 0.35, a.h * 0.3, a.w * 0.04, a.h * 0.1, 0.8);
+}
+
+void draw_holder(Art& a)
+{
+    // A lash tray: a shallow case with a round mark where the pressed piece goes.
+    const double lw = a.line();
+    a.pen.groundShadow(a.w / 2, a.h * 0.9, a.w * 0.45, a.h * 0.08);
+    pathRoundRect(a.cr, lw, a.h * 0.15, a.w - 2 * lw, a.h * 0.75, a.h * 0.25);
+    a.pen.body(a.base(), lw);
+    pathRoundRect(a.cr, a.w * 0.1, a.h * 0.3, a.w * 0.8, a.h * 0.45, a.h * 0.2);
+    setColour(a.cr, lighten(a.base(), 0.5));
+    cairo_fill(a.cr);
+    drawLashStrip(a, a.w / 2, a.h * 0.55, a.w * 0.6, a.h * 0.4, 1, paletteColour(6));
+    a.pen.gloss(a.w * 0.25, a.h * 0.25, a.w * 0.12, a.h * 0.04, 0.6);
+}
+
+void draw_handbag(Art& a)
+{
+    // The bag of the bag level or one of its items; variant "item:category:variant".
+    // Category 1: the bag itself in five shapes (tote, round purse, heart bag, satchel with a flap,
+    // bucket bag); 2: front patches; 3: stickers; 4: hanging charms on a little chain.
+    const int category = a.number(1, 1);
+    const int variant = a.number(2, 1);
+    const double s = a.minSide();
+    const double lw = a.line();
+    const double w = a.w, h = a.h;
+    const Rgb c = paletteColour(variant + category);
+    switch (category) {
+    case 1: {
+        a.pen.groundShadow(w / 2, h * 0.96, w * 0.4, h * 0.03);
+        // Handle.
+        cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_EVEN_ODD);
+        const double hy = variant == 4 ? h * 0.3 : h * 0.28;
+        pathEllipse(a.cr, w / 2, hy, w * (variant == 2 ? 0.22 : 0.28), h * 0.22);
+        pathEllipse(a.cr, w / 2, hy, w * (variant == 2 ? 0.16 : 0.21), h * 0.16);
+        a.pen.body(darken(c, 0.15), lw);
+        cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_WINDING);
+        const double top = h * 0.4, bottom = h * 0.95;
+        switch (variant) {
+        case 1: pathPolygon(a.cr, {{w * 0.14, top}, {w * 0.86, top}, {w * 0.95, bottom}, {w * 0.05, bottom}}); break;
+        case 2: pathEllipse(a.cr, w / 2, (top + bottom) / 2, w * 0.44, (bottom - top) / 2); break;
+        case 3: pathHeart(a.cr, w / 2, (top + bottom) / 2 + h * 0.02, w * 0.9); break;
+        case 4: pathRoundRect(a.cr, w * 0.06, top, w * 0.88, bottom - top, s * 0.08); break;
+        default: {
+            cairo_move_to(a.cr, w * 0.12, top);
+            cairo_line_to(a.cr, w * 0.88, top);
+            cairo_curve_to(a.cr, w * 0.95, bottom, w * 0.8, bottom, w / 2, bottom);
+            cairo_curve_to(a.cr, w * 0.2, bottom, w * 0.05, bottom, w * 0.12, top);
+            cairo_close_path(a.cr);
+        }
+        }
+        a.pen.body(c, lw);
+        if (variant == 4) {  // satchel flap with a clasp
+            cairo_move_to(a.cr, w * 0.06, top + lw);
+            cairo_line_to(a.cr, w * 0.94, top + lw);
+            cairo_line_to(a.cr, w * 0.94, top + (bottom - top) * 0.35);
+            cairo_curve_to(a.cr, w * 0.7, top + (bottom - top) * 0.55, w * 0.3, top + (bottom - top) * 0.55, w * 0.06,
+                           top + (bottom - top) * 0.35);
+            cairo_close_path(a.cr);
+            a.pen.body(darken(c, 0.12), lw);
+        }
+        if (variant == 1 || variant == 5) {  // stitching band
+            const double dash[] = {lw * 2, lw * 2};
+            cairo_set_dash(a.cr, dash, 2, 0);
+            cairo_move_to(a.cr, w * 0.12, top + (bottom - top) * 0.18);
+            cairo_line_to(a.cr, w * 0.88, top + (bottom - top) * 0.18);
+            a.pen.stroke({1, 1, 1}, lw * 0.6, 0.9);
+            cairo_set_dash(a.cr, nullptr, 0, 0);
+        }
+        a.pen.gloss(w * 0.3, top + (bottom - top) * 0.25, w * 0.1, h * 0.05, 0.6);
+        break;
+    }
+    case 2: drawDecoration(a, variant + 2, w / 2, h / 2, s * 0.86, c); break;
+    case 3: drawDecoration(a, variant, w / 2, h / 2, s * 0.86, c); break;
+    default: {
+        // A charm on a chain: key ring at the top, links, the charm below.
+        pathEllipse(a.cr, w / 2, h * 0.1, s * 0.08, s * 0.08);
+        a.pen.stroke({0.7, 0.7, 0.75}, lw * 1.4);
+        for (int i = 0; i < 3; ++i) {
+            pathEllipse(a.cr, w / 2, h * (0.2 + i * 0.07), s * 0.03, s * 0.045);
+            a.pen.stroke({0.75, 0.75, 0.8}, lw);
+        }
+        drawDecoration(a, 5 + variant % 4, w / 2, h * 0.68, s * 0.62, c);
+        break;
+    }
+    }
+}
+
+void draw_bite(Art& a)
+{
+    // The eraser shape of one bite: an opaque disc with a scalloped rim (teeth marks). Only its alpha
+    // matters; the game draws it with a blend that clears the snapshot under it.
+    const double cx = a.w / 2, cy = a.h / 2, r = a.minSide() * 0.4;
+    const int bumps = 9;
+    cairo_new_sub_path(a.cr);
+    for (int i = 0; i < bumps; ++i) {
+        const double a0 = 2 * M_PI * i / bumps, a1 = 2 * M_PI * (i + 1) / bumps;
+        cairo_arc(a.cr, cx + std::cos((a0 + a1) / 2) * r, cy + std::sin((a0 + a1) / 2) * r, r * 0.38, a0 - 0.6, a1 + 0.6);
+    }
+    cairo_close_path(a.cr);
+    pathEllipse(a.cr, cx, cy, r, r);
+    setColour(a.cr, {1, 1, 1});
+    cairo_fill(a.cr);
+}
+
+} // namespace assetgen

@@ -1,0 +1,133 @@
+// Job list and thread pool. Each job writes one file; names with spaces are kept exactly as listed.
+#include "generator.h"
+
+#include "art.h"
+#include "codec.h"
+#include "particles.h"
+#include "sounds.h"
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace assetgen {
+namespace {
+
+std::string extensionOf(const std::string& name)
+{
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+// Intermediate files of a sound job live in a folder named after the job's index, never after the
+// (space-containing) asset name.
+std::string workFolder(const std::filesystem::path& out, std::size_t index)
+{
+    return (out / ".work" / std::to_string(index)).string();
+}
+
+} // namespace
+
+std::vector<std::string> generate(const GenerateOptions& options)
+{
+    Recipes recipes;
+    std::string error;
+    if (!loadRecipes(options.recipes, recipes, error)) return {error};
+
+    std::map<std::string, const ImageRecipe*> images;
+    std::map<std::string, const SoundRecipe*> sounds;
+    std::map<std::string, const ParticleRecipe*> particles;
+    for (const auto& r : recipes.images) images[r.name] = &r;
+    for (const auto& r : recipes.sounds) sounds[r.name] = &r;
+    for (const auto& r : recipes.particles) particles[r.name] = &r;
+
+    std::filesystem::create_directories(options.output);
+    std::vector<std::string> problems;
+    std::vector<std::function<std::string()>> jobs;
+    std::vector<std::function<std::string()>> slowJobs;  // sounds: started first so they overlap the images
+    const auto out = options.output;
+    auto wanted = [&](const std::string& n) { return options.only.empty() || options.only.count(n) > 0; };
+
+    for (const auto& asset : recipes.assets) {
+        const std::string& name = asset.name;
+        if (!wanted(name)) continue;
+        const std::string path = (out / name).string();
+        const std::string ext = extensionOf(name);
+        if (ext == ".png") {
+            const auto it = images.find(name);
+            if (it == images.end()) {
+                problems.push_back("no image recipe for " + name);
+                continue;
+            }
+            const ImageRecipe* r = it->second;
+            jobs.push_back([r, path]() -> std::string {
+                std::string err;
+                const Bytes png = renderImage(*r, err);
+                if (png.empty()) return err.empty() ? "could not draw " + r->name : err;
+                return writeFile(path, png) ? std::string() : "could not write " + path;
+            });
+        } else if (ext == ".plist") {
+            const auto it = particles.find(name);
+            if (it == particles.end()) {
+                problems.push_back("no particle recipe for " + name);
+                continue;
+            }
+            const ParticleRecipe* r = it->second;
+            jobs.push_back([r, path]() -> std::string {
+                std::string err;
+                EmitterValues values;
+                if (!emitterValues(*r, values, err)) return err;
+                return writeFile(path, particlePlist(*r, values)) ? std::string() : "could not write " + path;
+            });
+        } else if (ext == ".mp3") {
+            const auto it = sounds.find(name);
+            if (it == sounds.end()) {
+                problems.push_back("no sound recipe for " + name);
+                continue;
+            }
+            const SoundRecipe* r = it->second;
+            const std::string work = workFolder(out, slowJobs.size());
+            slowJobs.push_back([r, path, work]() -> std::string {
+                std::string err;
+                return makeSound(*r, path, work, err) ? std::string() : err;
+            });
+        } else {
+            problems.push_back("unknown asset type: " + name);
+        }
+    }
+    // The emitters' white textures also exist as plain files, for loaders that prefer the file name.
+    for (const auto& key : particleTextureKeys()) {
+        const std::string file = particleTextureFile(key);
+        if (!options.only.empty() && !options.only.count(file)) continue;
+        const std::string path = (out / file).string();
+        jobs.push_back([key, path]() -> std::string {
+            return writeFile(path, particleTexturePng(key)) ? std::string() : "could not write " + path;
+        });
+    }
+
+    jobs.insert(jobs.begin(), slowJobs.begin(), slowJobs.end());
+    // An atomic cursor hands out jobs in order and keeps all workers busy.
+    std::atomic<std::size_t> cursor{0};
+    std::mutex lock;
+    unsigned threads = options.threads ? options.threads : std::thread::hardware_concurrency();
+    if (threads == 0) threads = 2;
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t) {
+        pool.emplace_back([&]() {
+            for (std::size_t i = cursor++; i < jobs.size(); i = cursor++) {
+                const std::string err = jobs[i]();
+                if (!err.empty()) {
+                    std::lock_guard<std::mutex> g(lock);
+                    problems.push_back(err);
+                }
+            }
+        });
+    }
+    for (auto& th : pool) th.join();
+    std::filesystem::remove_all(out / ".work");
+    return problems;
+}
+
+} // namespace assetgen

@@ -1,0 +1,26 @@
+// Drives a whole generation: matches every listed asset to its recipe and renders them in parallel.
+#pragma once
+#include "recipes.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct GenerateOptions {
+    std::filesystem::path recipes;  // the assets/ folder with the recipe tables
+    std::filesystem::path output;   // flat output folder
+    std::set<std::string> only;     // when not empty: generate just these names
+    unsigned threads = 0;           // 0 = one per hardware thread
+};
+
+// Returns the list of problems (empty on success). Every asset of assets.tsv needs a recipe.
+std::vector<std::string> generate(const GenerateOptions& options);
+
+// Writes contact sheets of every image recipe found in `assets` into `sheets`.
+std::vector<std::string> writeContactSheets(const Recipes& recipes, const std::filesystem::path& assets,
+                                            const std::filesystem::path& sheets);
+
+} // namespace assetgen

@@ -1,0 +1,143 @@
+// Stroke font: each glyph is a set of polylines on a 4 x 6 grid (y down), drawn with round caps.
+#include "lettering.h"
+
+#include "paint.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+namespace {
+
+const char* glyphStrokes(char c)
+{
+    switch (std::toupper(static_cast<unsigned char>(c))) {
+    case 'A': return "0,6 0,2 2,0 4,2 4,6|0,3.6 4,3.6";
+    case 'B': return "0,0 0,6 3,6 4,5 4,4 3,3 0,3|0,0 3,0 4,1 4,2 3,3";
+    case 'C': return "4,1 3,0 1,0 0,1 0,5 1,6 3,6 4,5";
+    case 'D': return "0,0 0,6 2.5,6 4,4.5 4,1.5 2.5,0 0,0";
+    case 'E': return "4,0 0,0 0,6 4,6|0,3 3,3";
+    case 'F': return "4,0 0,0 0,6|0,3 3,3";
+    case 'G': return "4,1 3,0 1,0 0,1 0,5 1,6 3,6 4,5 4,3.5 2.5,3.5";
+    case 'H': return "0,0 0,6|4,0 4,6|0,3 4,3";
+    case 'I': return "2,0 2,6|1,0 3,0|1,6 3,6";
+    case 'J': return "4,0 4,5 3,6 1,6 0,5";
+    case 'K': return "0,0 0,6|4,0 0,3.6|1.4,2.7 4,6";
+    case 'L': return "0,0 0,6 4,6";
+    case 'M': return "0,6 0,0 2,3 4,0 4,6";
+    case 'N': return "0,6 0,0 4,6 4,0";
+    case 'O': return "1,0 3,0 4,1 4,5 3,6 1,6 0,5 0,1 1,0";
+    case 'P': return "0,6 0,0 3,0 4,1 4,2 3,3 0,3";
+    case 'Q': return "1,0 3,0 4,1 4,5 3,6 1,6 0,5 0,1 1,0|2.6,4.6 4,6";
+    case 'R': return "0,6 0,0 3,0 4,1 4,2 3,3 0,3|2,3 4,6";
+    case 'S': return "4,1 3,0 1,0 0,1 0,2 1,3 3,3 4,4 4,5 3,6 1,6 0,5";
+    case 'T': return "0,0 4,0|2,0 2,6";
+    case 'U': return "0,0 0,5 1,6 3,6 4,5 4,0";
+    case 'V': return "0,0 2,6 4,0";
+    case 'W': return "0,0 1,6 2,3 3,6 4,0";
+    case 'X': return "0,0 4,6|4,0 0,6";
+    case 'Y': return "0,0 2,3 4,0|2,3 2,6";
+    case 'Z': return "0,0 4,0 0,6 4,6";
+    case '!': return "2,0 2,3.8|2,5.9 2,6";
+    case '.': return "2,5.9 2,6";
+    case '1': return "1,1 2,0 2,6|1,6 3,6";
+    case '2': return "0,1 1,0 3,0 4,1 4,2 0,6 4,6";
+    case '3': return "0,1 1,0 3,0 4,1 4,2 3,3 4,4 4,5 3,6 1,6 0,5|1.5,3 3,3";
+    default: return "";
+    }
+}
+
+std::vector<std::vector<Pt>> parseGlyph(const char* strokes)
+{
+    std::vector<std::vector<Pt>> lines(1);
+    const char* p = strokes;
+    while (*p) {
+        if (*p == '|') {
+            lines.emplace_back();
+            ++p;
+            continue;
+        }
+        if (*p == ' ') {
+            ++p;
+            continue;
+        }
+        char* end = nullptr;
+        const double x = std::strtod(p, &end);
+        p = end + 1;  // skip the comma
+        const double y = std::strtod(p, &end);
+        p = end;
+        lines.back().push_back({x, y});
+    }
+    return lines;
+}
+
+constexpr double kAdvance = 5.6;  // grid units per letter, the stroke takes the rest
+constexpr double kSpace = 3.5;
+
+double advanceOf(char c) { return c == ' ' ? kSpace : kAdvance; }
+
+void traceText(cairo_t* cr, std::string_view text, double x0, double y0, double unit)
+{
+    double x = x0;
+    for (char c : text) {
+        for (const auto& line : parseGlyph(glyphStrokes(c))) {
+            if (line.empty()) continue;
+            cairo_move_to(cr, x + line[0].x * unit, y0 + line[0].y * unit);
+            for (std::size_t i = 1; i < line.size(); ++i) cairo_line_to(cr, x + line[i].x * unit, y0 + line[i].y * unit);
+        }
+        x += advanceOf(c) * unit;
+    }
+}
+
+} // namespace
+
+double letteringWidth(std::string_view text, double height)
+{
+    const double unit = height / 8.0;  // 6 grid units of glyph plus room for the thick stroke
+    double w = 0;
+    for (char c : text) w += advanceOf(c) * unit;
+    return w - 1.6 * unit + 2.0 * unit;
+}
+
+void drawLettering(cairo_t* cr, std::string_view text, double cx, double cy, double height, Rgb fill, double tilt)
+{
+    const double unit = height / 8.0;
+    const double w = letteringWidth(text, height);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, tilt);
+    const double x0 = -w / 2 + unit;
+    const double y0 = -3 * unit;
+    const Tones t = tonesOf(fill);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // Drop shadow, outline, body, then a thin shine along the upper edge.
+    traceText(cr, text, x0 + unit * 0.25, y0 + unit * 0.45, unit);
+    setColour(cr, {0.2, 0.05, 0.15}, 0.25);
+    cairo_set_line_width(cr, unit * 2.6);
+    cairo_stroke(cr);
+    traceText(cr, text, x0, y0, unit);
+    setColour(cr, {1, 1, 1});
+    cairo_set_line_width(cr, unit * 2.7);
+    cairo_stroke_preserve(cr);
+    setColour(cr, t.outline);
+    cairo_set_line_width(cr, unit * 2.2);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0 - unit, 0, y0 + 7 * unit);
+    cairo_pattern_add_color_stop_rgb(g, 0, t.light.r, t.light.g, t.light.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, t.shade.r, t.shade.g, t.shade.b);
+    cairo_set_source(cr, g);
+    cairo_set_line_width(cr, unit * 1.5);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(g);
+    traceText(cr, text, x0 - unit * 0.18, y0 - unit * 0.22, unit);
+    setColour(cr, {1, 1, 1}, 0.55);
+    cairo_set_line_width(cr, unit * 0.35);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+} // namespace assetgen

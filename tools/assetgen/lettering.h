@@ -1,0 +1,17 @@
+// Bubble lettering from our own stroke font, so captions never depend on installed system fonts.
+#pragma once
+#include "colour.h"
+
+#include <cairo.h>
+#include <string_view>
+
+namespace assetgen {
+
+// Width in pixels of a text drawn with letters of the given height.
+double letteringWidth(std::string_view text, double height);
+
+// Thick rounded letters: dark outline, coloured body, white shine; centred on (cx, cy).
+void drawLettering(cairo_t* cr, std::string_view text, double cx, double cy, double height, Rgb fill,
+                   double tilt = 0);
+
+} // namespace assetgen
