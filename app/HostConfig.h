@@ -6,8 +6,9 @@ struct HostConfig {
     // Ad plugin behaviour: "sim" (simulated ads), "none" (no plugin), "fail" (every load fails).
     std::string ads = "sim";
     bool headless = false;
-    // Seconds until the simulated banner arrives, its height in pixels, how long an interstitial stays up.
-    double bannerDelay = 1.0;
+    // Seconds of game time a simulated ad takes to load (the banner then comes half a second into the
+    // title screen), the banner's height in pixels, how long a headless interstitial stays up.
+    double bannerDelay = 1.5;
     int bannerHeight = 100;
     double interstitialSeconds = 2.0;
     // Open a making level directly (0: normal launch from the splash screen).

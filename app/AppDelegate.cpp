@@ -1,0 +1,129 @@
+// The application object: the launch sequence, the persisted first-launch defaults, and what happens
+// when the game goes to the background and comes back.
+#include "app/AppDelegate.h"
+
+#include <memory>
+
+#include "app/Clock.h"
+#include "app/ContextAttrs.h"
+#include "app/Globals.h"
+#include "app/HostConfig.h"
+#include "app/Sound.h"
+#include "app/Volumes.h"
+#include "bridge/BannerSqueeze.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
+#include "levels/LevelRegistry.h"
+#include "scenes/SplashScreen.h"
+
+namespace {
+// The interval between interstitials when the store holds none (seconds).
+constexpr int kDefaultSecondsAfterAd = 60;
+
+std::unique_ptr<AppDelegate>& holder() {
+    static std::unique_ptr<AppDelegate> app;
+    return app;
+}
+
+gw::Preferences& prefs() { return gw::Preferences::instance(); }
+
+// The launch writes straight to the store, flushing after each write.
+void storeBool(const char* key, bool v) {
+    prefs().setBool(key, v);
+    prefs().flush();
+}
+void storeInt(const char* key, int v) {
+    prefs().setInteger(key, v);
+    prefs().flush();
+}
+void storeFloat(const char* key, float v) {
+    prefs().setFloat(key, v);
+    prefs().flush();
+}
+}  // namespace
+
+void nativeMain() {
+    gw::logDebug("main", "nativeMain");
+    holder().reset();
+    holder() = std::make_unique<AppDelegate>();
+}
+
+AppDelegate* application() { return holder().get(); }
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() { gw::audio().end(); }
+
+GLContextAttrs& requestedContextAttrs() {
+    static GLContextAttrs attrs;
+    return attrs;
+}
+
+void AppDelegate::initGLContextAttrs() {
+    requestedContextAttrs() = {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8,
+                               .multisamplingCount = 0};
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    gw::Director& director = gw::Director::instance();
+    // Headless runs go faster than the clock on the wall: their time of day follows game time.
+    if (hostConfig().headless) {
+        int64_t start = CurrentTimeSeconds();
+        SetClock([start] { return start + static_cast<int64_t>(gw::Director::instance().totalTime()); });
+    }
+
+    ComputeScreenAdaptation(director.windowSize());
+    director.setSceneSwitchHook(&bannerSqueeze());
+
+    storeFloat("AdScale", 1.0f);
+    if (!prefs().getBool("isGameLaunchFirstTime")) {
+        storeBool("isGameLaunchFirstTime", true);
+        storeBool("isMusicOn", true);
+        storeBool("isSoundOn", true);
+        storeInt("LevelComplate", 1);
+    }
+    isMusicOn = prefs().getBool("isMusicOn");
+    setMusicStatus(isMusicOn ? 1 : 0);
+    isSoundOn = prefs().getBool("isSoundOn");
+    setSoundStatus(isSoundOn ? 1 : 0);
+
+    if (prefs().getInteger("SECOND_AFTER_AD") < 1) {
+        SECOND_AFTER_AD = kDefaultSecondsAfterAd;
+        storeInt("SECOND_AFTER_AD", SECOND_AFTER_AD);
+    } else {
+        SECOND_AFTER_AD = prefs().getInteger("SECOND_AFTER_AD");
+    }
+    // The first interstitial after a start is never held back by the interval.
+    storeInt("AdCounter", static_cast<int>(CurrentTimeSeconds() - SECOND_AFTER_AD));
+
+    if (!prefs().getBool("FirstTime")) {
+        storeBool("FirstTime", true);
+        storeInt("LevelOpen", 1);
+    }
+
+    gw::Ptr<gw::Scene> first;
+    if (int level = hostConfig().level) {
+        // The runner's --level opens a making level directly (the blush level at a chosen step).
+        if (level == 2) ViewNumber = hostConfig().blushStep;
+        first = createLevelScene(level);
+    }
+    if (!first) first = SplashScreen::createScene();
+    director.runWithScene(first);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    gw::Director::instance().stopAnimation();
+    gw::audio().setBackgroundMusicVolume(0);
+    gw::audio().setEffectsVolume(0);
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    gw::Director::instance().startAnimation();
+    if (isMusicOn) {
+        gw::audio().setBackgroundMusicVolume(kMusicOnVolume);
+        gw::audio().setEffectsVolume(kEffectsOnVolume);
+    }
+}

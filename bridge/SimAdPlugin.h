@@ -1,0 +1,14 @@
+// The simulated ad plugin of the desktop and headless hosts: a labelled test banner, a test
+// interstitial that covers the screen until it is closed, a rewarded placement and failures on demand.
+#pragma once
+#include <memory>
+
+#include "app/HostConfig.h"
+#include "bridge/AdPlugin.h"
+
+// Loads take config.bannerDelay seconds of game time and the banner is config.bannerHeight pixels high;
+// with config.ads == "fail" every load fails. A full-screen ad closes when it is tapped and, headless,
+// on its own after config.interstitialSeconds. Its timers and pictures live in a node tree installed as
+// the director's overlay, which the director ticks and draws above every scene. Every call and every
+// callback is traced ("admob.cache", "admob.onAdReceived", ...).
+std::unique_ptr<AdPlugin> createSimAdPlugin(const HostConfig& config);

@@ -1,0 +1,20 @@
+// Entry of the host library: fills the mode defaults and runs the window or the headless runner.
+#include "host/desktop/host.h"
+
+#include <cstdio>
+
+#include "host/desktop/desktop_loop.h"
+#include "host/desktop/host_setup.h"
+#include "host/desktop/runner.h"
+
+int runGlitter(HostOptions opts) {
+    applyModeDefaults(opts);
+    if (!opts.headless) {
+        if (!opts.script.empty() || opts.bench) {
+            std::fprintf(stderr, "glitter: --script and --bench run headless; add --headless\n");
+            return kRunSyntaxError;
+        }
+        return runDesktop(opts);
+    }
+    return runHeadless(opts);
+}

@@ -1,0 +1,47 @@
+// Host-call log of the runner: a JSON line per call, flushed at once so it survives a failed run.
+#include "host/desktop/host_log.h"
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/trace.h"
+#include "host/desktop/scene_dump.h"
+
+HostLog::HostLog(const std::string& path) {
+    if (path.empty()) return;
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) gw::logWarning("cannot write the host log %s", path.c_str());
+}
+
+HostLog::~HostLog() {
+    if (installed_) gw::setTraceSink(nullptr);
+    if (file_) std::fclose(file_);
+}
+
+void HostLog::record(double t, const std::string& call, const std::string& argsJson) {
+    calls_.push_back({t, call, argsJson});
+    if (!file_) return;
+    std::string line = "{\"t\": " + jsonNumber(t) + ", \"call\": " + gw::jsonQuote(call) +
+                       ", \"args\": " + (argsJson.empty() ? "[]" : argsJson) + "}\n";
+    std::fwrite(line.data(), 1, line.size(), file_);
+    std::fflush(file_);
+}
+
+std::vector<std::string> HostLog::callsSinceCheck() const {
+    std::vector<std::string> names;
+    for (size_t i = checked_; i < calls_.size(); ++i) names.push_back(calls_[i].call);
+    return names;
+}
+
+bool HostLog::checkCall(const std::string& name) {
+    bool found = false;
+    for (size_t i = checked_; i < calls_.size(); ++i) found = found || calls_[i].call == name;
+    checked_ = calls_.size();
+    return found;
+}
+
+void HostLog::install() {
+    installed_ = true;
+    gw::setTraceSink([this](const std::string& call, const std::string& args) {
+        record(gw::Director::instance().totalTime(), call, args);
+    });
+}

@@ -1,0 +1,62 @@
+// Shared start-up of the desktop and headless hosts: seeding, preferences, assets, the launch call.
+#include "host/desktop/host_setup.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/AppDelegate.h"
+#include "app/HostConfig.h"
+#include "engine/director.h"
+#include "engine/preferences.h"
+#include "engine/random.h"
+#include "engine/texture.h"
+
+std::string executableDir() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    std::string path(buf, static_cast<size_t>(n));
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string{} : path.substr(0, slash);
+}
+
+void applyModeDefaults(HostOptions& o) {
+    if (o.windowWidth <= 0 || o.windowHeight <= 0) {
+        o.windowWidth = o.headless ? kHeadlessWidth : kDesktopWidth;
+        o.windowHeight = o.headless ? kHeadlessHeight : kDesktopHeight;
+    }
+    if (o.assetsDir.empty()) {
+        std::string dir = executableDir();
+        o.assetsDir = dir.empty() ? "assets" : dir + "/assets";
+    }
+    // Headless runs repeat exactly; a played game differs each time, like the real one.
+    if (!o.seed) o.seed = o.headless ? 1u : static_cast<uint32_t>(std::time(nullptr));
+}
+
+void prepareGame(const HostOptions& o) {
+    std::srand(*o.seed);
+    gw::randomSeed(*o.seed);
+    gw::Preferences::instance().open(o.prefsDir.empty() ? gw::Preferences::defaultDirectory() : o.prefsDir);
+    gw::TextureCache::instance().setSearchPath(o.assetsDir);
+    HostConfig& config = hostConfig();
+    config.ads = o.ads;
+    config.headless = o.headless;
+    config.level = o.level;
+    config.blushStep = o.blushStep;
+}
+
+void launchGame(gw::Size windowPixels) {
+    nativeMain();
+    application()->initGLContextAttrs();
+    gw::Director& director = gw::Director::instance();
+    director.setWindowSize(windowPixels);
+    director.setHasView(true);
+    application()->applicationDidFinishLaunching();
+}
+
+void shutdownGame() {
+    gw::Director::instance().reset();
+    gw::TextureCache::instance().removeAll();
+}

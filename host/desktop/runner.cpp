@@ -1,0 +1,326 @@
+// Headless runs: each frame is exactly 1/60 s of game time, every touch goes through the dispatcher as a
+// real one would, and every touch or key command runs one frame after delivering its event.
+#include "host/desktop/runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/AppDelegate.h"
+#include "app/Globals.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/platform.h"
+#include "engine/preferences.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "host/desktop/bench.h"
+#include "host/desktop/host_log.h"
+#include "host/desktop/host_services.h"
+#include "host/desktop/host_setup.h"
+#include "host/desktop/offscreen_view.h"
+#include "host/desktop/scene_dump.h"
+#include "host/desktop/scene_probe.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+enum TouchPhase { kDown, kMove, kUp };
+
+bool toNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size();
+}
+
+std::string joinList(const std::vector<std::string>& items) {
+    if (items.empty()) return "nothing";
+    std::string out;
+    for (const auto& s : items) out += (out.empty() ? "" : ", ") + s;
+    return out;
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool prefMatches(const std::string& key, const std::string& expected, std::string& found) {
+    const auto& values = gw::Preferences::instance().values();
+    auto it = values.find(key);
+    if (it == values.end()) {
+        found = "no such key";
+        return false;
+    }
+    const gw::Preferences::Value& v = it->second;
+    if (auto* b = std::get_if<bool>(&v)) {
+        found = *b ? "true" : "false";
+        return found == expected;
+    }
+    if (auto* i = std::get_if<int>(&v)) {
+        found = std::to_string(*i);
+        return found == expected;
+    }
+    if (auto* f = std::get_if<float>(&v)) {
+        found = jsonNumber(*f);
+        double e = 0;
+        return toNumber(expected, e) && std::fabs(*f - e) <= 1e-4;
+    }
+    found = std::get<std::string>(v);
+    return found == expected;
+}
+
+bool globalMatches(const std::string& json, const std::string& expected) {
+    double f = 0, e = 0;
+    if (toNumber(json, f) && toNumber(expected, e)) return std::fabs(f - e) <= 1e-4;
+    if (json == expected) return true;
+    auto squeeze = [](std::string s) {
+        std::string out;
+        for (char c : s)
+            if (c != ' ') out += c;
+        return out;
+    };
+    if (squeeze(json) == squeeze(expected)) return true;
+    // A string global may be written without its quotes.
+    return json.size() >= 2 && json.front() == '"' && json.back() == '"' && json.substr(1, json.size() - 2) == expected;
+}
+
+void ScriptRunner::frame() {
+    gw::Director& d = gw::Director::instance();
+    if (!d.isAnimating()) return;
+    d.tick(kFrame);
+    if (ctx_.renderEveryFrame && ctx_.view) {
+        if (gw::Renderer* r = ctx_.view->renderer()) d.draw(*r);
+    }
+}
+
+void ScriptRunner::frames(int n) {
+    for (int i = 0; i < n && !quit(); ++i) frame();
+}
+
+void ScriptRunner::fail(const ScriptCommand& c, const std::string& message) {
+    std::fprintf(stderr, "%s:%d: %s\n", name_.c_str(), c.line, message.c_str());
+}
+
+bool ScriptRunner::resolve(const ScriptCommand& c, const ScriptPoint& p, float& x, float& y) {
+    if (!p.named) {
+        x = p.x;
+        y = p.y;
+        return true;
+    }
+    gw::Scene* scene = probedScene();
+    gw::Node* n = scene ? findNode(scene, p.name, true) : nullptr;
+    if (!n) {
+        fail(c, "error: no visible node named '" + p.name + "'");
+        return false;
+    }
+    gw::Vec2 at = touchPointOf(n, {p.x, p.y}, scene);
+    x = at.x;
+    y = at.y;
+    return true;
+}
+
+void ScriptRunner::touch(int phase, float cx, float cy) {
+    gw::Vec2 view = canvasToView({cx, cy}, probedScene());
+    auto& events = gw::Director::instance().dispatcher();
+    if (phase == kDown) events.touchBegan(0, view);
+    if (phase == kMove) events.touchMoved(0, view);
+    if (phase == kUp) events.touchEnded(0, view);
+    frame();
+}
+
+bool ScriptRunner::check(const ScriptCommand& c, std::string& expected, std::string& found) {
+    gw::Scene* scene = probedScene();
+    switch (c.expect) {
+        case ExpectKind::Scene:
+            expected = "scene " + c.subject;
+            found = scene ? scene->className() : "no scene";
+            return found == c.subject;
+        case ExpectKind::Node: {
+            expected = "node " + c.subject + " " + c.property + " " + c.value;
+            gw::Node* n = scene ? findNode(scene, c.subject, false) : nullptr;
+            if (!n) {
+                found = "no node named '" + c.subject + "'";
+                return false;
+            }
+            found = nodeProperty(n, c.property);
+            return propertyMatches(c.property, found, c.value);
+        }
+        case ExpectKind::Sound:
+        case ExpectKind::NoSound: {
+            bool wantSound = c.expect == ExpectKind::Sound;
+            expected = (wantSound ? "sound " : "no sound ") + c.subject;
+            if (!ctx_.audio) {
+                found = "no audio recorder";
+                return false;
+            }
+            std::vector<std::string> since = ctx_.audio->effectsSinceCheck();
+            found = "effects " + joinList(since);
+            if (wantSound) return ctx_.audio->checkEffect(c.subject);
+            for (const auto& f : since)
+                if (f == c.subject) return false;
+            return true;
+        }
+        case ExpectKind::Pref:
+            expected = "pref " + c.subject + " " + c.value;
+            return prefMatches(c.subject, c.value, found);
+        case ExpectKind::Global: {
+            expected = "global " + c.subject + " " + c.value;
+            for (const auto& [name, json] : globalsForDump()) {
+                if (name != c.subject) continue;
+                found = json;
+                return globalMatches(json, c.value);
+            }
+            found = "no global named '" + c.subject + "'";
+            return false;
+        }
+        case ExpectKind::Call: {
+            expected = "call " + c.subject;
+            if (!ctx_.hostLog) {
+                found = "no host log";
+                return false;
+            }
+            found = "calls " + joinList(ctx_.hostLog->callsSinceCheck());
+            return ctx_.hostLog->checkCall(c.subject);
+        }
+    }
+    return false;
+}
+
+bool ScriptRunner::execute(const ScriptCommand& c) {
+    auto& events = gw::Director::instance().dispatcher();
+    float x = 0, y = 0, x2 = 0, y2 = 0;
+    switch (c.op) {
+        case ScriptOp::Wait:
+            frames(c.frames);
+            return true;
+        case ScriptOp::Down:
+        case ScriptOp::Move:
+        case ScriptOp::Up:
+            if (!resolve(c, c.a, x, y)) return false;
+            touch(c.op == ScriptOp::Down ? kDown : c.op == ScriptOp::Move ? kMove : kUp, x, y);
+            return true;
+        case ScriptOp::Tap:
+            if (!resolve(c, c.a, x, y)) return false;
+            touch(kDown, x, y);
+            if (!quit()) touch(kUp, x, y);
+            return true;
+        case ScriptOp::Drag:
+            // Both ends are found before the finger moves: a dragged node must not pull its target along.
+            if (!resolve(c, c.a, x, y) || !resolve(c, c.b, x2, y2)) return false;
+            touch(kDown, x, y);
+            for (int k = 1; k <= c.moves && !quit(); ++k) {
+                float f = static_cast<float>(k) / static_cast<float>(c.moves);
+                touch(kMove, x + (x2 - x) * f, y + (y2 - y) * f);
+            }
+            if (!quit()) touch(kUp, x2, y2);
+            return true;
+        case ScriptOp::KeyBack:
+            events.keyPressed(gw::KeyCode::Back);
+            events.keyReleased(gw::KeyCode::Back);
+            frame();
+            return true;
+        case ScriptOp::Background:
+            if (application()) application()->applicationDidEnterBackground();
+            return true;
+        case ScriptOp::Foreground:
+            if (application()) application()->applicationWillEnterForeground();
+            return true;
+        case ScriptOp::Dump: {
+            gw::Director& d = gw::Director::instance();
+            if (!writeText(c.path, sceneDumpJson(probedScene(), d.totalTime(), globalsForDump(), d.overlay()))) {
+                fail(c, "error: cannot write the dump " + c.path);
+                outputFailed_ = true;
+            }
+            return true;
+        }
+        case ScriptOp::Screenshot: {
+            std::string error;
+            if (!ctx_.view || !ctx_.view->screenshot(c.path, error)) {
+                fail(c, "error: screenshot " + c.path + ": " + (ctx_.view ? error : "no view"));
+                outputFailed_ = true;
+            }
+            return true;
+        }
+        case ScriptOp::Expect: {
+            std::string expected, found;
+            if (check(c, expected, found)) return true;
+            fail(c, "expect failed: " + expected + ", found " + found);
+            return false;
+        }
+    }
+    return true;
+}
+
+int ScriptRunner::run(const Script& script) {
+    for (const ScriptCommand& c : script.commands) {
+        if (quit()) return kRunOk;
+        if (!execute(c)) return kRunExpectFailed;
+    }
+    return outputFailed_ ? kRunOutputFailed : kRunOk;
+}
+
+int runHeadless(const HostOptions& opts) {
+    Script script;
+    if (!opts.script.empty()) {
+        std::ifstream in(opts.script, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        ScriptError err;
+        if (!in || !parseScript(text.str(), script, err)) {
+            std::fprintf(stderr, "%s:%d: %s\n", opts.script.c_str(), err.line,
+                         in ? err.message.c_str() : "cannot read the script");
+            return kRunSyntaxError;
+        }
+    }
+
+    // The offscreen driver needs no display; GL still works on it through Mesa's EGL.
+    gw::sdlInitVideoOffscreen();
+    auto recorder = std::make_unique<gw::AudioRecorder>(opts.audioLog);
+    gw::AudioRecorder* audio = recorder.get();
+    gw::setAudioEngine(std::move(recorder));
+    prepareGame(opts);
+    HostLog hostLog(opts.hostLog);
+    hostLog.install();
+    bool quitRequested = false;
+    setHostServices(createRecordedHostServices(!opts.offline, opts.exitAnswerYes, [&] { quitRequested = true; }));
+    // Pages are not opened headless; openURL still traces every address.
+    gw::setOpenURLHandler(nullptr);
+    launchGame({static_cast<float>(opts.windowWidth), static_cast<float>(opts.windowHeight)});
+
+    // The window, and with it the GL driver, stays until the process ends: unloading Mesa's driver
+    // leaves its own allocations unreachable, and the sanitizer build would report them as our leaks.
+    static OffscreenView* const view = new OffscreenView;
+    int result = kRunOk;
+    if (opts.bench) {
+        result = runBenchmark(opts, *view);
+    } else {
+        ScriptRunner::Context ctx;
+        ctx.audio = audio;
+        ctx.hostLog = &hostLog;
+        ctx.view = view;
+        ctx.renderEveryFrame = opts.render;
+        ctx.quitRequested = [&] { return quitRequested; };
+        ScriptRunner runner(ctx, opts.script);
+        if (opts.script.empty())
+            runner.frames(static_cast<int>(std::lround(opts.seconds * 60)));
+        else
+            result = runner.run(script);
+        if (!opts.screenshot.empty()) {
+            std::string error;
+            if (!view->screenshot(opts.screenshot, error)) {
+                std::fprintf(stderr, "glitter: screenshot %s: %s\n", opts.screenshot.c_str(), error.c_str());
+                if (result == kRunOk) result = kRunOutputFailed;
+            }
+        }
+    }
+    shutdownGame();
+    gw::audio().end();
+    setHostServices(nullptr);
+    return result;
+}

@@ -1,0 +1,37 @@
+// --record: the player's touches, keys and background switches written as a play script for the runner.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+class TouchRecorder {
+public:
+    // headerFlags go on the script's "#!" line so that a replay starts the game the same way.
+    TouchRecorder(std::string path, std::string headerFlags);
+
+    // t is the director's game time in seconds when the event arrives; canvas in design units.
+    void down(double t, gw::Vec2 canvas);
+    void move(double t, gw::Vec2 canvas);
+    void up(double t, gw::Vec2 canvas);
+    void keyBack(double t);
+    void background(double t);
+    void foreground(double t);
+
+    // The script text so far.
+    std::string text() const;
+    // Writes the script file; false on I/O failure.
+    bool flush() const;
+
+private:
+    // Adds the wait that brings a replay to time t, then the command. framed: the runner runs a
+    // frame after it (touches and keys do, background and foreground do not).
+    void add(double t, const std::string& command, bool framed);
+
+    std::string path_;
+    std::string header_;
+    std::vector<std::string> lines_;
+    double replayTime_ = 0;      // game time a replay has reached after the last command
+    double lastMoveTime_ = -1;   // time of the last written move line (-1: the last line is not a move)
+    gw::Vec2 lastPoint_;
+};

@@ -1,0 +1,186 @@
+// The in-level HUD: settings button with Home and the music switch, the HUD's own input lock, praise.
+#include "hud/SettingPanel.h"
+
+#include <cstdlib>
+
+#include "app/Globals.h"
+#include "app/Sound.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/texture.h"
+#include "scenes/LoadingScreen.h"
+
+using namespace gw;
+
+namespace {
+
+// Opacity of the settings button while the panel is open (255 = closed).
+constexpr int kOpen = 254;
+
+// Stops every action and one-shot callback below node, leaving the subtree of keep alone.
+void StopSubtree(Node* node, Node* keep) {
+    for (auto& child : node->children()) {
+        if (child.get() == keep) continue;
+        child->stopAllActions();
+        child->unscheduleAllCallbacks();
+        StopSubtree(child.get(), keep);
+    }
+}
+
+}  // namespace
+
+Ptr<SettingPanel> SettingPanel::create() {
+    auto panel = std::make_shared<SettingPanel>();
+    if (!panel->init()) return nullptr;
+    return panel;
+}
+
+Vec2 SettingPanel::CornerPoint() const { return {LongdeviceScaleXDiff + ViewX(65), ViewY(1037)}; }
+
+bool SettingPanel::init() {
+    auto lock = Sprite::create();
+    lock->setName("SettingLock");
+    lock->setPosition(ViewX(568), ViewY(320));
+    lock->setScale(ArtScale());
+    addChild(lock, 0);
+    lock->run(Delay(1.5f));
+    lock_ = lock.get();
+
+    auto settings = Sprite::create("SettingItem1.png");
+    settings->setName("SettingButton");
+    settings->setPosition(CornerPoint());
+    settings->setScale(ArtScale());
+    settings->setOpacity(255);
+    addChild(settings, 5);
+    settings_ = settings.get();
+
+    auto home = Sprite::create("SettingItem2.png");
+    home->setName("HomeButton");
+    home->setPosition(CornerPoint());
+    home->setScale(0);
+    addChild(home, 2);
+    home_ = home.get();
+
+    auto music = Sprite::create(isMusicOn ? "SettingItem3.png" : "SettingItem4.png");
+    music->setName("MusicButton");
+    music->setPosition(CornerPoint());
+    music->setScale(0);
+    addChild(music, 3);
+    music_ = music.get();
+
+    // Not swallowed: the level's own listener sees the same touches.
+    TouchListener touch;
+    touch.onBegan = [this](Touch* t) { return onTouchBegan(t); };
+    touch.onMoved = [](Touch*) {};
+    touch.onEnded = [](Touch*) {};
+    touch.swallow = false;
+    Director::instance().dispatcher().addTouchListener(this, std::move(touch));
+
+    KeyListener keys;
+    keys.onReleased = [](KeyCode) {};
+    Director::instance().dispatcher().addKeyListener(this, std::move(keys));
+    return true;
+}
+
+bool SettingPanel::onTouchBegan(Touch* touch) {
+    Vec2 p = convertToNodeSpace(touch->getLocation());
+    if (lock_->runsAnyAction()) return true;
+
+    Sprite* hit = nullptr;
+    for (Sprite* button : {settings_, home_, music_}) {
+        if (button->boundingBox().containsPoint(p)) {
+            hit = button;
+            break;
+        }
+    }
+    if (!hit) return true;
+
+    PressButton(hit);
+    if (hit == settings_) {
+        if (settings_->opacity() == 255) {
+            settings_->run(RotateBy(0.4f, 360));
+            OpenSettingPanel();
+        } else {
+            settings_->run(RotateBy(0.4f, -360));
+            CloseSettingPanel();
+        }
+    } else if (hit == home_) {
+        GoHome();
+    } else {
+        ToggleMusic();
+    }
+    return true;
+}
+
+void SettingPanel::PressButton(Sprite* button) {
+    audio().playEffect("bubble pop.mp3");
+    button->stopAllActions();
+    button->run(Seq(ScaleTo(0.2f, 0.9f * ArtScale()), ScaleTo(0.2f, ArtScale())));
+    lock_->stopAllActions();
+    lock_->run(Delay(0.6f));
+}
+
+void SettingPanel::GoHome() {
+    TextureCache::instance().removeAll();
+    TextureCache::instance().removeUnused();
+    Director::instance().dispatcher().setEnabled(false);
+    if (Node* level = parent()) {
+        level->unscheduleAllCallbacks();
+        level->unscheduleUpdate();
+        level->stopAllActions();
+        // Chains run on the level's own nodes too; none of them may finish on a level being left.
+        StopSubtree(level, this);
+    }
+    audio().stopAllEffects();
+    lock_->run(Seq(Delay(0.4f), Call([] { Director::instance().replaceScene(LoadingScreen::createScene()); })));
+}
+
+void SettingPanel::ToggleMusic() {
+    if (isMusicOn) {
+        setMusicStatus(0);
+        setSoundStatus(0);
+        music_->setTexture("SettingItem4.png");
+    } else {
+        setMusicStatus(1);
+        setSoundStatus(1);
+        audio().playEffect("bubble pop.mp3");
+        music_->setTexture("SettingItem3.png");
+    }
+}
+
+void SettingPanel::OpenSettingPanel() {
+    if (settings_->opacity() != 255) return;
+    settings_->setOpacity(kOpen);
+    float w = settings_->boundingBox().size.width;
+    Vec2 at = settings_->position();
+    home_->run(BackOut(Spawn(ScaleTo(0.25f, ArtScale()), MoveTo(0.25f, {at.x + 1.15f * w, at.y}),
+                             RotateBy(0.25f, 2160))));
+    music_->run(BackOut(Spawn(ScaleTo(0.5f, ArtScale()), MoveTo(0.5f, {at.x + 2.3f * w, at.y}),
+                              RotateBy(0.5f, 2880))));
+}
+
+void SettingPanel::CloseSettingPanel() {
+    settings_->setOpacity(255);
+    home_->run(Seq(BackIn(Spawn(MoveTo(0.25f, CornerPoint()), RotateBy(0.25f, -2160))), ScaleTo(0, 0),
+                   Delay(1.0f)));
+    music_->run(Seq(BackIn(Spawn(MoveTo(0.5f, CornerPoint()), RotateBy(0.5f, -2880))), ScaleTo(0, 0),
+                    Delay(1.0f)));
+}
+
+void SettingPanel::play_vocal() {
+    audio().stopEffect(praiseSoundId_);
+    // The draws happen only as far as needed, which gives the shares 1/2, 1/6, 1/12, 1/20 and 1/5.
+    const char* file;
+    if (std::rand() % 2 == 0)
+        file = "amzing.mp3";
+    else if (std::rand() % 3 == 0)
+        file = "GOOD_JOB.mp3";
+    else if ((std::rand() & 3) == 0)
+        file = "owsome.mp3";
+    else if (std::rand() % 5 == 0)
+        file = "perfect.mp3";
+    else
+        file = "Well_Done.mp3";
+    praiseSoundId_ = audio().playEffect(file);
+}

@@ -1,0 +1,32 @@
+// The in-level HUD: settings button that fans out Home and the music switch, and the praise voice.
+#pragma once
+#include "engine/event.h"
+#include "engine/node.h"
+
+// Node names, for the headless runner: "SettingButton", "HomeButton", "MusicButton", "SettingLock".
+class SettingPanel : public gw::Layer {
+public:
+    static gw::Ptr<SettingPanel> create();
+    std::string className() const override { return "SettingPanel"; }
+
+    bool init();
+    // Fans Home and the music switch out to the right of the settings button (no-op when open).
+    void OpenSettingPanel();
+    // Folds them back under the settings button.
+    void CloseSettingPanel();
+    // Stops the previous praise and plays a randomly drawn one.
+    void play_vocal();
+
+private:
+    bool onTouchBegan(gw::Touch* touch);
+    void PressButton(gw::Sprite* button);
+    void GoHome();
+    void ToggleMusic();
+    gw::Vec2 CornerPoint() const;
+
+    gw::Sprite* lock_ = nullptr;  // its running delay is the HUD's input lock
+    gw::Sprite* settings_ = nullptr;
+    gw::Sprite* home_ = nullptr;
+    gw::Sprite* music_ = nullptr;
+    unsigned praiseSoundId_ = 0;
+};

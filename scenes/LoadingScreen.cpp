@@ -1,0 +1,70 @@
+// The loading screen: 3 s of loading art, or 5 s with the ad picture and an interstitial 2 s in when
+// the game comes back from a level, is online and the interval since the last interstitial has passed.
+#include "scenes/LoadingScreen.h"
+
+#include "app/Clock.h"
+#include "app/Globals.h"
+#include "bridge/AdNetwork.h"
+#include "bridge/HostCalls.h"
+#include "engine/action.h"
+#include "engine/director.h"
+#include "engine/event.h"
+#include "engine/particles.h"
+#include "engine/preferences.h"
+#include "scenes/FrontEnd.h"
+#include "scenes/LevelScreen.h"
+
+using namespace gw;
+
+namespace {
+bool Online() { return CallHostBooleanMethod("NetworkisConnected", "()Z"); }
+}  // namespace
+
+Ptr<Scene> LoadingScreen::createScene() { return frontend::SceneOf<LoadingScreen>(); }
+
+Ptr<LoadingScreen> LoadingScreen::create() { return frontend::Create<LoadingScreen>(); }
+
+bool LoadingScreen::init() {
+    frontend::AddSprite(this, "lodingscreen.png", {ViewX(320), ViewY(568)});
+    auto sparkles = ParticleSystem::create("BGParticle.plist");
+    sparkles->setPosition(ViewX(320), ViewY(300));
+    sparkles->setScale(ArtScale());
+    addChild(sparkles, 10);
+    Sprite* logo = frontend::AddSprite(this, "loading_logo.png", {ViewX(316), ViewY(516)});
+    Size logoSize = logo->contentSize();
+    Sprite* ring = frontend::AddSprite(logo, "MS_PlayRoundEffect.png", {logoSize.width / 2, logoSize.height / 2}, -1);
+    ring->setScale(2);
+    ring->run(RepeatForever(RotateBy(3, 360)));
+    Sprite* caption = frontend::AddSprite(this, "Loading_Title.png", {ViewX(312), ViewY(852)});
+    caption->run(Seq(Delay(0.2f), Repeat(Seq(ScaleTo(0.7f, 1.02f), ScaleTo(0.7f, 1.0f)), 15)));
+    picture_ = frontend::AddSprite(this, "Loading_Img_1.png", {ViewX(327), ViewY(245)}, 0, "LoadingPicture");
+
+    AdDisplayTime = CurrentTimeSeconds();
+    AdCounter = Preferences::instance().getInteger("AdCounter");
+    // Strictly more than the interval must have passed since the last interstitial closed.
+    if (!IscomeFromMS && Online() && SECOND_AFTER_AD < AdDisplayTime - AdCounter) {
+        picture_->setTexture("Loading_Ads_Img_1.png");
+        picture_->setPosition(ViewX(314), ViewY(363));
+        picture_->run(frontend::FramesForever("Loading_Ads_Img_%d.png", 4, 0.2f));
+        run(Seq(Delay(2), Call([] {
+                    if (!IscomeFromMS && Online()) AdNetwork::getInstance()->showAdMobFullAd();
+                    IscomeFromMS = false;
+                }),
+                Delay(3), Call([this] { ShowLevelSelection(); })));
+    } else {
+        picture_->run(frontend::FramesForever("Loading_Img_%d.png", 4, 0.2f));
+        run(Seq(Delay(2), Delay(1), Call([this] { ShowLevelSelection(); })));
+    }
+
+    // Touches reach the screen and do nothing.
+    TouchListener touch;
+    touch.onBegan = [](Touch*) { return true; };
+    auto& dispatcher = Director::instance().dispatcher();
+    dispatcher.addTouchListener(this, std::move(touch));
+    dispatcher.setEnabled(true);
+    return true;
+}
+
+void LoadingScreen::ShowLevelSelection() {
+    Director::instance().replaceScene(TransitionFade::create(1.0f, LevelScreen::createScene()));
+}

@@ -1,0 +1,47 @@
+// The title screen: animated title, Play to the first loading screen, rate, more apps, share, privacy
+// policy and the music switch; it starts the background music once per process.
+#pragma once
+#include <string>
+
+#include "engine/event.h"
+#include "engine/node.h"
+#include "engine/particles.h"
+
+class MainScreen : public gw::Layer {
+public:
+    static gw::Ptr<gw::Scene> createScene();
+    static gw::Ptr<MainScreen> create();
+    bool init();
+    std::string className() const override { return "MainScreen"; }
+
+private:
+    void BuildLayout();
+    // 0.5 s after set-up: lights, privacy button, tables, buttons and title pop in.
+    void Intro();
+    // 1 s after set-up: the background music, once per process.
+    void StartMusic();
+    void TitleWobble();
+    bool onTouchBegan(gw::Touch* touch);
+    void onKeyReleased(gw::KeyCode key);
+    bool InputLocked() const { return background_->runsAnyAction(); }
+    void LockInput(float seconds);
+
+    gw::Layer* content_ = nullptr;
+    gw::Sprite* background_ = nullptr;
+    gw::Sprite* sideLightLeft_ = nullptr;
+    gw::Sprite* sideLightRight_ = nullptr;
+    gw::Sprite* titleGlow_ = nullptr;
+    gw::Sprite* title_ = nullptr;
+    gw::Sprite* playRing_ = nullptr;
+    gw::Sprite* play_ = nullptr;
+    gw::Sprite* share_ = nullptr;
+    gw::Sprite* musicSwitch_ = nullptr;
+    gw::Sprite* rate_ = nullptr;
+    gw::Sprite* privacy_ = nullptr;
+    gw::Sprite* moreApps_ = nullptr;
+    gw::Sprite* table1_ = nullptr;
+    gw::Sprite* table2_ = nullptr;
+    gw::Sprite* tableItem1_ = nullptr;
+    gw::Sprite* tableItem2_ = nullptr;
+    gw::ParticleSystem* playParticles_ = nullptr;
+};

@@ -1,0 +1,719 @@
+// The headless runner: script and flag parsing, the touch path from canvas points to listeners, the
+// expectations and their messages, the dump, the session recorder, and the glitter binary's exit codes.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "app/AppDelegate.h"
+#include "app/Globals.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/trace.h"
+#include "host/desktop/host_log.h"
+#include "host/desktop/options.h"
+#include "host/desktop/runner.h"
+#include "host/desktop/scene_dump.h"
+#include "host/desktop/scene_probe.h"
+#include "host/desktop/script.h"
+#include "host/desktop/touch_recorder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------- script parsing
+
+ScriptCommand parseOne(const std::string& line) {
+    Script s;
+    ScriptError e;
+    EXPECT_TRUE(parseScript(line, s, e)) << line << ": " << e.message;
+    EXPECT_EQ(s.commands.size(), 1u) << line;
+    return s.commands.empty() ? ScriptCommand{} : s.commands[0];
+}
+
+TEST(ScriptParse, EveryCommandReadsItsArguments) {
+    ScriptPoint p12{false, "", 1, 2}, p34{false, "", 3, 4}, named{true, "Play", 0, 0};
+    struct Case {
+        const char* line;
+        ScriptOp op;
+        int frames;
+        ScriptPoint a, b;
+        int moves;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"wait 0.5", ScriptOp::Wait, 30, {}, {}, 20, ""},
+        {"wait 1.01", ScriptOp::Wait, 61, {}, {}, 20, ""},  // rounded to whole frames
+        {"wait 0", ScriptOp::Wait, 0, {}, {}, 20, ""},
+        {"down 1 2", ScriptOp::Down, 0, p12, {}, 20, ""},
+        {"move 1 2  # trailing comment", ScriptOp::Move, 0, p12, {}, 20, ""},
+        {"up @Play", ScriptOp::Up, 0, named, {}, 20, ""},
+        {"tap 1 2", ScriptOp::Tap, 0, p12, {}, 20, ""},
+        {"drag 1 2 3 4", ScriptOp::Drag, 0, p12, p34, 20, ""},
+        {"drag @Play 3 4 7", ScriptOp::Drag, 0, named, p34, 7, ""},
+        {"key back", ScriptOp::KeyBack, 0, {}, {}, 20, ""},
+        {"background", ScriptOp::Background, 0, {}, {}, 20, ""},
+        {"foreground", ScriptOp::Foreground, 0, {}, {}, 20, ""},
+        {"dump out/title.json", ScriptOp::Dump, 0, {}, {}, 20, "out/title.json"},
+        {"screenshot my shot.png", ScriptOp::Screenshot, 0, {}, {}, 20, "my shot.png"},
+    };
+    for (const Case& c : cases) {
+        ScriptCommand cmd = parseOne(c.line);
+        EXPECT_EQ(cmd.op, c.op) << c.line;
+        EXPECT_EQ(cmd.frames, c.frames) << c.line;
+        EXPECT_EQ(cmd.a, c.a) << c.line;
+        EXPECT_EQ(cmd.b, c.b) << c.line;
+        EXPECT_EQ(cmd.moves, c.moves) << c.line;
+        EXPECT_EQ(cmd.path, c.path) << c.line;
+    }
+}
+
+TEST(ScriptParse, ExpectKindsKeepSubjectsWithSpaces) {
+    struct Case {
+        const char* line;
+        ExpectKind kind;
+        const char* subject;
+        const char* property;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"expect scene MainScreen", ExpectKind::Scene, "MainScreen", "", ""},
+        {"expect sound Tap Button.mp3", ExpectKind::Sound, "Tap Button.mp3", "", ""},
+        {"expect nosound bubble pop.mp3", ExpectKind::NoSound, "bubble pop.mp3", "", ""},
+        {"expect call AlertDialougeBox", ExpectKind::Call, "AlertDialougeBox", "", ""},
+        {"expect node Play opacity 254", ExpectKind::Node, "Play", "opacity", "254"},
+        {"expect node \"Tap Hint.png\" visible false", ExpectKind::Node, "Tap Hint.png", "visible", "false"},
+        {"expect node Bg texture Eye Step 1.png", ExpectKind::Node, "Bg", "texture", "Eye Step 1.png"},
+        {"expect pref AdScale 0.9", ExpectKind::Pref, "AdScale", "", "0.9"},
+        {"expect global IscomeFromMS true", ExpectKind::Global, "IscomeFromMS", "", "true"},
+    };
+    for (const Case& c : cases) {
+        ScriptCommand cmd = parseOne(c.line);
+        EXPECT_EQ(cmd.op, ScriptOp::Expect) << c.line;
+        EXPECT_EQ(cmd.expect, c.kind) << c.line;
+        EXPECT_EQ(cmd.subject, c.subject) << c.line;
+        EXPECT_EQ(cmd.property, c.property) << c.line;
+        EXPECT_EQ(cmd.value, c.value) << c.line;
+    }
+}
+
+TEST(ScriptParse, BadLinesNameTheirLine) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"jump 1 2", "unknown command"},
+        {"wait", "wait wants"},
+        {"wait -1", "wait wants"},
+        {"wait soon", "wait wants"},
+        {"tap 1", "a point is"},
+        {"tap 1 2 3", "one point"},
+        {"tap", "a point is missing"},
+        {"tap @", "needs a node name"},
+        {"drag 1 2", "a point is missing"},
+        {"drag 1 2 3 4 0", "at least 1"},
+        {"drag 1 2 3 4 5 6", "two points"},
+        {"key home", "key back"},
+        {"background now", "takes nothing"},
+        {"dump", "file name"},
+        {"expect", "kind and a subject"},
+        {"expect scene", "kind and a subject"},
+        {"expect colour red", "unknown expect kind"},
+        {"expect node Play", "NAME PROPERTY VALUE"},
+        {"expect node Play size 3", "unknown node property"},
+        {"expect node Play visible 1", "true or false"},
+        {"expect pref AdScale", "NAME VALUE"},
+    };
+    for (const Case& c : cases) {
+        Script s;
+        ScriptError e;
+        // The bad line comes after a comment and a good line, so the reported line must be 3.
+        std::string text = std::string("# header\nwait 1\n") + c.line + "\nwait 1\n";
+        EXPECT_FALSE(parseScript(text, s, e)) << c.line;
+        EXPECT_EQ(e.line, 3) << c.line;
+        EXPECT_NE(e.message.find(c.message), std::string::npos) << c.line << " -> " << e.message;
+    }
+}
+
+TEST(ScriptParse, PointsInCanvasUnitsOrByName) {
+    struct Case {
+        const char* words;
+        bool ok;
+        ScriptPoint point;
+        size_t consumed;
+    };
+    const Case cases[] = {
+        {"10 20", true, {false, "", 10, 20}, 2},
+        {"-5.5 1e2", true, {false, "", -5.5f, 100}, 2},
+        {"@Play", true, {true, "Play", 0, 0}, 1},
+        {"@Play+3,-4", true, {true, "Play", 3, -4}, 1},
+        {"@Play+-2.5,0.5 99", true, {true, "Play", -2.5f, 0.5f}, 1},
+        {"@a+b", true, {true, "a+b", 0, 0}, 1},                 // '+' without numbers belongs to the name
+        {"@C++,1", true, {true, "C++,1", 0, 0}, 1},
+        {"@\"Tap Button.png\"+1,2", true, {true, "Tap Button.png", 1, 2}, 1},
+        {"10", false, {}, 0},
+        {"x 20", false, {}, 0},
+        {"10 y", false, {}, 0},
+        {"@", false, {}, 0},
+        {"@+1,2", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        auto words = splitWords(c.words);
+        size_t i = 0;
+        ScriptPoint p;
+        std::string error;
+        EXPECT_EQ(parsePoint(words, i, p, error), c.ok) << c.words;
+        if (!c.ok) continue;
+        EXPECT_EQ(p, c.point) << c.words;
+        EXPECT_EQ(i, c.consumed) << c.words;
+    }
+}
+
+// ---------------------------------------------------------------- flags
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        char tmpl[] = "/tmp/gw-runner-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string write(const std::string& name, const std::string& text) const {
+        fs::path p = path / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+};
+
+TEST(HostFlags, ScriptHeaderFlagsApplyButTheCommandLineWins) {
+    TempDir dir;
+    std::string script = dir.write("s.txt", "#! --level 4 --seed 3\n#! --offline --window 300x500\nwait 1\n#! --ads none\n");
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(resolveOptions({"--headless", "--seed", "9", "--script", script}, o, error)) << error;
+    EXPECT_EQ(o.level, 4);
+    EXPECT_EQ(*o.seed, 9u);
+    EXPECT_TRUE(o.offline);
+    EXPECT_EQ(o.windowWidth, 300);
+    EXPECT_EQ(o.windowHeight, 500);
+    EXPECT_EQ(o.ads, "sim") << "only the leading #! lines are flags";
+
+    std::string nested = dir.write("n.txt", "#! --script other.txt\n");
+    EXPECT_FALSE(resolveOptions({"--script", nested}, o, error));
+    EXPECT_NE(error.find("n.txt"), std::string::npos) << error;
+}
+
+TEST(HostFlags, BadValuesAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--window", "540"}, {"--window", "0x960"}, {"--seed", "-1"}, {"--seed", "x"}, {"--level", "8"},
+        {"--level", "0"},    {"--blush-step", "11"}, {"--seconds", "-2"}, {"--exit-answer", "maybe"},
+        {"--ads", "real"},   {"--prefs"},            {"--frobnicate"},
+    };
+    for (const auto& args : bad) {
+        HostOptions o;
+        std::string error;
+        EXPECT_FALSE(parseFlags(args, o, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parseFlags({"--window", "720x1280", "--exit-answer", "yes", "--ads", "fail", "--seconds", "2.5"}, o, error));
+    EXPECT_EQ(o.windowWidth, 720);
+    EXPECT_TRUE(o.exitAnswerYes);
+    EXPECT_EQ(o.ads, "fail");
+    EXPECT_DOUBLE_EQ(o.seconds, 2.5);
+}
+
+// ---------------------------------------------------------------- the runner in-process
+
+// A 1:2 window: the visible area is 640 x 1280 design units, so the canvas sits 72 units up.
+class RunnerFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gw::Director& d = gw::Director::instance();
+        d.reset();
+        d.setWindowSize({720, 1440});
+        d.setDesignResolution({640, 1136}, gw::ResolutionPolicy::FixedWidth);
+        GameLayerPositionX = 0;
+        GameLayerPositionY = 72;
+        scene = gw::Scene::create();
+        auto layer = gw::Layer::create();
+        scene->addChild(layer);
+        content = gw::Layer::create();
+        content->setPosition(GameLayerPositionX, GameLayerPositionY);
+        layer->addChild(content);
+        target = gw::Node::create();
+        target->setName("target");
+        target->setContentSize({100, 50});
+        target->setAnchorPoint({0.5f, 0.5f});
+        target->setPosition(300, 400);
+        content->addChild(target);
+        // A listener on the content layer that notes every touch in its own space.
+        d.dispatcher().addTouchListener(content.get(), {
+            [this](gw::Touch* t) { events.push_back({'b', content->convertToNodeSpace(t->getLocation()), frame()}); return true; },
+            [this](gw::Touch* t) { events.push_back({'m', content->convertToNodeSpace(t->getLocation()), frame()}); },
+            [this](gw::Touch* t) { events.push_back({'e', content->convertToNodeSpace(t->getLocation()), frame()}); },
+            nullptr, false});
+        d.runWithScene(scene);
+    }
+    void TearDown() override {
+        gw::Director::instance().reset();
+        GameLayerPositionY = 0;
+    }
+    static uint64_t frame() { return gw::Director::instance().frameCount(); }
+
+    int run(const std::string& text, std::string* err = nullptr, gw::AudioRecorder* audio = nullptr,
+            HostLog* log = nullptr) {
+        Script s;
+        ScriptError e;
+        EXPECT_TRUE(parseScript(text, s, e)) << e.message;
+        ScriptRunner::Context ctx;
+        ctx.audio = audio;
+        ctx.hostLog = log;
+        ScriptRunner runner(ctx, "t.txt");
+        testing::internal::CaptureStderr();
+        int rc = runner.run(s);
+        std::string captured = testing::internal::GetCapturedStderr();
+        if (err) *err = captured;
+        return rc;
+    }
+
+    struct Event {
+        char kind;
+        gw::Vec2 at;  // content-layer space
+        uint64_t frame;
+    };
+    gw::Ptr<gw::Scene> scene;
+    gw::Ptr<gw::Layer> content;
+    gw::Ptr<gw::Node> target;
+    std::vector<Event> events;
+};
+
+TEST_F(RunnerFixture, TouchesArriveAtTheirCanvasPointSqueezedOrNot) {
+    for (float squeeze : {1.f, 0.9f}) {
+        scene->setScaleY(squeeze);
+        events.clear();
+        ASSERT_EQ(run("tap 100 200\ndown 10 1100\nmove 630 5\nup 630 5\n"), kRunOk);
+        const gw::Vec2 want[] = {{100, 200}, {100, 200}, {10, 1100}, {630, 5}, {630, 5}};
+        ASSERT_EQ(events.size(), 5u) << "squeeze " << squeeze;
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_NEAR(events[i].at.x, want[i].x, 0.01) << "event " << i << " squeeze " << squeeze;
+            EXPECT_NEAR(events[i].at.y, want[i].y, 0.01) << "event " << i << " squeeze " << squeeze;
+        }
+    }
+}
+
+TEST_F(RunnerFixture, EveryTouchRunsOneFrameAndDragMovesOneFrameApart) {
+    uint64_t start = frame();
+    ASSERT_EQ(run("drag 0 100 100 100 4\n"), kRunOk);
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events.front().kind, 'b');
+    EXPECT_EQ(events.back().kind, 'e');
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(events[k].kind, 'm');
+        EXPECT_NEAR(events[k].at.x, 25.f * k, 0.01) << "move " << k;
+        EXPECT_EQ(events[k].frame, events[k - 1].frame + 1) << "move " << k;
+    }
+    EXPECT_EQ(frame() - start, 6u) << "down, four moves and up each run one frame";
+
+    // The application object's background handler stops the director's animation.
+    nativeMain();
+    start = frame();
+    ASSERT_EQ(run("wait 0.5\nbackground\nwait 1\nforeground\nwait 0.25\n"), kRunOk);
+    EXPECT_EQ(frame() - start, 0u + 30 + 15) << "no frames pass in the background";
+}
+
+TEST_F(RunnerFixture, NamedPointsAimAtTheCentreOfTheFirstVisibleMatch) {
+    scene->setScaleY(0.9f);
+    ASSERT_EQ(run("tap @target+10,-5\n"), kRunOk);
+    ASSERT_FALSE(events.empty());
+    EXPECT_NEAR(events[0].at.x, 310, 0.01);
+    EXPECT_NEAR(events[0].at.y, 395, 0.01);
+
+    // A hidden parent hides the node from touches, but expectations still find it.
+    auto decoy = gw::Node::create();
+    decoy->setName("target");
+    content->addChild(decoy, -1);  // drawn first, so it would win if it counted
+    decoy->setVisible(false);
+    events.clear();
+    ASSERT_EQ(run("tap @target\nexpect node target visible false\n"), kRunOk);
+    EXPECT_NEAR(events[0].at.x, 300, 0.01);
+
+    target->setVisible(false);
+    std::string err;
+    EXPECT_EQ(run("tap @target\n", &err), kRunExpectFailed);
+    EXPECT_NE(err.find("t.txt:1: error: no visible node named 'target'"), std::string::npos) << err;
+}
+
+TEST_F(RunnerFixture, ExpectationsHoldOrReportWhatWasFound) {
+    gw::AudioRecorder audio;
+    HostLog log("");
+    log.install();
+    target->setOpacity(254);
+    target->setTag(1);
+    target->setRotation(30);
+    auto playTap = [&] { audio.playEffect("Tap Button.mp3"); };
+    auto openPage = [] { gw::traceCall("openURL", "[\"https://example.org\"]"); };
+    struct Case {
+        std::function<void()> before;
+        std::string script;
+        int result;
+        std::string message;
+    };
+    const Case cases[] = {
+        {nullptr, "expect scene Layer", kRunOk, ""},
+        {nullptr, "expect scene MainScreen", kRunExpectFailed, "t.txt:1: expect failed: scene MainScreen, found Layer"},
+        {nullptr, "expect node target x 300.4\nexpect node target y 399.6", kRunOk, ""},
+        {nullptr, "expect node target x 300.6", kRunExpectFailed, "expect failed: node target x 300.6, found 300"},
+        {nullptr, "expect node target opacity 254\nexpect node target tag 1\nexpect node target rotation 30", kRunOk, ""},
+        {nullptr, "expect node target actions 1", kRunExpectFailed, "found 0"},
+        {nullptr, "expect node ghost visible true", kRunExpectFailed, "found no node named 'ghost'"},
+        {playTap, "wait 0\nexpect sound Tap Button.mp3", kRunOk, ""},
+        {nullptr, "expect nosound bubble pop.mp3\nexpect sound bubble pop.mp3", kRunExpectFailed,
+         "t.txt:2: expect failed: sound bubble pop.mp3, found effects nothing"},
+        {openPage, "expect call openURL", kRunOk, ""},
+        {nullptr, "expect call openURL", kRunExpectFailed, "found calls nothing"},
+        {nullptr, "expect global NoSuchGlobal 1", kRunExpectFailed, "no global named 'NoSuchGlobal'"},
+    };
+    for (const Case& c : cases) {
+        if (c.before) c.before();
+        std::string err;
+        EXPECT_EQ(run(c.script, &err, &audio, &log), c.result) << c.script;
+        if (c.result != kRunOk) {
+            EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " -> " << err;
+        }
+    }
+    // nosound looks without starting a new period: the sound is still there for expect sound.
+    audio.playEffect("PARTICLE1.mp3");
+    EXPECT_EQ(run("expect nosound Tap Button.mp3\nexpect sound PARTICLE1.mp3", nullptr, &audio), kRunOk);
+    audio.playEffect("PARTICLE1.mp3");
+    std::string err;
+    EXPECT_EQ(run("expect nosound PARTICLE1.mp3", &err, &audio), kRunExpectFailed);
+    EXPECT_NE(err.find("expect failed: no sound PARTICLE1.mp3, found effects PARTICLE1.mp3"), std::string::npos) << err;
+}
+
+TEST(RunnerValues, GlobalsCompareAsNumbersOrText) {
+    struct Case {
+        const char* json;
+        const char* expected;
+        bool match;
+    };
+    const Case cases[] = {
+        {"true", "true", true},   {"false", "true", false},   {"72", "72.00001", true}, {"72", "72.1", false},
+        {"1", "true", false},     {"\"abc\"", "abc", true},   {"\"abc\"", "\"abc\"", true},
+        {"[0, 0, 3]", "[0,0,3]", true}, {"[0, 0, 3]", "[0,0,4]", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(globalMatches(c.json, c.expected), c.match) << c.json << " vs " << c.expected;
+}
+
+// ---------------------------------------------------------------- dump
+
+// A small JSON reader, enough to check that the dump is well-formed and to read values back.
+struct Json {
+    enum Kind { Null, Bool, Number, String, Array, Object } kind = Null;
+    bool b = false;
+    double n = 0;
+    std::string s;
+    std::vector<Json> items;
+    std::vector<std::pair<std::string, Json>> fields;
+    const Json& operator[](const std::string& key) const {
+        for (auto& [k, v] : fields)
+            if (k == key) return v;
+        static const Json missing;
+        ADD_FAILURE() << "no key " << key;
+        return missing;
+    }
+};
+
+class JsonReader {
+public:
+    explicit JsonReader(const std::string& t) : t_(t) {}
+    bool read(Json& out) {
+        bool ok = value(out);
+        space();
+        return ok && i_ == t_.size();
+    }
+
+private:
+    void space() {
+        while (i_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[i_]))) ++i_;
+    }
+    bool lit(const char* w) {
+        size_t n = std::strlen(w);
+        if (t_.compare(i_, n, w) != 0) return false;
+        i_ += n;
+        return true;
+    }
+    bool str(std::string& out) {
+        if (t_[i_] != '"') return false;
+        for (++i_; i_ < t_.size(); ++i_) {
+            char c = t_[i_];
+            if (c == '"') {
+                ++i_;
+                return true;
+            }
+            if (static_cast<unsigned char>(c) < 0x20) return false;
+            if (c == '\\') {
+                if (++i_ >= t_.size()) return false;
+                char e = t_[i_];
+                if (e == 'u') {
+                    if (i_ + 4 >= t_.size()) return false;
+                    i_ += 4;
+                    out += '?';
+                    continue;
+                }
+                if (!std::strchr("\"\\/bfnrt", e)) return false;
+                out += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+                continue;
+            }
+            out += c;
+        }
+        return false;
+    }
+    bool value(Json& v) {
+        space();
+        if (i_ >= t_.size()) return false;
+        char c = t_[i_];
+        if (c == '{') {
+            v.kind = Json::Object;
+            ++i_;
+            space();
+            if (t_[i_] == '}') return ++i_, true;
+            while (true) {
+                space();
+                std::string key;
+                if (!str(key)) return false;
+                space();
+                if (t_[i_++] != ':') return false;
+                Json item;
+                if (!value(item)) return false;
+                v.fields.push_back({key, item});
+                space();
+                if (t_[i_] == ',') {
+                    ++i_;
+                    continue;
+                }
+                return t_[i_++] == '}';
+            }
+        }
+        if (c == '[') {
+            v.kind = Json::Array;
+            ++i_;
+            space();
+            if (t_[i_] == ']') return ++i_, true;
+            while (true) {
+                Json item;
+                if (!value(item)) return false;
+                v.items.push_back(item);
+                space();
+                if (t_[i_] == ',') {
+                    ++i_;
+                    continue;
+                }
+                return t_[i_++] == ']';
+            }
+        }
+        if (c == '"') {
+            v.kind = Json::String;
+            return str(v.s);
+        }
+        if (lit("true")) return v.kind = Json::Bool, v.b = true, true;
+        if (lit("false")) return v.kind = Json::Bool, true;
+        if (lit("null")) return true;
+        char* end = nullptr;
+        v.n = std::strtod(t_.c_str() + i_, &end);
+        if (end == t_.c_str() + i_) return false;
+        v.kind = Json::Number;
+        i_ = static_cast<size_t>(end - t_.c_str());
+        return true;
+    }
+    const std::string& t_;
+    size_t i_ = 0;
+};
+
+TEST_F(RunnerFixture, DumpListsTheSceneFirstThenDrawingOrderWithCanvasBoxes) {
+    scene->setScaleY(0.5f);
+    auto behind = gw::Node::create();
+    behind->setName("behind \"quoted\"\n");
+    behind->setContentSize({10, 20});
+    behind->setPosition(5, 6);
+    target->addChild(behind, -3);
+    auto front = gw::Node::create();
+    front->setName("front");
+    target->addChild(front, 2);
+    target->setTag(7);
+    target->setOpacity(254);
+    target->setVisible(false);
+
+    std::string text = sceneDumpJson(scene.get(), 1.5, {{"isMusicOn", "true"}, {"BlushColorMaintain", "[0, 1]"}});
+    Json doc;
+    ASSERT_TRUE(JsonReader(text).read(doc)) << text;
+    EXPECT_EQ(doc["scene"].s, "Layer");
+    EXPECT_DOUBLE_EQ(doc["time"].n, 1.5);
+    EXPECT_TRUE(doc["globals"]["isMusicOn"].b);
+    EXPECT_EQ(doc["globals"]["BlushColorMaintain"].items.size(), 2u);
+    EXPECT_TRUE(doc["overlay"].items.empty());
+
+    const auto& nodes = doc["nodes"].items;
+    std::vector<std::string> names;
+    for (const auto& n : nodes) names.push_back(n["type"].s + ":" + n["name"].s);
+    const std::vector<std::string> order = {"Scene:", "Layer:", "Layer:", "Node:behind \"quoted\"\n", "Node:target",
+                                            "Node:front"};
+    ASSERT_EQ(names, order);
+    EXPECT_EQ(nodes[0]["parent"].kind, Json::Null);
+    EXPECT_DOUBLE_EQ(nodes[3]["parent"].n, static_cast<double>(target->id()));
+    EXPECT_DOUBLE_EQ(nodes[4]["parent"].n, static_cast<double>(content->id()));
+
+    const Json& t = nodes[4];
+    EXPECT_DOUBLE_EQ(t["tag"].n, 7);
+    EXPECT_DOUBLE_EQ(t["opacity"].n, 254);
+    EXPECT_FALSE(t["visible"].b);
+    EXPECT_DOUBLE_EQ(t["x"].n, 300);
+    // Canvas boxes undo the squeeze: the same as unsqueezed, 100 x 50 around (300, 400).
+    const double box[] = {250, 375, 100, 50};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(t["box"].items[i].n, box[i], 1e-3) << i;
+    const double inner[] = {255, 381, 10, 20};  // child at (5, 6) of the target's lower-left corner
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(nodes[3]["box"].items[i].n, inner[i], 1e-3) << i;
+}
+
+// ---------------------------------------------------------------- recording
+
+TEST(TouchRecording, ReplaysWithTheSameTimingInWholeFrames) {
+    const double f = 1.0 / 60;
+    TouchRecorder rec("", " --seed 5");
+    rec.down(1.0, {10, 20});
+    rec.move(1.0 + f, {11, 20});
+    rec.move(1.0 + f, {12, 21});       // same frame: replaces the previous move
+    rec.move(1.0 + 2 * f, {12.2f, 21});  // under half a unit: dropped
+    rec.move(1.0 + 3 * f, {40, 21});
+    rec.up(2.0, {40, 21});
+    rec.background(2.5);
+    rec.foreground(3.0);
+    rec.keyBack(3.0);
+
+    std::string text = rec.text();
+    EXPECT_EQ(scriptHeaderFlags(text), (std::vector<std::string>{"--seed", "5"}));
+    Script s;
+    ScriptError e;
+    ASSERT_TRUE(parseScript(text, s, e)) << e.message << "\n" << text;
+    std::vector<std::string> ops;
+    double replay = 0;  // game time a replay reaches, frame by frame
+    std::vector<double> at;
+    for (const auto& c : s.commands) {
+        if (c.op == ScriptOp::Wait) {
+            replay += c.frames * f;
+            continue;
+        }
+        at.push_back(replay);
+        bool framed = c.op != ScriptOp::Background && c.op != ScriptOp::Foreground;
+        if (framed) replay += f;
+        ops.push_back(c.op == ScriptOp::Down ? "down" : c.op == ScriptOp::Move ? "move" : c.op == ScriptOp::Up ? "up"
+                      : c.op == ScriptOp::KeyBack ? "key" : c.op == ScriptOp::Background ? "bg" : "fg");
+    }
+    EXPECT_EQ(ops, (std::vector<std::string>{"down", "move", "move", "up", "bg", "fg", "key"}));
+    const double when[] = {1.0, 1.0 + f, 1.0 + 3 * f, 2.0, 2.5, 3.0, 3.0};
+    ASSERT_EQ(at.size(), 7u);
+    for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], when[i], f / 2) << ops[i];
+    EXPECT_EQ(s.commands[2].a, (ScriptPoint{false, "", 12, 21}));
+}
+
+// ---------------------------------------------------------------- the glitter binary
+
+struct SpawnResult {
+    int status = -1;
+    std::string err;
+};
+
+// Runs build/glitter headless with fresh preferences; stderr is kept.
+SpawnResult spawnGlitter(const std::vector<std::string>& extra, const TempDir& dir) {
+    std::vector<std::string> args = {GW_GLITTER, "--headless", "--prefs", (dir.path / "prefs").string(), "--assets",
+                                     GW_ASSET_DIR};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string errPath = (dir.path / "stderr.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    SpawnResult r;
+    int rc = posix_spawn(&pid, GW_GLITTER, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return r;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream in(errPath);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.err = ss.str();
+    return r;
+}
+
+TEST(GlitterBinary, AFailingExpectExitsOneNamingFileAndLine) {
+    TempDir dir;
+    std::string script = std::string(GW_SCRIPT_DIR) + "/failing/expect_fails.txt";
+    SpawnResult r = spawnGlitter({"--script", script}, dir);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("expect_fails.txt:6: expect failed: scene NoSuchScreen, found "), std::string::npos) << r.err;
+}
+
+TEST(GlitterBinary, ExitCodesForSyntaxErrorsAndPassingScripts) {
+    TempDir dir;
+    struct Case {
+        const char* text;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 0.1\ntap 1 2 3\n", 2, "bad.txt:2: tap takes one point"},
+        {"#! --level 99\nwait 1\n", 2, "--level wants a level id"},
+        {"wait 0.2\nexpect pref AdScale 1\n", 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::string script = dir.write("bad.txt", c.text);
+        SpawnResult r = spawnGlitter({"--script", script}, dir);
+        EXPECT_EQ(r.status, c.status) << c.text << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.text << " -> " << r.err;
+    }
+}
+
+TEST(GlitterBinary, ScreenshotAfterSecondsIsAPng) {
+    TempDir dir;
+    std::string png = (dir.path / "out.png").string();
+    std::string dump = (dir.path / "d.json").string();
+    std::string script = dir.write("shot.txt", "wait 0.5\ndump " + dump + "\n");
+    SpawnResult r = spawnGlitter({"--script", script, "--screenshot", png}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(png, std::ios::binary);
+    char sig[8] = {};
+    in.read(sig, 8);
+    EXPECT_EQ(std::string(sig, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    std::ifstream d(dump);
+    std::stringstream ss;
+    ss << d.rdbuf();
+    Json doc;
+    std::string text = ss.str();
+    ASSERT_TRUE(JsonReader(text).read(doc)) << text;
+    EXPECT_NEAR(doc["time"].n, 0.5, 1e-6);
+    EXPECT_FALSE(doc["nodes"].items.empty());
+}
+
+}  // namespace
