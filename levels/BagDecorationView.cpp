@@ -1,0 +1,170 @@
+// Level 7, the bag decoration: layout, the category and variant choices and the one-time completion.
+#include "levels/BagDecorationView.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/Sound.h"
+#include "engine/audio.h"
+#include "hud/SettingPanel.h"
+
+using namespace gw;
+using View = BagDecorationView;
+
+namespace {
+constexpr Color3B kWhite{255, 255, 255};
+constexpr Color3B kClosedGrey{150, 150, 150};
+constexpr Color3B kSelectedRed{255, 0, 0};
+constexpr Color3B kChosenGreen{0, 255, 0};
+// The panels wait this far beside their working places (design units): the main panel right, the sub panel left.
+constexpr float kPanelPark = 1500;
+
+// An image named by category and variant, e.g. "BagView_SubThumb_2_4.png".
+std::string VariantAsset(const char* pattern, int category, int variant) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, pattern, category, variant);
+    return buf;
+}
+
+// The press a chosen button or thumbnail gives: down with back-in easing, then up again.
+ActionPtr PressDown() { return Seq(BackIn(ScaleTo(0.5f, 0.85f)), ScaleTo(0.3f, 1.0f)); }
+}  // namespace
+
+Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+
+Ptr<View> View::create() { return CreateLevel<View>(); }
+
+void View::AddLevelNodes() {
+    static constexpr LayoutNode<View> kLayout[] = {
+        {.name = "MainPanel", .asset = "BagView_MainPanel.png", .pos = {320 + kPanelPark, 265}, .slot = &View::MainPanel},
+        {.name = "MainTool%d", .asset = "BagView_MainTool_%d.png", .pos = {114, 271}, .opacity = 254, .scale = {0, 0},
+         .count = 4, .step = {135, 0}, .series = &View::MainTool},
+        {.name = "SubPanel", .asset = "BagView_SubPanel.png", .pos = {320 - kPanelPark, 96}, .slot = &View::SubPanel},
+        {.name = "SubThumb%d", .asset = "BagView_SubThumb_1_%d.png", .pos = {80, 89}, .scale = {0, 0}, .count = 5,
+         .step = {120, 0}, .series = &View::SubThumb},
+        // The bag hangs from its top edge; the decorations sit in the bag's own space.
+        {.name = "UseItem1", .asset = "BagView_UseItems_1_1.png", .pos = {335, 870}, .opacity = 254, .scale = {0, 0},
+         .slot = &View::bag_, .series = &View::UseItem},
+        {.name = "UseItem2", .asset = "BagView_UseItems_2_1.png", .pos = {171, 184}, .opacity = 254, .scale = {0, 0},
+         .parent = &View::bag_, .series = &View::UseItem},
+        {.name = "UseItem3", .asset = "BagView_UseItems_3_1.png", .pos = {271, 50}, .opacity = 254, .scale = {0, 0},
+         .parent = &View::bag_, .series = &View::UseItem},
+        {.name = "UseItem4", .asset = "BagView_UseItems_4_1.png", .pos = {0, 132}, .opacity = 254, .scale = {0, 0},
+         .parent = &View::bag_, .series = &View::UseItem},
+    };
+    BuildLayout<View>(this, kLayout);
+    bag_->setAnchorPoint({0.5f, 1.0f});
+    for (Sprite* button : MainTool) button->setColor(kClosedGrey);
+}
+
+// ---- entry ----
+
+void View::ViewStart() {
+    audio().playEffect("Tool Entry & Exit 1.mp3");
+    MainPanel->run(Seq(MoveBy(0.5f, {-kPanelPark, 0}), Call([this] { BringInCategories(); }), Delay(1.0f),
+                       Call([this] { OpenBagCategory(); })));
+    SubPanel->run(Seq(Delay(0.3f), Sound("Tool Entry & Exit 1.mp3"), MoveBy(0.5f, {kPanelPark, 0})));
+}
+
+void View::BringInCategories() {
+    // They arrive grey and spent; only the bag category opens after them.
+    for (int k = 1; k <= 4; ++k)
+        MainTool[k - 1]->run(Seq(Delay(0.2f * k), Sound("Panel Entry.mp3"), ElasticInOut(ScaleTo(0.5f, 1.0f))));
+}
+
+void View::OpenBagCategory() { MainTool[0]->run(Seq(TintTo(1.0f, kWhite), FadeTo(0, 255))); }
+
+void View::OpenDecorationCategories() {
+    for (int k = 2; k <= 4; ++k) {
+        MainTool[k - 1]->run(TintTo(1.0f, kWhite));
+        MainTool[k - 1]->setOpacity(255);
+    }
+}
+
+// ---- choices ----
+
+void View::ChooseCategory(int k) {
+    // Once a bag is on show every category may be switched to; before that the others stay closed.
+    if (bag_->scaleX() != 0) {
+        for (Sprite* button : MainTool) {
+            button->stopAllActions();
+            button->setScale(1);
+            button->run(TintTo(0.5f, kWhite));
+            button->setOpacity(255);
+        }
+    }
+    for (int t = 1; t <= 5; ++t) {
+        Sprite* thumb = SubThumb[t - 1];
+        thumb->stopAllActions();
+        thumb->setColor(kWhite);
+        thumb->setOpacity(255);
+        thumb->setScale(0);
+        thumb->setTexture(VariantAsset("BagView_SubThumb_%d_%d.png", k, t));
+        thumb->run(Seq(Delay(0.2f * t), Sound("Tool Entry & Exit 1.mp3"), BackOut(ScaleTo(0.5f, 1.0f))));
+    }
+    SelectedMainTool = k;
+    TapSound();
+    LockInput(2.0f);
+    Sprite* button = MainTool[k - 1];
+    button->run(TintTo(1.0f, kSelectedRed));
+    button->run(RepeatForever(PressDown()));
+    button->setOpacity(254);
+}
+
+void View::ChooseVariant(int t) {
+    TapSound();
+    LockInput(1.0f);
+    for (Sprite* thumb : SubThumb) {
+        thumb->setOpacity(255);
+        thumb->setColor(kWhite);
+    }
+    Sprite* chosen = SubThumb[t - 1];
+    chosen->setOpacity(254);
+    chosen->run(TintTo(1.0f, kChosenGreen));
+    chosen->run(PressDown());
+
+    Sprite* item = UseItem[SelectedMainTool - 1];
+    item->stopAllActions();
+    item->setTexture(VariantAsset("BagView_UseItems_%d_%d.png", SelectedMainTool, t));
+    item->setOpacity(255);
+    item->setScale(0);
+    item->run(BackOut(ScaleTo(0.5f, 1.0f)));
+
+    // Where each decoration's burst goes (content-layer units); the bag's is 250 below its top edge.
+    static constexpr Vec2 kDecorationBurst[] = {{319, 639}, {417, 511}, {167, 610}};
+    if (SelectedMainTool == 1) {
+        if (!IsLive(MainTool[1])) OpenDecorationCategories();
+        Tool_Complete_Particle(bag_->position() - Vec2{0, 250}, false);
+    } else {
+        Tool_Complete_Particle(kDecorationBurst[SelectedMainTool - 2], false);
+    }
+    hud_->play_vocal();
+
+    if (AllItemsChosen() && !isBagComplete) {
+        isBagComplete = true;
+        LevelComplete();
+    }
+}
+
+bool View::AllItemsChosen() const {
+    return std::all_of(UseItem.begin(), UseItem.end(), [](Sprite* item) { return IsLive(item); });
+}
+
+// ---- touches ----
+
+void View::TouchBegan(Vec2 p) {
+    for (int k = 1; k <= 4; ++k) {
+        if (IsLive(MainTool[k - 1]) && Contains(MainTool[k - 1], p)) {
+            ChooseCategory(k);
+            return;
+        }
+    }
+    // A thumbnail still at scale 0 (hidden or not yet popped in) is never hit.
+    for (int t = 1; t <= 5; ++t) {
+        Sprite* thumb = SubThumb[t - 1];
+        if (thumb->scaleX() != 0 && IsLive(thumb) && Contains(thumb, p)) {
+            ChooseVariant(t);
+            return;
+        }
+    }
+}
