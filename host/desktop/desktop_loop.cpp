@@ -29,9 +29,10 @@ constexpr double kFrame = 1.0 / 60;
 // A longer stall (window dragged, debugger) is played as this much game time, not as a jump.
 constexpr double kMaxStep = 1.0 / 15;
 
-// The flags a replay needs to start the game the way this session did.
-std::string replayFlags(const HostOptions& o) {
-    std::string f = " --window " + std::to_string(o.windowWidth) + "x" + std::to_string(o.windowHeight) +
+// The flags a replay needs to start the game the way this session did, on a screen of the same
+// pixel size (a full-screen window has the display's).
+std::string replayFlags(const HostOptions& o, int width, int height) {
+    std::string f = " --window " + std::to_string(width) + "x" + std::to_string(height) +
                     " --seed " + std::to_string(*o.seed) + " --ads " + o.ads;
     if (o.level) f += " --level " + std::to_string(o.level) + " --blush-step " + std::to_string(o.blushStep);
     if (o.offline) f += " --offline";
@@ -41,7 +42,7 @@ std::string replayFlags(const HostOptions& o) {
 class DesktopHost {
 public:
     DesktopHost(const HostOptions& o, SDL_Window* w, gw::Renderer& r) : opts_(o), window_(w), renderer_(r) {
-        if (!o.record.empty()) recorder_.emplace(o.record, replayFlags(o));
+        if (!o.record.empty()) recorder_.emplace(o.record, replayFlags(o, r.outputWidth(), r.outputHeight()));
     }
 
     void run() {
