@@ -23,6 +23,10 @@ namespace {
 constexpr int kDefaultSecondsAfterAd = 60;
 
 std::unique_ptr<AppDelegate>& holder() {
+    // The application's destructor shuts the audio engine down, so the engine's storage must be made
+    // first: statics go in reverse order of their making.
+    static const bool audioFirst = (gw::audio(), true);
+    (void)audioFirst;
     static std::unique_ptr<AppDelegate> app;
     return app;
 }

@@ -138,6 +138,8 @@ float ViewY(float y) { return y * ViewResolutionSize.height / screenSize.height;
 
 void ComputeScreenAdaptation(gw::Size windowPixels) {
     gw::Director& director = gw::Director::instance();
+    // The engine's view is the window the computation is for.
+    director.setWindowSize(windowPixels);
     CurscreenSize = windowPixels;
     deviceResolutionSize = CurscreenSize;
     const float w = deviceResolutionSize.width, h = deviceResolutionSize.height;

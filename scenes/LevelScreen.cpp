@@ -77,6 +77,8 @@ void LevelScreen::BuildLayout() {
     strip->setPosition(0, 0);
     c->addChild(strip, 20);
     strip_ = strip.get();
+    // The runner reads the content offset as this node's position.
+    strip_->container()->setName("StripContent");
     for (int k = 1; k <= kLevels; ++k) {
         auto stand = Sprite::create("Ls_Stand_2.png");
         stand->setName("Stand" + std::to_string(k));

@@ -1,0 +1,142 @@
+// The title screen's background music (started once per process, silent when switched off) and its
+// Back key, which asks the host for the exit dialog only while the background's lock is idle.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Globals.h"
+#include "bridge/HostServices.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/preferences.h"
+#include "engine/texture.h"
+#include "scenes/MainScreen.h"
+
+using namespace gw;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+class CountingHost : public HostServices {
+public:
+    bool NetworkisConnected() override { return true; }
+    void AlertDialougeBox(int arg) override {
+        ++dialogs;
+        lastArg = arg;
+    }
+    void callShare() override {}
+    int dialogs = 0;
+    int lastArg = -1;
+};
+
+class TitleScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/gw-title-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        Preferences::instance().open(dir_);
+        TextureCache::instance().setSearchPath(GW_ASSET_DIR);
+        auto recorder = std::make_unique<AudioRecorder>();
+        audio_ = recorder.get();
+        setAudioEngine(std::move(recorder));
+        resetGlobals();
+        ComputeScreenAdaptation({720, 1280});
+        auto host = std::make_unique<CountingHost>();
+        host_ = host.get();
+        setHostServices(std::move(host));
+    }
+    void TearDown() override {
+        setHostServices(nullptr);
+        Director::instance().reset();
+        resetGlobals();
+        Preferences::instance().clearForTests();
+        std::filesystem::remove_all(dir_);
+    }
+
+    static void Run(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) Director::instance().tick(kFrame);
+    }
+    static void OpenTitle() {
+        Director::instance().replaceScene(MainScreen::createScene());
+        Run(kFrame);
+    }
+    // A finger down and up at a canvas point, the way the host delivers it.
+    static void Tap(Vec2 canvas) {
+        Director& d = Director::instance();
+        Vec2 px = d.convertToView(canvas + Vec2{GameLayerPositionX, GameLayerPositionY});
+        d.dispatcher().touchBegan(0, px);
+        d.dispatcher().touchEnded(0, px);
+        Run(kFrame);
+    }
+    static void BackKey() {
+        Director::instance().dispatcher().keyPressed(KeyCode::Back);
+        Director::instance().dispatcher().keyReleased(KeyCode::Back);
+    }
+    int MusicStarts() const {
+        int n = 0;
+        for (const auto& c : audio_->calls())
+            if (c.op == "music") ++n;
+        return n;
+    }
+
+    std::string dir_;
+    AudioRecorder* audio_ = nullptr;
+    CountingHost* host_ = nullptr;
+};
+
+TEST_F(TitleScreen, MusicStartsOncePerProcessAtTheSwitchVolume) {
+    struct Case {
+        bool musicOn;
+        float volume;
+    };
+    const Case cases[] = {{true, 0.1f}, {false, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.musicOn);
+        isFirstTime = false;
+        isMusicOn = c.musicOn;
+        int before = MusicStarts();
+        OpenTitle();
+        Run(0.9f);
+        EXPECT_EQ(MusicStarts(), before);
+        Run(0.2f);
+        ASSERT_EQ(MusicStarts(), before + 1);
+        const AudioCall* start = nullptr;
+        for (const auto& call : audio_->calls())
+            if (call.op == "music") start = &call;
+        EXPECT_EQ(start->file, "BGMusic.mp3");
+        EXPECT_TRUE(start->loop);
+        EXPECT_FLOAT_EQ(audio_->backgroundMusicVolume(), c.volume);
+        EXPECT_EQ(isSoundOn, c.musicOn);
+        // Coming back to the title replays the intro but not the music.
+        OpenTitle();
+        Run(1.5f);
+        EXPECT_EQ(MusicStarts(), before + 1);
+        EXPECT_FLOAT_EQ(audio_->backgroundMusicVolume(), c.volume);
+    }
+}
+
+TEST_F(TitleScreen, BackKeyOpensTheExitDialogOnlyWhileTheLockIsIdle) {
+    OpenTitle();
+    Run(0.5f);
+    BackKey();
+    EXPECT_EQ(host_->dialogs, 0);
+    Run(0.8f);
+    BackKey();
+    EXPECT_EQ(host_->dialogs, 1);
+    EXPECT_EQ(host_->lastArg, 0);
+    // More Apps (on screen from the start) locks the screen for 0.5 s.
+    Tap({567, 1046});
+    BackKey();
+    EXPECT_EQ(host_->dialogs, 1);
+    Run(0.5f);
+    BackKey();
+    EXPECT_EQ(host_->dialogs, 2);
+    EXPECT_EQ(Director::instance().runningScene()->className(), "MainScreen");
+}
+
+}  // namespace
