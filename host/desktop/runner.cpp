@@ -179,14 +179,21 @@ bool ScriptRunner::check(const ScriptCommand& c, std::string& expected, std::str
             found = "no global named '" + c.subject + "'";
             return false;
         }
-        case ExpectKind::Call: {
-            expected = "call " + c.subject;
+        case ExpectKind::Call:
+        case ExpectKind::NoCall: {
+            bool wantCall = c.expect == ExpectKind::Call;
+            expected = (wantCall ? "call " : "no call ") + c.subject;
             if (!ctx_.hostLog) {
                 found = "no host log";
                 return false;
             }
-            found = "calls " + joinList(ctx_.hostLog->callsSinceCheck());
-            return ctx_.hostLog->checkCall(c.subject);
+            std::vector<std::string> since = ctx_.hostLog->callsSinceCheck();
+            found = "calls " + joinList(since);
+            if (wantCall) return ctx_.hostLog->checkCall(c.subject);
+            // Like nosound: looks at the same period without starting a new one.
+            for (const auto& name : since)
+                if (name == c.subject) return false;
+            return true;
         }
     }
     return false;

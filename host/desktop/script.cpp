@@ -50,11 +50,12 @@ bool parseExpect(const std::vector<std::string>& w, ScriptCommand& c, std::strin
         return false;
     }
     const std::string& kind = w[1];
-    if (kind == "scene" || kind == "sound" || kind == "nosound" || kind == "call") {
-        c.expect = kind == "scene" ? ExpectKind::Scene
-                 : kind == "sound" ? ExpectKind::Sound
-                 : kind == "nosound" ? ExpectKind::NoSound
-                                     : ExpectKind::Call;
+    if (kind == "scene" || kind == "sound" || kind == "nosound" || kind == "call" || kind == "nocall") {
+        c.expect = kind == "scene"     ? ExpectKind::Scene
+                 : kind == "sound"     ? ExpectKind::Sound
+                 : kind == "nosound"   ? ExpectKind::NoSound
+                 : kind == "call"      ? ExpectKind::Call
+                                       : ExpectKind::NoCall;
         c.subject = rest(w, 2);
         return true;
     }

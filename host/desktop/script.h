@@ -16,7 +16,7 @@ struct ScriptPoint {
 enum class ScriptOp { Wait, Down, Move, Up, Tap, Drag, KeyBack, Background, Foreground, Dump, Screenshot, Expect };
 
 // What an `expect` line checks.
-enum class ExpectKind { Scene, Node, Sound, NoSound, Pref, Global, Call };
+enum class ExpectKind { Scene, Node, Sound, NoSound, Pref, Global, Call, NoCall };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;

@@ -94,6 +94,7 @@ TEST(ScriptParse, ExpectKindsKeepSubjectsWithSpaces) {
         {"expect sound Tap Button.mp3", ExpectKind::Sound, "Tap Button.mp3", "", ""},
         {"expect nosound bubble pop.mp3", ExpectKind::NoSound, "bubble pop.mp3", "", ""},
         {"expect call AlertDialougeBox", ExpectKind::Call, "AlertDialougeBox", "", ""},
+        {"expect nocall admob.show", ExpectKind::NoCall, "admob.show", "", ""},
         {"expect node Play opacity 254", ExpectKind::Node, "Play", "opacity", "254"},
         {"expect node \"Tap Hint.png\" visible false", ExpectKind::Node, "Tap Hint.png", "visible", "false"},
         {"expect node Bg texture Eye Step 1.png", ExpectKind::Node, "Bg", "texture", "Eye Step 1.png"},
