@@ -16,6 +16,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/render_texture.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "host/desktop/host_log.h"
 #include "host/desktop/host_services.h"
@@ -206,6 +207,7 @@ int runDesktop(const HostOptions& opts) {
         SDL_Quit();
         return 1;
     }
+    createApplication();
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow("Glitter Workshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           opts.windowWidth, opts.windowHeight, flags);
@@ -223,6 +225,7 @@ int runDesktop(const HostOptions& opts) {
         return 1;
     }
     gw::logDebug("host", "renderer %s, %dx%d pixels", driver.c_str(), renderer->outputWidth(), renderer->outputHeight());
+    gw::setCurrentRenderer(renderer.get());  // render textures draw through it
 
     gw::setAudioEngine(gw::createSdlAudioEngine(opts.assetsDir));
     prepareGame(opts);
@@ -240,6 +243,7 @@ int runDesktop(const HostOptions& opts) {
     gw::audio().end();
     gw::setOpenURLHandler(nullptr);
     setHostServices(nullptr);
+    gw::setCurrentRenderer(nullptr);
     renderer.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <SDL.h>
+
 #include "app/AppDelegate.h"
+#include "app/ContextAttrs.h"
 #include "app/HostConfig.h"
 #include "engine/director.h"
 #include "engine/preferences.h"
@@ -47,9 +50,22 @@ void prepareGame(const HostOptions& o) {
     config.blushStep = o.blushStep;
 }
 
-void launchGame(gw::Size windowPixels) {
+void createApplication() {
     nativeMain();
     application()->initGLContextAttrs();
+    const GLContextAttrs& a = requestedContextAttrs();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, a.multisamplingCount > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, a.multisamplingCount);
+}
+
+void launchGame(gw::Size windowPixels) {
+    if (!application()) createApplication();
     gw::Director& director = gw::Director::instance();
     director.setWindowSize(windowPixels);
     director.setHasView(true);

@@ -12,8 +12,10 @@ void applyModeDefaults(HostOptions& opts);
 // Seeds rand() and the engine's random engine, opens the preferences, points the texture cache at
 // the assets and hands the launch choices to the game (hostConfig()).
 void prepareGame(const HostOptions& opts);
-// Creates the application object the way the native entry point does and runs its launch handler
-// for a view of windowPixels.
+// Creates the application object the way the native entry point does and lets it ask for its
+// rendering-context attributes (applied to the GL context of windows created after this call).
+void createApplication();
+// Runs the launch handler for a view of windowPixels (creating the application object first if needed).
 void launchGame(gw::Size windowPixels);
 // Ends the running scene and drops every texture (before the renderer and SDL go away).
 void shutdownGame();

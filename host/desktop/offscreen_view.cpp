@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/director.h"
+#include "engine/render_texture.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/texture.h"
 
@@ -31,6 +32,7 @@ public:
 }  // namespace
 
 OffscreenView::~OffscreenView() {
+    if (gw::currentRenderer() == renderer_.get()) gw::setCurrentRenderer(nullptr);
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -50,10 +52,12 @@ gw::Renderer* OffscreenView::renderer(std::string* error) {
                 failure_ = std::string("cannot create the offscreen window: ") + SDL_GetError();
             } else {
                 renderer_ = gw::createSdlRenderer(window_, false, &driver_);
-                if (renderer_)
+                if (renderer_) {
                     failed_ = false;
-                else
+                    gw::setCurrentRenderer(renderer_.get());  // render textures draw through it
+                } else {
                     failure_ = "no renderer could be created for the offscreen window";
+                }
             }
         }
     }
