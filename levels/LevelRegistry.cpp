@@ -1,12 +1,40 @@
 // Making levels by id: each built level answers with a fresh scene of its class.
 #include "levels/LevelRegistry.h"
 
+#include "levels/BagDecorationView.h"
+#include "levels/BrushToolMakerView.h"
+#include "levels/EyeBrowToolMakerView.h"
 #include "levels/EyeLashToolMakerView.h"
+#include "levels/NailPoliseMakerView.h"
+#if __has_include("levels/ToolBoxMakingView.h")
+#include "levels/ToolBoxMakingView.h"
+#define GW_HAS_TOOLBOX 1
+#endif
+#if __has_include("levels/BlushToolMakeView.h")
+#include "levels/BlushToolMakeView.h"
+#define GW_HAS_BLUSH 1
+#endif
 
 gw::Ptr<gw::Scene> createLevelScene(int id) {
     switch (id) {
+#ifdef GW_HAS_TOOLBOX
+        case 1:
+            return ToolBoxMakingView::createScene();
+#endif
+#ifdef GW_HAS_BLUSH
+        case 2:
+            return BlushToolMakeView::createScene();
+#endif
+        case 3:
+            return NailPoliseMakerView::createScene();
         case 4:
             return EyeLashToolMakerView::createScene();
+        case 5:
+            return EyeBrowToolMakerView::createScene();
+        case 6:
+            return BrushToolMakerView::createScene();
+        case 7:
+            return BagDecorationView::createScene();
         default:
             return nullptr;
     }
