@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace assetgen {
 namespace {
@@ -29,9 +30,19 @@ LashDesign lashDesign(int design)
     return d[((design - 1) % 7 + 7) % 7];
 }
 
+// A hair rooted at p, `lean` radians from upright (positive to the right), bending further the same way
+// towards its tip by `bend` (radians).
+void fillLeaningHair(cairo_t* cr, Pt p, double len, double lean, double bend, double rootWidth, Rgb colour)
+{
+    auto along = [&](double angle, double k) { return Pt{p.x + std::sin(angle) * len * k, p.y - std::cos(angle) * len * k}; };
+    pathHair(cr, p, along(lean, 0.4), along(lean + bend * 0.5, 0.75), along(lean + bend, 1.0), rootWidth);
+    setColour(cr, colour);
+    cairo_fill(cr);
+}
+
 } // namespace
 
-void drawLashStrip(Art& a, double cx, double cy, double w, double h, int design, Rgb colour)
+void drawLashStrip(Art& a, double cx, double cy, double w, double h, int design, Rgb colour, bool oneEye)
 {
     const LashDesign d = lashDesign(design);
     cairo_t* cr = a.cr;
@@ -41,25 +52,30 @@ void drawLashStrip(Art& a, double cx, double cy, double w, double h, int design,
         const double y = bandY - std::sin(M_PI * t) * h * 0.28;
         return Pt{x, y};
     };
-    for (int i = 0; i < d.count; ++i) {
-        const double t = 0.04 + 0.92 * i / (d.count - 1);
+    // Long and short hairs alternate; a pair's single lash has its long sweep at the outer (left) corner.
+    const int count = d.count + d.count / 2;
+    for (int i = 0; i < count; ++i) {
+        const double t = 0.03 + 0.94 * i / (count - 1);
         const Pt p = bandAt(t);
-        const double len = h * d.length * (0.55 + 0.45 * std::sin(M_PI * t));
-        const double lean = (t - 0.5) * 1.1 + d.curl * 0.4;
-        const Pt tip{p.x + std::sin(lean) * len, p.y - std::cos(lean) * len};
-        cairo_move_to(cr, p.x, p.y);
-        cairo_curve_to(cr, p.x, p.y - len * 0.5, tip.x - len * d.curl * 0.4, tip.y + len * 0.2, tip.x, tip.y);
+        const double shape = oneEye ? 0.6 + 0.4 * std::sin(M_PI * (1 - t) * 0.72) : 0.55 + 0.45 * std::sin(M_PI * t);
+        const double len = h * d.length * shape * (i % 2 ? 0.72 : 1.0);
+        const double lean = oneEye ? -0.62 + 0.62 * t : (t - 0.5) * 1.25;
+        const double bend = lean * (0.3 + d.curl * 0.6) + (oneEye ? -0.05 : 0.0);
         Rgb c = d.colour;
-        if (d.ornament == 3) c = darken(paletteColour(i % 7 + 1), 0.1);
-        a.pen.stroke(c, std::max(1.5, h * 0.035));
+        if (d.ornament == 3) c = darken(paletteColour(i / 2 % 7 + 1), 0.1);
+        fillLeaningHair(cr, p, len, lean, bend, std::max(2.0, h * 0.06), c);
     }
-    // Band.
-    cairo_move_to(cr, bandAt(0).x, bandAt(0).y);
-    for (int i = 1; i <= 20; ++i) cairo_line_to(cr, bandAt(i / 20.0).x, bandAt(i / 20.0).y);
-    a.pen.stroke(darken(colour, 0.5), h * 0.09);
-    cairo_move_to(cr, bandAt(0).x, bandAt(0).y);
-    for (int i = 1; i <= 20; ++i) cairo_line_to(cr, bandAt(i / 20.0).x, bandAt(i / 20.0).y);
-    a.pen.stroke(colour, h * 0.05);
+    // Band: a soft ribbon with rounded ends and a light stripe along it.
+    auto bandPath = [&] {
+        cairo_move_to(cr, bandAt(0).x, bandAt(0).y);
+        for (int i = 1; i <= 20; ++i) cairo_line_to(cr, bandAt(i / 20.0).x, bandAt(i / 20.0).y);
+    };
+    bandPath();
+    a.pen.stroke(darken(colour, 0.5), h * 0.1);
+    bandPath();
+    a.pen.stroke(colour, h * 0.06);
+    bandPath();
+    a.pen.stroke(lighten(colour, 0.55), h * 0.018, 0.8);
     if (d.ornament == 1 || d.ornament == 2) {
         for (int i = 1; i < 5; ++i) {
             const Pt p = bandAt(i / 5.0);
@@ -188,13 +204,22 @@ void drawProduct(Art& a, int product, double cx, double cy, double size)
         break;
     }
     case 2: drawPolishBottle(a, cx, cy, s * 0.55, s * 0.9, paletteColour(7), 0); break;
-    case 3: drawLashStrip(a, cx, cy, s * 0.9, s * 0.5, 2, {0.3, 0.2, 0.3}); break;
-    case 4: {  // eyebrow kit: a palette and a brow shape
-        pathRoundRect(a.cr, cx - s * 0.45, cy - s * 0.25, s * 0.9, s * 0.5, s * 0.12);
+    case 3: drawLashStrip(a, cx, cy - s * 0.04, s * 0.95, s * 0.66, 2, {0.3, 0.2, 0.3}); break;
+    case 4: {  // eyebrow kit: a brow above a little palette with two powder pans
+        pathRoundRect(a.cr, cx - s * 0.42, cy + s * 0.02, s * 0.84, s * 0.34, s * 0.1);
         a.pen.body(paletteColour(2), a.pen.lineFor(s));
-        cairo_move_to(a.cr, cx - s * 0.32, cy + s * 0.06);
-        cairo_curve_to(a.cr, cx - s * 0.1, cy - s * 0.18, cx + s * 0.15, cy - s * 0.16, cx + s * 0.34, cy - s * 0.02);
-        a.pen.stroke({0.45, 0.28, 0.2}, s * 0.1);
+        for (int k = 0; k < 2; ++k) {
+            const double px = cx + (k ? s * 0.18 : -s * 0.18);
+            pathRoundRect(a.cr, px - s * 0.14, cy + s * 0.09, s * 0.28, s * 0.2, s * 0.04);
+            a.pen.body(k ? Rgb{0.62, 0.42, 0.3} : Rgb{0.45, 0.3, 0.22}, a.pen.lineFor(s) * 0.7);
+            a.pen.gloss(px - s * 0.05, cy + s * 0.15, s * 0.04, s * 0.02, 0.6);
+        }
+        // The brow: a soft arch, full at its inner end and tapering to a point at the outer end.
+        cairo_move_to(a.cr, cx - s * 0.36, cy - s * 0.06);
+        cairo_curve_to(a.cr, cx - s * 0.18, cy - s * 0.3, cx + s * 0.12, cy - s * 0.34, cx + s * 0.38, cy - s * 0.14);
+        cairo_curve_to(a.cr, cx + s * 0.12, cy - s * 0.24, cx - s * 0.14, cy - s * 0.2, cx - s * 0.34, cy + s * 0.02);
+        cairo_close_path(a.cr);
+        a.pen.body({0.5, 0.32, 0.22}, a.pen.lineFor(s) * 0.7);
         break;
     }
     case 5: {  // brush
@@ -235,13 +260,26 @@ void draw_lash_card(Art& a)
     pathRoundRect(a.cr, m, m, a.w - 2 * m, a.h - 2 * m, a.minSide() * 0.08);
     setColour(a.cr, lighten(a.base(), 0.6));
     cairo_fill(a.cr);
-    drawLashStrip(a, a.w * 0.28, a.h * 0.5, a.w * 0.4, a.h * 0.55, design, paletteColour(design));
+    // A left and a right lash, mirrored, their long sweeps at the outer corners so they never cross; the
+    // longest designs are trimmed by the card's face rather than poking out of it.
+    cairo_save(a.cr);
+    pathRoundRect(a.cr, m, m, a.w - 2 * m, a.h - 2 * m, a.minSide() * 0.08);
+    cairo_clip(a.cr);
+    drawLashStrip(a, a.w * 0.3, a.h * 0.58, a.w * 0.34, a.h * 0.55, design, paletteColour(design), true);
     cairo_save(a.cr);
     cairo_translate(a.cr, a.w, 0);
     cairo_scale(a.cr, -1, 1);
-    drawLashStrip(a, a.w * 0.28, a.h * 0.5, a.w * 0.4, a.h * 0.55, design, paletteColour(design));
+    drawLashStrip(a, a.w * 0.3, a.h * 0.58, a.w * 0.34, a.h * 0.55, design, paletteColour(design), true);
     cairo_restore(a.cr);
-    for (int i = 0; i < 4; ++i) a.pen.glint(a.rng.range(m * 2, a.w - m * 2), a.rng.range(m * 2, a.h * 0.3), a.minSide() * 0.04);
+    cairo_restore(a.cr);
+    // A little heart label between the lashes' feet and sparkles in the free lower corners.
+    pathHeart(a.cr, a.w / 2, a.h * 0.85, a.minSide() * 0.11);
+    a.pen.body(lighten(paletteColour(design), 0.2), a.line() * 0.6);
+    for (int i = 0; i < 4; ++i) {
+        const double x = i < 2 ? a.rng.range(m * 2, a.w * 0.3) : a.rng.range(a.w * 0.7, a.w - m * 2);
+        a.pen.glint(x, a.rng.range(a.h * 0.78, a.h - m * 2), a.minSide() * 0.035);
+    }
+    a.pen.gloss(a.w * 0.22, m * 0.55, a.w * 0.14, m * 0.22, 0.55);
 }
 
 void draw_lash_option(Art& a)
@@ -252,7 +290,12 @@ void draw_lash_option(Art& a)
     a.pen.groundShadow(a.w / 2, a.h * 0.92, a.w * 0.42, a.h * 0.06);
     pathRoundRect(a.cr, lw, lw, a.w - 2 * lw, a.h - 2 * lw - a.h * 0.04, a.minSide() * 0.2);
     a.pen.body(lighten(paletteColour(design), 0.3), lw);
-    drawLashStrip(a, a.w / 2, a.h * 0.52, a.w * 0.75, a.h * 0.62, design, paletteColour(design));
+    // The lash stays inside the tile, even the longest design.
+    cairo_save(a.cr);
+    pathRoundRect(a.cr, lw * 2, lw * 2, a.w - 4 * lw, a.h - 4 * lw - a.h * 0.04, a.minSide() * 0.17);
+    cairo_clip(a.cr);
+    drawLashStrip(a, a.w / 2, a.h * 0.56, a.w * 0.72, a.h * 0.56, design, paletteColour(design));
+    cairo_restore(a.cr);
     a.pen.gloss(a.w * 0.3, a.h * 0.16, a.w * 0.16, a.h * 0.05, 0.6);
 }
 
@@ -275,23 +318,34 @@ void draw_lash_piece(Art& a)
     cairo_save(a.cr);
     cairo_rectangle(a.cr, x0, 0, x1 - x0, a.h);
     cairo_clip(a.cr);
-    // Lashes: evenly spaced along the whole strip, longer towards its middle, curling to the right.
-    const int count = static_cast<int>(fullW / (a.h * 0.075));
+    // The clear backing tape the lashes come on: it hides whatever lies under the strip, so the strip
+    // reads as one piece even on top of the lash card.
+    pathRoundRect(a.cr, lw, a.h * 0.06, fullW - 2 * lw, a.h * 0.9, a.h * 0.16);
+    cairo_path_t* tape = cairo_copy_path(a.cr);
+    a.pen.fill({1, 0.98, 0.99}, 0.9);
+    cairo_append_path(a.cr, tape);
+    a.pen.stroke(lighten(a.tones().outline, 0.35), lw, 0.8);
+    cairo_path_destroy(tape);
+    a.pen.gloss(fullW * 0.3, a.h * 0.14, fullW * 0.2, a.h * 0.03, 0.6);
+    // Lashes: evenly spaced along the whole strip, long and short in turn, longer towards its middle,
+    // tapering and curling to the right.
+    const int count = static_cast<int>(fullW / (a.h * 0.085));
     for (int i = 0; i < count; ++i) {
         const double x = lw * 2 + (fullW - lw * 4) * (i + 0.5) / count;
         const double t = x / fullW;
-        const double len = a.h * std::min(0.62, d.length * 0.75) * (0.7 + 0.3 * std::sin(M_PI * t));
+        const double len = a.h * std::min(0.62, d.length * 0.75) * (0.7 + 0.3 * std::sin(M_PI * t)) * (i % 2 ? 0.78 : 1.0);
         const double y = bandY(x);
-        cairo_move_to(a.cr, x, y);
-        cairo_curve_to(a.cr, x - len * 0.05, y - len * 0.5, x + len * 0.15, y - len * 0.85, x + len * (0.25 + d.curl * 0.3), y - len);
         Rgb c = d.colour;
-        if (d.ornament == 3) c = darken(paletteColour(i % 7 + 1), 0.1);
-        a.pen.stroke(c, std::max(2.0, a.h * 0.028));
+        if (d.ornament == 3) c = darken(paletteColour(i / 2 % 7 + 1), 0.1);
+        pathHair(a.cr, {x, y}, {x - len * 0.05, y - len * 0.5}, {x + len * 0.15, y - len * 0.85},
+                 {x + len * (0.25 + d.curl * 0.3), y - len}, std::max(3.0, a.h * 0.05));
+        a.pen.fill(c);
     }
-    // Band.
-    cairo_move_to(a.cr, lw, bandY(lw));
+    // Band: its round ends stay inside the backing tape.
+    const double bandInset = lw + a.h * 0.1;
+    cairo_move_to(a.cr, bandInset, bandY(bandInset));
     for (int i = 1; i <= 24; ++i) {
-        const double x = lw + (fullW - 2 * lw) * i / 24;
+        const double x = bandInset + (fullW - 2 * bandInset) * i / 24;
         cairo_line_to(a.cr, x, bandY(x));
     }
     cairo_path_t* band = cairo_copy_path(a.cr);
@@ -312,6 +366,9 @@ void draw_lash_piece(Art& a)
     // The fresh cut edge.
     const double edge = off ? a.w - 1 : (x0 > 0 ? x0 + 1 : -1);
     if (edge > 0) {
+        cairo_move_to(a.cr, edge, a.h * 0.06);
+        cairo_line_to(a.cr, edge, a.h * 0.96);
+        a.pen.stroke(lighten(a.tones().outline, 0.35), lw, 0.8);
         cairo_move_to(a.cr, edge, bandY(edge) - a.h * 0.09);
         cairo_line_to(a.cr, edge, bandY(edge) + a.h * 0.09);
         a.pen.stroke(a.tones().outline, lw * 1.6);
@@ -323,9 +380,10 @@ void draw_lash_top(Art& a)
 {
     // The finished lash with its top decoration (design 1..6).
     const int design = a.number(0, 1);
-    drawLashStrip(a, a.w / 2, a.h * 0.62, a.w * 0.9, a.h * 0.7, 2, paletteColour(design));
+    // A lighter lash than the long strips so the decorations, the player's choice, stand out.
+    drawLashStrip(a, a.w / 2, a.h * 0.6, a.w * 0.9, a.h * 0.72, 1, paletteColour(design));
     for (int i = 0; i < 3; ++i)
-        drawDecoration(a, design, a.w * (0.3 + i * 0.2), a.h * (0.74 - (i == 1 ? 0.06 : 0)), a.h * (i == 1 ? 0.34 : 0.26),
+        drawDecoration(a, design, a.w * (0.28 + i * 0.22), a.h * (0.76 - (i == 1 ? 0.07 : 0)), a.h * (i == 1 ? 0.42 : 0.32),
                        paletteColour(design));
 }
 
@@ -685,17 +743,42 @@ void draw_makeup_brush(Art& a)
 
 void draw_tweezers(Art& a)
 {
+    // Lash tweezers standing tip down: two slim arms from a rounded joint at the top, bowing apart in the
+    // middle where the fingers press (grip ridges there) and meeting again in fine steel tips.
+    const double lw = a.line();
+    const double cx = a.w / 2;
+    auto armPath = [&](int side) {
+        const double s = side;
+        cairo_move_to(a.cr, cx + s * a.w * 0.03, a.h * 0.05);
+        cairo_curve_to(a.cr, cx + s * a.w * 0.3, a.h * 0.2, cx + s * a.w * 0.42, a.h * 0.5, cx + s * a.w * 0.07, a.h * 0.97);
+        cairo_line_to(a.cr, cx + s * a.w * 0.02, a.h * 0.97);
+        cairo_curve_to(a.cr, cx + s * a.w * 0.24, a.h * 0.52, cx + s * a.w * 0.16, a.h * 0.25, cx + s * a.w * 0.01, a.h * 0.12);
+        cairo_close_path(a.cr);
+    };
+    a.pen.groundShadow(cx, a.h * 0.975, a.w * 0.22, a.h * 0.015, 0.18);
     for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(a.cr, a.w / 2, a.h * 0.05);
-        cairo_curve_to(a.cr, a.w / 2 + side * a.w * 0.35, a.h * 0.4, a.w / 2 + side * a.w * 0.2, a.h * 0.8,
-                       a.w / 2 + side * a.w * 0.06, a.h * 0.96);
-        a.pen.stroke(a.tones().outline, a.w * 0.16);
-        cairo_move_to(a.cr, a.w / 2, a.h * 0.05);
-        cairo_curve_to(a.cr, a.w / 2 + side * a.w * 0.35, a.h * 0.4, a.w / 2 + side * a.w * 0.2, a.h * 0.8,
-                       a.w / 2 + side * a.w * 0.06, a.h * 0.96);
-        a.pen.stroke(a.base(), a.w * 0.1);
+        armPath(side);
+        a.pen.body(a.base(), lw);
+        // Steel tip: the same arm, filled in steel below the grip.
+        cairo_save(a.cr);
+        cairo_rectangle(a.cr, 0, a.h * 0.8, a.w, a.h * 0.2);
+        cairo_clip(a.cr);
+        armPath(side);
+        a.pen.body({0.8, 0.85, 0.93}, lw * 0.8);
+        cairo_restore(a.cr);
+        // Grip ridges across the widest part of the arm.
+        for (int k = 0; k < 3; ++k) {
+            const double y = a.h * (0.42 + k * 0.06);
+            const double x = cx + side * a.w * (0.27 - k * 0.015);
+            cairo_move_to(a.cr, x - a.w * 0.06, y);
+            cairo_line_to(a.cr, x + a.w * 0.06, y);
+            a.pen.stroke(lighten(a.base(), 0.5), lw * 0.9, 0.9);
+        }
     }
-    a.pen.gloss(a.w * 0.35, a.h * 0.3, a.w * 0.04, a.h * 0.1, 0.8);
+    pathEllipse(a.cr, cx, a.h * 0.065, a.w * 0.13, a.h * 0.045);
+    a.pen.body(darken(a.base(), 0.15), lw);
+    a.pen.gloss(cx - a.w * 0.04, a.h * 0.055, a.w * 0.05, a.h * 0.014, 0.8);
+    a.pen.gloss(cx - a.w * 0.24, a.h * 0.3, a.w * 0.03, a.h * 0.07, 0.7);
 }
 
 void draw_holder(Art& a)
@@ -708,7 +791,7 @@ void draw_holder(Art& a)
     pathRoundRect(a.cr, a.w * 0.1, a.h * 0.3, a.w * 0.8, a.h * 0.45, a.h * 0.2);
     setColour(a.cr, lighten(a.base(), 0.5));
     cairo_fill(a.cr);
-    drawLashStrip(a, a.w / 2, a.h * 0.55, a.w * 0.6, a.h * 0.4, 1, paletteColour(6));
+    drawLashStrip(a, a.w / 2, a.h * 0.5, a.w * 0.66, a.h * 0.46, 1, paletteColour(6));
     a.pen.gloss(a.w * 0.25, a.h * 0.25, a.w * 0.12, a.h * 0.04, 0.6);
 }
 

@@ -3,7 +3,9 @@
 // exactly when the game stacks them at one position.
 #include "art_kinds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace assetgen {
 namespace {
@@ -45,13 +47,29 @@ void decorate(Art& a, const std::string& shape)
 {
     const double w = a.w, h = a.h;
     if (shape == "brow") {
-        for (int i = 0; i < 22; ++i) {
-            const double t = 0.06 + 0.88 * i / 22;
-            const double x = w * t, y = h * (0.72 - std::sin(t * M_PI) * 0.38);
-            cairo_move_to(a.cr, x, y + h * 0.1);
-            cairo_line_to(a.cr, x + w * 0.03, y - h * 0.08);
-            a.pen.stroke(darken(a.base(), 0.3), std::max(2.0, h * 0.025), 0.55);
+        // Brow hairs: fine tapering strokes scattered across the brow's thickness, rising steeply at the
+        // head and lying flatter towards the tail, in a darker and a lighter tone, kept inside the brow.
+        // Their seed comes from the canvas, not the asset name, so every cut stage of one blank shows the
+        // same hairs and the pieces line up.
+        Rng hairs = Rng::fromName(shape, static_cast<std::uint64_t>(w * 1000 + h));
+        cairo_save(a.cr);
+        blankPath(a, shape, a.line() * 1.5);
+        cairo_clip(a.cr);
+        constexpr int kHairs = 120;
+        for (int i = 0; i < kHairs; ++i) {
+            const double t = hairs.range(0.01, 0.99);
+            const double centre = h * (0.85 - 0.43 * std::sin(std::min(t, 0.6) / 0.6 * M_PI / 2));
+            const double half = h * (0.17 + 0.1 * std::sin(M_PI * t)) * (1 - 0.8 * t * t);
+            const Pt root{w * t, centre + half * hairs.range(-1.0, 0.8)};
+            const double ang = 1.15 - 0.9 * t;  // radians above the horizontal, towards the tail
+            const double len = h * (0.24 - 0.12 * t) * hairs.range(0.8, 1.2);
+            const Pt tip{root.x + std::cos(ang) * len, root.y - std::sin(ang) * len};
+            pathHair(a.cr, root, {root.x + std::cos(ang) * len * 0.4, root.y - std::sin(ang) * len * 0.45},
+                     {root.x + std::cos(ang * 0.8) * len * 0.75, root.y - std::sin(ang * 0.8) * len * 0.72}, tip,
+                     std::max(2.5, h * 0.03));
+            a.pen.fill(i % 2 ? lighten(a.base(), 0.22) : darken(a.base(), 0.25), 0.65);
         }
+        cairo_restore(a.cr);
     } else if (shape == "bristle") {
         for (int i = 0; i < 7; ++i) {
             cairo_move_to(a.cr, w * 0.2, h * (0.3 + i * 0.065));

@@ -8,6 +8,9 @@
 namespace assetgen {
 namespace {
 
+// The warm gold of rims, bulbs and lamp fittings on the stage.
+const Rgb kGoldRim{1.0, 0.84, 0.45};
+
 void linearFill(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom)
 {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -537,22 +540,48 @@ void draw_dance_light(Art& a)
 
 void draw_side_light(Art& a)
 {
-    // A spotlight: the lamp at the top (the anchor) and a soft cone of light below it.
+    // A stage spotlight: a little lamp housing at the top (the anchor) with a glowing lens, and a soft
+    // cone of light below it that is brightest along its middle.
     const double cx = a.w / 2;
-    cairo_move_to(a.cr, cx - a.w * 0.12, a.h * 0.12);
-    cairo_line_to(a.cr, cx + a.w * 0.12, a.h * 0.12);
+    const double lensY = a.h * 0.125;
+    const Rgb c = a.base();
+    cairo_move_to(a.cr, cx - a.w * 0.17, lensY);
+    cairo_line_to(a.cr, cx + a.w * 0.17, lensY);
     cairo_line_to(a.cr, a.w, a.h);
     cairo_line_to(a.cr, 0, a.h);
     cairo_close_path(a.cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, a.h);
-    const Rgb c = a.base();
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.75);
+    cairo_path_t* cone = cairo_copy_path(a.cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, lensY, 0, a.h);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.7);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, c.r, c.g, c.b, 0.3);
     cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
     cairo_set_source(a.cr, g);
     cairo_fill(a.cr);
     cairo_pattern_destroy(g);
-    pathRoundRect(a.cr, cx - a.w * 0.2, 2, a.w * 0.4, a.h * 0.13, a.w * 0.08);
-    a.pen.body({0.55, 0.5, 0.7}, 3);
+    // The brighter core across the cone's width.
+    cairo_append_path(a.cr, cone);
+    cairo_path_destroy(cone);
+    cairo_pattern_t* core = cairo_pattern_create_linear(0, 0, a.w, 0);
+    cairo_pattern_add_color_stop_rgba(core, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(core, 0.5, 1, 1, 1, 0.28);
+    cairo_pattern_add_color_stop_rgba(core, 1, 1, 1, 1, 0);
+    cairo_set_source(a.cr, core);
+    cairo_fill(a.cr);
+    cairo_pattern_destroy(core);
+    // Housing: a rounded can, wider at its mouth, in soft lilac with a gloss.
+    const double lw = 3;
+    const double topW = a.w * 0.26, mouthW = a.w * 0.44;
+    pathPolygon(a.cr, {{cx - topW / 2, 3}, {cx + topW / 2, 3}, {cx + mouthW / 2, lensY}, {cx - mouthW / 2, lensY}});
+    a.pen.body({0.78, 0.66, 0.98}, lw);
+    pathRoundRect(a.cr, cx - topW * 0.3, 2, topW * 0.6, a.h * 0.025, a.h * 0.012);
+    a.pen.body(kGoldRim, lw * 0.7);
+    a.pen.gloss(cx - a.w * 0.06, a.h * 0.05, a.w * 0.035, a.h * 0.022, 0.75);
+    // Lens: a gold rim round a warm glowing glass.
+    a.pen.glow(cx, lensY, a.w * 0.3, {1, 0.97, 0.8}, 0.6);
+    pathEllipse(a.cr, cx, lensY, mouthW * 0.56, a.h * 0.022);
+    a.pen.body(kGoldRim, lw * 0.8);
+    pathEllipse(a.cr, cx, lensY, mouthW * 0.42, a.h * 0.013);
+    a.pen.fill({1, 0.99, 0.9});
 }
 
 void draw_picture(Art& a)
@@ -561,6 +590,17 @@ void draw_picture(Art& a)
     const int n = a.number(0, 1);
     const int product = a.number(1, (n - 1) % 7 + 1);
     const double lw = a.line();
+    if (a.field(2) == "round") {
+        // A round porthole picture for a round button: a ring in the frame's colour round a soft backdrop.
+        const double r = a.minSide() / 2 - lw;
+        pathEllipse(a.cr, a.w / 2, a.h / 2, r, r);
+        a.pen.body(lighten(paletteColour(n), 0.25), lw);
+        pathEllipse(a.cr, a.w / 2, a.h / 2, r * 0.84, r * 0.84);
+        a.pen.fill(lighten(paletteColour(n), 0.7));
+        drawProduct(a, product, a.w / 2, a.h / 2 + a.minSide() * 0.02, a.minSide() * 0.56);
+        a.pen.gloss(a.w * 0.36, a.h * 0.24, a.w * 0.16, a.h * 0.05, 0.55);
+        return;
+    }
     pathRoundRect(a.cr, lw, lw, a.w - 2 * lw, a.h - 2 * lw, a.minSide() * 0.14);
     a.pen.body(a.base(), lw);
     const double m = a.minSide() * 0.09;
@@ -583,8 +623,18 @@ void draw_table(Art& a)
     a.pen.body(darken(a.base(), 0.2), lw);
     pathEllipse(a.cr, a.w / 2, a.h * 0.9, a.w * 0.22, a.h * 0.06);
     a.pen.body(darken(a.base(), 0.2), lw);
-    pathEllipse(a.cr, a.w / 2, topH * 0.62, a.w / 2 - lw, topH * 0.5);
-    a.pen.body(a.base(), lw);
+    // Cloth: the top ellipse, its drop to a lower copy of itself and a row of scallops along the hem,
+    // filled as one body (all sub-paths wind the same way, so they merge).
+    const double rx = a.w / 2 - lw, ry = topH * 0.5, cy = topH * 0.62, drop = topH * 0.3;
+    pathEllipse(a.cr, a.w / 2, cy, rx, ry);
+    pathEllipse(a.cr, a.w / 2, cy + drop, rx, ry);
+    cairo_rectangle(a.cr, lw, cy, 2 * rx, drop);
+    constexpr int kScallops = 9;
+    for (int k = 0; k < kScallops; ++k) {
+        const double ang = M_PI * (0.1 + 0.8 * (k + 0.5) / kScallops);
+        pathEllipse(a.cr, a.w / 2 - std::cos(ang) * rx * 0.9, cy + drop + std::sin(ang) * ry * 0.9, rx * 0.11, rx * 0.075);
+    }
+    a.pen.mergedBody(a.base(), lw);
     pathEllipse(a.cr, a.w / 2, topH * 0.5, a.w * 0.44, topH * 0.32);
     setColour(a.cr, lighten(a.base(), 0.35));
     cairo_fill(a.cr);
@@ -593,25 +643,33 @@ void draw_table(Art& a)
 
 void draw_stand(Art& a)
 {
-    // A display stand: a round back panel with a lit rim, on a pedestal with a coloured base.
+    // A display stand: a round glass dome with a lit gold rim, resting on a pedestal with a coloured base.
+    // The dome is centred a little above the image centre, where the stand's product picture goes, so
+    // the product sits inside the glass.
     const double lw = a.line();
     const double cx = a.w / 2;
-    a.pen.groundShadow(cx, a.h * 0.95, a.w * 0.42, a.h * 0.04);
-    pathRoundRect(a.cr, a.w * 0.1, a.h * 0.76, a.w * 0.8, a.h * 0.19, a.w * 0.08);
+    const double cy = a.h * 0.45;
+    const double r = a.w * 0.47;
+    a.pen.groundShadow(cx, a.h * 0.965, a.w * 0.42, a.h * 0.03);
+    pathRoundRect(a.cr, a.w * 0.1, a.h * 0.8, a.w * 0.8, a.h * 0.155, a.w * 0.08);
     a.pen.body(darken(a.base(), 0.1), lw);
-    pathRoundRect(a.cr, a.w * 0.25, a.h * 0.62, a.w * 0.5, a.h * 0.16, a.w * 0.05);
+    pathRoundRect(a.cr, a.w * 0.2, a.h * 0.84, a.w * 0.6, a.h * 0.02, a.h * 0.01);
+    a.pen.fill(lighten(a.base(), 0.45), 0.7);
+    pathRoundRect(a.cr, a.w * 0.26, a.h * 0.7, a.w * 0.48, a.h * 0.12, a.w * 0.05);
     a.pen.body(lighten(a.base(), 0.2), lw);
-    pathEllipse(a.cr, cx, a.h * 0.36, a.w * 0.47, a.w * 0.47);
-    a.pen.body({1.0, 0.84, 0.45}, lw);
-    pathEllipse(a.cr, cx, a.h * 0.36, a.w * 0.4, a.w * 0.4);
-    a.pen.body(lighten(a.base(), 0.5), lw * 0.7);
-    for (int i = 0; i < 12; ++i) {
-        const double ang = 2 * M_PI * i / 12;
-        pathEllipse(a.cr, cx + std::cos(ang) * a.w * 0.435, a.h * 0.36 + std::sin(ang) * a.w * 0.435, a.w * 0.018, a.w * 0.018);
-        setColour(a.cr, {1, 1, 0.9});
-        cairo_fill(a.cr);
+    pathEllipse(a.cr, cx, cy, r, r);
+    a.pen.body(kGoldRim, lw);
+    pathEllipse(a.cr, cx, cy, r * 0.85, r * 0.85);
+    a.pen.body(lighten(a.base(), 0.55), lw * 0.7);
+    // Light bulbs round the rim.
+    for (int i = 0; i < 14; ++i) {
+        const double ang = 2 * M_PI * i / 14;
+        const double bx = cx + std::cos(ang) * r * 0.925, by = cy + std::sin(ang) * r * 0.925;
+        a.pen.glow(bx, by, a.w * 0.035, {1, 1, 0.85}, 0.7);
+        pathEllipse(a.cr, bx, by, a.w * 0.018, a.w * 0.018);
+        a.pen.fill({1, 1, 0.92});
     }
-    a.pen.gloss(cx - a.w * 0.18, a.h * 0.2, a.w * 0.12, a.h * 0.04);
+    a.pen.gloss(cx - r * 0.42, cy - r * 0.55, r * 0.24, r * 0.08);
 }
 
 void draw_product(Art& a)

@@ -67,13 +67,24 @@ void draw_ring(Art& a)
     const double r = a.minSide() * 0.38;
     const double lw = a.line();
     const Rgb c = a.base();
+    const bool dashed = a.field(0) == "dashed";
     a.pen.glow(cx, cy, a.minSide() * 0.5, lighten(c, 0.4), 0.6);
+    // The rotating halo is a slimmer ring so that what it circles stays the eye-catcher.
+    const double outer = a.minSide() * (dashed ? 0.045 : 0.07), inner = a.minSide() * (dashed ? 0.035 : 0.05);
     cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_EVEN_ODD);
-    pathEllipse(a.cr, cx, cy, r + a.minSide() * 0.07, r + a.minSide() * 0.07);
-    pathEllipse(a.cr, cx, cy, r - a.minSide() * 0.05, r - a.minSide() * 0.05);
+    pathEllipse(a.cr, cx, cy, r + outer, r + outer);
+    pathEllipse(a.cr, cx, cy, r - inner, r - inner);
     a.pen.body(c, lw);
     cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_WINDING);
-    const int dots = a.field(0) == "dashed" ? 12 : 6;
+    const int dots = dashed ? 12 : 6;
+    if (dashed) {
+        // Little pearls between the sparkles, so the turning is easy to see.
+        for (int i = 0; i < dots; ++i) {
+            const double ang = 2 * M_PI * (i + 0.5) / dots;
+            pathEllipse(a.cr, cx + std::cos(ang) * r, cy + std::sin(ang) * r, a.minSide() * 0.022, a.minSide() * 0.022);
+            a.pen.fill({1, 1, 0.95});
+        }
+    }
     for (int i = 0; i < dots; ++i) {
         const double ang = 2 * M_PI * i / dots;
         a.pen.glint(cx + std::cos(ang) * (r + a.minSide() * 0.01), cy + std::sin(ang) * (r + a.minSide() * 0.01),

@@ -13,6 +13,8 @@ namespace assetgen {
 void drawProduct(Art& a, int product, double cx, double cy, double size);
 void drawLipstick(Art& a, double cx, double cy, double w, double h, Rgb colour);
 void drawPolishBottle(Art& a, double cx, double cy, double w, double h, Rgb colour, int layer);  // layer 0 = whole
-void drawLashStrip(Art& a, double cx, double cy, double w, double h, int design, Rgb colour);
+// One lash on its band; oneEye draws a single eye's lash (long sweep at the left, outer corner) instead of
+// a symmetric fan.
+void drawLashStrip(Art& a, double cx, double cy, double w, double h, int design, Rgb colour, bool oneEye = false);
 void drawDecoration(Art& a, int design, double cx, double cy, double size, Rgb colour);
 } // namespace assetgen

@@ -62,44 +62,50 @@ void draw_spatula(Art& a)
 void draw_scissors(Art& a)
 {
     // Frame 1 open, frame 2 closed: blades point to the upper left, finger rings at the lower right.
+    // Each blade's handle carries on straight through the pivot and splays out a little further, so the
+    // two rings sit apart and both read as finger holes.
     const bool open = a.number(0, 1) == 1;
     const double lw = a.line();
     const double s = a.minSide();
     const double px = a.w * 0.55, py = a.h * 0.52;  // pivot
+    const double ahead = -2.36;                     // blade direction, radians (upper left)
+    const double spread = open ? 0.3 : 0.05;
     a.pen.groundShadow(a.w * 0.55, a.h * 0.92, a.w * 0.35, a.h * 0.05, 0.18);
-    for (int side = 0; side < 2; ++side) {
-        const double spread = open ? 0.32 : 0.06;
-        const double ang = -2.36 + (side == 0 ? -spread : spread);  // towards the upper left
-        cairo_save(a.cr);
-        cairo_translate(a.cr, px, py);
-        cairo_rotate(a.cr, ang);
-        // Blade
-        cairo_move_to(a.cr, -s * 0.06, -s * 0.05);
-        cairo_curve_to(a.cr, s * 0.2, -s * 0.07, s * 0.4, -s * 0.03, s * 0.56, 0);
-        cairo_curve_to(a.cr, s * 0.4, s * 0.05, s * 0.2, s * 0.06, -s * 0.06, s * 0.05);
-        cairo_close_path(a.cr);
-        a.pen.body(kSteel, lw);
-        cairo_move_to(a.cr, s * 0.05, -s * 0.02);
-        cairo_line_to(a.cr, s * 0.4, -s * 0.01);
-        a.pen.stroke({1, 1, 1}, lw * 0.8, 0.8);
-        // Handle ring on the other side of the pivot.
-        const double ringAng = side == 0 ? 0.32 : -0.32;
-        const double rx = -s * 0.3 * std::cos(ringAng), ry = -s * 0.3 * std::sin(ringAng);
-        cairo_move_to(a.cr, -s * 0.04, 0);
-        cairo_line_to(a.cr, rx * 0.6, ry * 0.6);
-        a.pen.stroke(a.tones().outline, s * 0.08);
-        cairo_move_to(a.cr, -s * 0.04, 0);
-        cairo_line_to(a.cr, rx * 0.6, ry * 0.6);
-        a.pen.stroke(a.base(), s * 0.05);
+    for (int side = -1; side <= 1; side += 2) {
+        const double bladeAng = ahead + side * spread;
+        const double ringAng = ahead + M_PI - side * (spread + 0.42);
+        const Pt ring{px + std::cos(ringAng) * s * 0.31, py + std::sin(ringAng) * s * 0.31};
+        // Handle arm from the pivot to the ring.
+        cairo_move_to(a.cr, px, py);
+        cairo_line_to(a.cr, ring.x, ring.y);
+        a.pen.stroke(a.tones().outline, s * 0.1);
+        cairo_move_to(a.cr, px, py);
+        cairo_line_to(a.cr, ring.x, ring.y);
+        a.pen.stroke(a.base(), s * 0.1 - 2 * lw);
+        // Finger ring: a candy loop with a gloss on its upper rim.
         cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_EVEN_ODD);
-        pathEllipse(a.cr, rx, ry, s * 0.13, s * 0.1);
-        pathEllipse(a.cr, rx, ry, s * 0.07, s * 0.05);
+        pathEllipse(a.cr, ring.x, ring.y, s * 0.125, s * 0.105);
+        pathEllipse(a.cr, ring.x, ring.y, s * 0.068, s * 0.052);
         a.pen.body(a.base(), lw);
         cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_WINDING);
+        a.pen.gloss(ring.x - s * 0.04, ring.y - s * 0.075, s * 0.04, s * 0.014, 0.8);
+        // Blade: a slim leaf of steel with a bright edge line.
+        cairo_save(a.cr);
+        cairo_translate(a.cr, px, py);
+        cairo_rotate(a.cr, bladeAng);
+        cairo_move_to(a.cr, -s * 0.05, -s * 0.055);
+        cairo_curve_to(a.cr, s * 0.2, -s * 0.075, s * 0.42, -s * 0.035, s * 0.56, 0);
+        cairo_curve_to(a.cr, s * 0.42, s * 0.045, s * 0.2, s * 0.06, -s * 0.05, s * 0.055);
+        cairo_close_path(a.cr);
+        a.pen.body(kSteel, lw);
+        cairo_move_to(a.cr, s * 0.06, -s * 0.025);
+        cairo_line_to(a.cr, s * 0.4, -s * 0.012);
+        a.pen.stroke({1, 1, 1}, lw * 0.8, 0.85);
         cairo_restore(a.cr);
     }
-    pathEllipse(a.cr, px, py, s * 0.035, s * 0.035);
+    pathEllipse(a.cr, px, py, s * 0.04, s * 0.04);
     a.pen.body({1, 0.85, 0.4}, lw * 0.7);
+    a.pen.gloss(px - s * 0.012, py - s * 0.014, s * 0.012, s * 0.008, 0.9);
 }
 
 void draw_spoon(Art& a)

@@ -107,6 +107,32 @@ void pathPolygon(cairo_t* cr, const std::vector<Pt>& pts)
     cairo_close_path(cr);
 }
 
+void pathHair(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3, double rootWidth)
+{
+    // Sampled along the curve and offset either side by a half width that shrinks to (almost) nothing.
+    constexpr int kSteps = 14;
+    std::vector<Pt> left, right;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps, u = 1 - t;
+        const Pt p{u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
+                   u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y};
+        Pt d{3 * u * u * (p1.x - p0.x) + 6 * u * t * (p2.x - p1.x) + 3 * t * t * (p3.x - p2.x),
+             3 * u * u * (p1.y - p0.y) + 6 * u * t * (p2.y - p1.y) + 3 * t * t * (p3.y - p2.y)};
+        double len = std::hypot(d.x, d.y);
+        if (len < 1e-9) {
+            d = {p3.x - p0.x, p3.y - p0.y};
+            len = std::max(1e-9, std::hypot(d.x, d.y));
+        }
+        const double half = rootWidth * 0.5 * std::pow(u, 0.85) + 0.3;
+        left.push_back({p.x - d.y / len * half, p.y + d.x / len * half});
+        right.push_back({p.x + d.y / len * half, p.y - d.x / len * half});
+    }
+    cairo_move_to(cr, left[0].x, left[0].y);
+    for (std::size_t i = 1; i < left.size(); ++i) cairo_line_to(cr, left[i].x, left[i].y);
+    for (std::size_t i = right.size(); i-- > 0;) cairo_line_to(cr, right[i].x, right[i].y);
+    cairo_close_path(cr);
+}
+
 void pathSmooth(cairo_t* cr, const std::vector<Pt>& pts, bool closed)
 {
     const std::size_t n = pts.size();
@@ -143,6 +169,39 @@ double Pen::lineFor(double size) const { return std::clamp(size * 0.035, 2.0, 7.
 
 void Pen::bodyTones(const Tones& t, double lineWidth)
 {
+    fillTones(t);
+    // Contour line in the fill's own dark tone.
+    cairo_save(cr_);
+    setColour(cr_, t.outline);
+    cairo_set_line_width(cr_, lineWidth);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+    cairo_new_path(cr_);
+}
+
+void Pen::mergedBody(Rgb base, double lineWidth)
+{
+    // The contour is stroked first at twice the width; the fill then covers its inner half and every
+    // line where the sub-paths overlap, leaving one outline round the outside.
+    const Tones t = tonesOf(base);
+    cairo_path_t* shape = cairo_copy_path(cr_);
+    cairo_save(cr_);
+    setColour(cr_, t.outline);
+    cairo_set_line_width(cr_, lineWidth * 2);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+    cairo_append_path(cr_, shape);
+    cairo_path_destroy(shape);
+    fillTones(t);
+    cairo_new_path(cr_);
+}
+
+void Pen::fillTones(const Tones& t)
+{
     double x0, y0, x1, y1;
     cairo_path_extents(cr_, &x0, &y0, &x1, &y1);
     const double w = x1 - x0, h = y1 - y0;
@@ -167,14 +226,7 @@ void Pen::bodyTones(const Tones& t, double lineWidth)
     cairo_paint(cr_);
     cairo_pattern_destroy(rim);
     cairo_restore(cr_);
-    // Contour line in the fill's own dark tone.
-    setColour(cr_, t.outline);
-    cairo_set_line_width(cr_, lineWidth);
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr_);
     cairo_restore(cr_);
-    cairo_new_path(cr_);
 }
 
 void Pen::flat(Rgb fill, Rgb outline, double lineWidth)

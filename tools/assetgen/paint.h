@@ -21,6 +21,9 @@ void pathFlower(cairo_t* cr, double cx, double cy, double r, int petals);
 void pathDrop(cairo_t* cr, double cx, double cy, double w, double h);  // tear drop, tip up
 void pathPolygon(cairo_t* cr, const std::vector<Pt>& pts);
 void pathSmooth(cairo_t* cr, const std::vector<Pt>& pts, bool closed);  // Catmull-Rom through the points
+// A hair (lash, brow) along the cubic curve p0..p3, as a sliver tapering from rootWidth at p0 to a fine
+// point at p3: a plain stroke would read as a comb tooth.
+void pathHair(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3, double rootWidth);
 // Shape family shared by "shape 1..4" variants: 1 round, 2 heart, 3 star, 4 flower.
 void pathShape(cairo_t* cr, int shape, double cx, double cy, double size);
 
@@ -34,6 +37,8 @@ public:
     // Fills the current path as a rounded cartoon body and clears the path.
     void bodyTones(const Tones& t, double lineWidth);
     void body(Rgb base, double lineWidth) { bodyTones(tonesOf(base), lineWidth); }
+    // Like body() for a path of overlapping sub-paths (winding fill): one outline round the whole.
+    void mergedBody(Rgb base, double lineWidth);
     // Flat fill + outline (for small details).
     void flat(Rgb fill, Rgb outline, double lineWidth);
     void fill(Rgb c, double alpha = 1.0);
@@ -48,6 +53,9 @@ public:
     void glow(double cx, double cy, double r, Rgb c, double alpha);
 
 private:
+    // Gradient fill and rim shading of the current path; keeps the path.
+    void fillTones(const Tones& t);
+
     cairo_t* cr_;
     double line_;
 };
