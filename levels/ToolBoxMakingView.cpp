@@ -1,0 +1,1666 @@
+// Level 1, the cake-shaped make-up box: layout, the player's tasks in their seven steps, and the oven.
+#include "levels/ToolBoxMakingView.h"
+
+#include "app/Globals.h"
+#include "app/Sound.h"
+#include "engine/audio.h"
+#include "hud/SettingPanel.h"
+
+using namespace gw;
+using View = ToolBoxMakingView;
+
+namespace {
+// Where unused hints and the tool star wait, far off every screen (design units).
+constexpr Vec2 kParked{100000, 100000};
+// Tag of a pouring tool's back-and-forth motion, so that the pour can end it.
+constexpr int kMotionTag = 77;
+
+// Step 1: where each ingredient's panel tool works (index 1..7 at 0..6).
+constexpr Vec2 kToolTarget[7] = {{512, 731}, {96, 707}, {485, 644}, {485, 644}, {487, 700}, {506, 745}, {400, 566}};
+
+// One bake of the oven: where its item goes when released outside, the oven mouth the hint points to,
+// the item's offset from the finger while dragged, and where it lands when it comes out.
+struct BakeRule {
+    Vec2 putBack;
+    Vec2 mouth;
+    Vec2 dragOffset;
+    Vec2 landing;
+};
+constexpr BakeRule kBake[3] = {
+    {{325, 389}, {261, 761}, {0, 50}, {322, 395}},
+    {{318, 565}, {211, 752}, {0, 80}, {318, 565}},
+    {{318, 394}, {211, 752}, {0, 50}, {318, 394}},
+};
+// Inside the oven (content-layer units).
+const Rect kOvenMouth{{185, 771}, {150, 80}};
+constexpr Vec2 kInOven{256, 752};
+
+// Step 7: where the particles of a restyled decoration burst (decoration 2 uses the box itself).
+constexpr Vec2 kStyleBurst[5] = {{468, 889}, {0, 0}, {321, 686}, {177, 522}, {345, 716}};
+
+Vec2 Centre(Sprite* s) { return {s->contentSize().width / 2, s->contentSize().height / 2}; }
+
+ActionPtr Elastic(ActionPtr a) { return ElasticInOut(std::move(a), 0.3f); }
+
+// Back-and-forth motions that repeat forever.
+ActionPtr Forever(ActionPtr a, ActionPtr b) { return RepeatForever(Seq(std::move(a), std::move(b))); }
+}  // namespace
+
+Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+
+Ptr<View> View::create() { return CreateLevel<View>(); }
+
+// ---- layout ----
+
+void View::AddLevelNodes() {
+    static constexpr Idle kToolPulse = Pulse(0.85f);
+    static constexpr LayoutNode<View> kLayout[] = {
+        // Shared hints.
+        {.name = "HandHint", .asset = hint::kHandAsset, .pos = kParked, .z = 10, .slot = &View::handHint_},
+        {.name = "DropArrow", .asset = hint::kArrowAsset, .pos = {309, 496}, .z = 10, .hidden = true,
+         .idle = Bounce(30, 1), .flipY = true, .slot = &View::dropArrow_},
+        {.name = "RoundHint", .asset = hint::kRoundAsset, .pos = {329, 550}, .z = 10, .hidden = true,
+         .idle = Pulse(0.9f), .slot = &View::roundHint_},
+        {.name = "TapHint", .asset = hint::kTapAsset, .pos = {418, 450}, .z = 20, .hidden = true,
+         .idle = hint::kTapIdle, .slot = &View::tapHint_},
+
+        // Step 1: the mixing bowl and what grows in it.
+        {.name = "MixBowl", .asset = "BoxMk_Bowl_1.png", .pos = {310 - 1000, 410}, .opacity = 254,
+         .slot = &View::mixBowl_},
+        {.name = "BowlItem1", .asset = "BoxMk_Bowl_Use_Item_1.png", .pos = {235, 128}, .scale = {0, 0},
+         .parent = &View::mixBowl_, .series = &View::bowlItems_},
+        {.name = "BowlItem2", .asset = "BoxMk_Bowl_Use_Item_2.png", .pos = {244, 121}, .scale = {0, 0},
+         .parent = &View::mixBowl_, .series = &View::bowlItems_},
+        {.name = "BowlItem3", .asset = "BoxMk_Bowl_Use_Item_3.png", .pos = {255, 132}, .scale = {0, 0},
+         .parent = &View::mixBowl_, .series = &View::bowlItems_},
+        {.name = "BowlItem4", .asset = "BoxMk_Bowl_Use_Item_4.png", .pos = {175, 129}, .z = 1, .scale = {0, 0},
+         .parent = &View::mixBowl_, .series = &View::bowlItems_},
+        {.name = "BowlItem5", .asset = "BoxMk_Bowl_Use_Item_5.png", .pos = {230, 133}, .z = 1, .scale = {0, 0},
+         .parent = &View::mixBowl_, .series = &View::bowlItems_},
+        {.name = "BowlItem6", .asset = "BoxMk_Bowl_Use_Item_6.png", .pos = {229, 141}, .z = 1, .scale = {0, 0},
+         .parent = &View::mixBowl_, .series = &View::bowlItems_},
+        {.name = "BowlButter2", .asset = "BoxMk_Bowl_Use_Item_4.png", .pos = {299, 156}, .scale = {0, 0},
+         .slot = &View::bowlButter2_, .parent = &View::mixBowl_},
+        {.name = "MixAnim", .asset = "BoxMk_Mix_Anim_1.png", .pos = {229, 141}, .z = 1, .opacity = 0,
+         .slot = &View::mixAnim_, .parent = &View::mixBowl_},
+        {.name = "MixBowlFront", .asset = "BoxMk_Bowl_2.png", .pos = {}, .z = 1, .slot = &View::mixBowlFront_,
+         .parent = &View::mixBowl_},
+        {.name = "EggAnim", .asset = "BoxMk_Egg_Anim_1.png", .pos = {303, 586}, .hidden = true,
+         .slot = &View::eggAnim_},
+
+        // Step 1: the ingredients, parked 1000 right of where they work.
+        {.name = "PanelTool1", .asset = "BoxMk_PanelTool_Flour.png", .pos = {512 + 1000, 731}, .opacity = 254,
+         .series = &View::panelTools_},
+        {.name = "PanelTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = {96 + 1000, 707}, .opacity = 254,
+         .series = &View::panelTools_},
+        {.name = "PanelTool3", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + 1000, 644}, .opacity = 254,
+         .series = &View::panelTools_},
+        {.name = "PanelTool4", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + 1000, 644}, .opacity = 254,
+         .series = &View::panelTools_},
+        {.name = "PanelTool5", .asset = "BoxMk_PanelTool_Hot_Masala.png", .pos = {487 + 1000, 700}, .opacity = 254,
+         .series = &View::panelTools_},
+        {.name = "PanelTool6", .asset = "BoxMk_PanelTool_Milk.png", .pos = {506 + 1000, 745}, .opacity = 254,
+         .series = &View::panelTools_},
+        {.name = "PanelTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = {400 + 1000, 566}, .opacity = 254,
+         .series = &View::panelTools_},
+        {.name = "FlourSpoon", .asset = "BoxMk_PanelTool_Flour_Spoon.png", .pos = {543 + 1000, 851},
+         .slot = &View::flourSpoon_},
+        {.name = "UseTool1", .asset = "BoxMk_PanelTool_Flour_Spoon.png", .pos = kParked, .series = &View::useTools_},
+        {.name = "UseTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = kParked, .series = &View::useTools_},
+        {.name = "UseTool3", .asset = "BoxMk_UseTool_Egg.png", .pos = kParked, .series = &View::useTools_},
+        {.name = "UseTool4", .asset = "BoxMk_Bowl_Use_Item_4.png", .pos = kParked, .series = &View::useTools_},
+        {.name = "UseTool5", .asset = "BoxMk_PanelTool_Hot_Masala_Spoon.png", .pos = kParked,
+         .series = &View::useTools_},
+        {.name = "UseTool6", .asset = "BoxMk_UseTool_Milk.png", .pos = kParked, .series = &View::useTools_},
+        {.name = "UseTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = kParked, .series = &View::useTools_},
+        {.name = "BakeTray", .asset = "BoxMk_Step8_Bowl_1.png", .pos = {325 + 1000, 389}, .z = 2, .opacity = 254,
+         .slot = &View::bakeTray_},
+        {.name = "TrayBatter1", .asset = "BoxMk_Step8_Box_Liq_1.png", .pos = {299, 215}, .opacity = 0,
+         .slot = &View::trayBatter1_, .parent = &View::bakeTray_},
+        {.name = "TrayBatter2", .asset = "BoxMk_Step8_Box_Liq_2.png", .pos = {299, 215}, .opacity = 0,
+         .slot = &View::trayBatter2_, .parent = &View::bakeTray_},
+
+        // The oven.
+        {.name = "Oven", .asset = "BoxMk_Step8_Ovan.png", .pos = {340 + 1000, 775}, .slot = &View::oven_},
+        {.name = "OvenSwitch", .asset = "BoxMk_Step8_Ovan_Btn_1.png", .pos = {380, 279}, .opacity = 254,
+         .slot = &View::ovenSwitch_, .parent = &View::oven_},
+        {.name = "OvenKnob", .asset = "BoxMk_Step8_Ovan_Btn_2.png", .pos = {382, 223}, .opacity = 254,
+         .slot = &View::ovenKnob_, .parent = &View::oven_},
+        {.name = "OvenDoor", .asset = "BoxMk_Step8_Ovan_Door_1.png", .pos = {248 + 1000, 705}, .opacity = 254,
+         .slot = &View::ovenDoor_},
+
+        // Step 2: table, cake layers, cream, knife and decorations.
+        {.name = "CakeTable", .asset = "BlushMake_Table.png", .pos = {320, 496 - 1500}, .slot = &View::cakeTable_},
+        {.name = "CakeLayer1", .asset = "BoxMk_CakeFirst.png", .pos = {308 - 1500, 516 + 300},
+         .slot = &View::cakeLayer1_},
+        {.name = "CakeLayer2", .asset = "BoxMk_CakeFirst.png", .pos = {307 - 1500, 615 + 300}, .z = 2,
+         .slot = &View::cakeLayer2_},
+        {.name = "Cream1", .asset = "BoxMk_CakeCream_1.png", .pos = {306, 558}, .opacity = 0, .slot = &View::cream1_},
+        {.name = "Cream2", .asset = "BoxMk_CakeCream_2.png", .pos = {306, 565}, .z = 2, .opacity = 0,
+         .slot = &View::cream2_},
+        {.name = "CreamKnife", .asset = "BlushMake_Knief.png", .pos = {426 + 1000, 906}, .z = 4, .opacity = 254,
+         .idle = kToolPulse, .slot = &View::creamKnife_},
+        {.name = "BoxDecor1", .asset = "Step9_BoxUseItm_1.png", .pos = {408, 524}, .z = -1, .scale = {0, 0},
+         .parent = &View::cream2_, .series = &View::boxDecors_},
+        {.name = "BoxDecor2", .asset = "Step9_BoxUseItm_2.png", .pos = {105, 276}, .z = -1, .scale = {0, 0},
+         .parent = &View::cream2_, .series = &View::boxDecors_},
+        {.name = "BoxDecor3", .asset = "Step9_BoxUseItm_3.png", .pos = {251, 340}, .z = 2, .scale = {0, 0},
+         .parent = &View::cream2_, .series = &View::boxDecors_},
+        {.name = "BoxDecor4", .asset = "Step9_BoxUseItm_4.png", .pos = {152, 171}, .z = 2, .scale = {0, 0},
+         .parent = &View::cream2_, .series = &View::boxDecors_},
+        {.name = "BoxDecor5", .asset = "Step9_BoxUseItm_5.png", .pos = {287, 372}, .z = 2, .scale = {0, 0},
+         .parent = &View::cream2_, .series = &View::boxDecors_},
+        {.name = "BoxDecor6", .asset = "Step9_BoxUseItm_6.png", .pos = {407, 182}, .z = 2, .scale = {0, 0},
+         .parent = &View::cream2_, .series = &View::boxDecors_},
+        {.name = "DecorPanel", .asset = "Step6_Panel.png", .pos = {320, 155 - 1000}, .slot = &View::decorPanel_},
+        {.name = "Decor1", .asset = "Step9_BoxPanelItm_1.png", .pos = {107, 154}, .z = 5, .scale = {0, 0},
+         .series = &View::decors_},
+        {.name = "Decor2", .asset = "Step9_BoxPanelItm_2.png", .pos = {319, 155}, .z = 5, .scale = {0, 0},
+         .series = &View::decors_},
+        {.name = "Decor3", .asset = "Step9_BoxPanelItm_3.png", .pos = {510, 154}, .z = 5, .scale = {0, 0},
+         .series = &View::decors_},
+        {.name = "Decor4", .asset = "Step9_BoxPanelItm_4.png", .pos = {120, 152}, .z = 5, .scale = {0, 0},
+         .series = &View::decors_},
+        {.name = "Decor5", .asset = "Step9_BoxPanelItm_5.png", .pos = {359, 143}, .z = 5, .scale = {0, 0},
+         .series = &View::decors_},
+
+        // Step 3: lollipops, mortar and hammer, the melting bowl over a candle, the lipstick mould.
+        {.name = "Lollipop1", .asset = "BoxMk_Step11_Select_Lolipop_1.png", .pos = {185, 592}, .z = 5, .hidden = true,
+         .opacity = 254, .series = &View::lollipops_},
+        {.name = "Lollipop2", .asset = "BoxMk_Step11_Select_Lolipop_2.png", .pos = {467, 592}, .z = 5, .hidden = true,
+         .opacity = 254, .series = &View::lollipops_},
+        {.name = "Lollipop3", .asset = "BoxMk_Step11_Select_Lolipop_3.png", .pos = {185, 338}, .z = 5, .hidden = true,
+         .opacity = 254, .series = &View::lollipops_},
+        {.name = "Lollipop4", .asset = "BoxMk_Step11_Select_Lolipop_4.png", .pos = {467, 338}, .z = 5, .hidden = true,
+         .opacity = 254, .series = &View::lollipops_},
+        {.name = "Mortar", .asset = "BoxMk_Step11_Kothdi.png", .pos = {316 + 1500, 489}, .z = 3, .opacity = 254,
+         .slot = &View::mortar_},
+        {.name = "MortarCandy", .asset = "BoxMk_Step11_Kothdi_Lolipop_1_1.png", .pos = {}, .z = -1, .slot = &View::mortarCandy_,
+         .parent = &View::mortar_},
+        {.name = "Hammer", .asset = "BoxMk_Step11_Hummer.png", .pos = {629 + 1000, 411}, .z = 10, .opacity = 254,
+         .slot = &View::hammer_},
+        {.name = "MeltBowl", .asset = "BoxMk_Step12_Fire_Stand_Bowl.png", .pos = {325 + 1000, 738}, .opacity = 254,
+         .slot = &View::meltBowl_},
+        {.name = "MeltColor1", .asset = "BoxMk_Step12_Bowl_Color_1_1.png", .pos = {229, 137}, .opacity = 0,
+         .slot = &View::meltColor1_, .parent = &View::meltBowl_},
+        {.name = "MeltColor2", .asset = "BoxMk_Step12_Bowl_Color_1_2.png", .pos = {225, 136}, .opacity = 0,
+         .slot = &View::meltColor2_, .parent = &View::meltBowl_},
+        {.name = "Burner", .asset = "BoxMk_Step12_Fire_Stand.png", .pos = {334 + 1000, 515}, .slot = &View::burner_},
+        {.name = "Candle", .asset = "BoxMk_Step12_Minbati.png", .pos = {212, 154}, .slot = &View::candle_,
+         .parent = &View::burner_},
+        {.name = "CandleFlame", .asset = "BoxMk_Step12_Minbati_Fire.png", .pos = {215, 241}, .hidden = true,
+         .slot = &View::candleFlame_, .parent = &View::burner_},
+        {.name = "Lighter", .asset = "BoxMk_Step12_Liter.png", .pos = {131 - 1000, 365}, .opacity = 254,
+         .slot = &View::lighter_},
+        {.name = "LighterFlame", .asset = "BoxMk_Step12_Liter_Fire.png", .pos = {252, 268}, .z = -1, .hidden = true,
+         .slot = &View::lighterFlame_, .parent = &View::lighter_},
+        {.name = "Lipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = {318 + 1000, 565}, .z = 5, .opacity = 254,
+         .slot = &View::lipstick_},
+        {.name = "LipstickLiquid", .asset = "BoxMk_Step13_LipsTick_Liq_1.png", .pos = {97, 439}, .opacity = 0,
+         .slot = &View::lipstickLiquid_, .parent = &View::lipstick_},
+        {.name = "LipstickTop", .asset = "BoxMk_Step13_Lipstick_TopPart_1.png", .pos = {95, 539}, .opacity = 0,
+         .slot = &View::lipstickTop_, .parent = &View::lipstick_},
+
+        // Step 4: the gas stove, its bowl, the pieces and the spoon.
+        {.name = "GasStove", .asset = "Blush_Step3_Gas.png", .pos = {320 - 1000, 419}, .slot = &View::gasStove_},
+        {.name = "GasOffSwitch", .asset = "Blush_Step3_Gas_Btn_1.png", .pos = {240, 105}, .opacity = 254,
+         .slot = &View::gasOffSwitch_, .parent = &View::gasStove_},
+        {.name = "GasOnSwitch", .asset = "Blush_Step3_Gas_Btn_2.png", .pos = {343, 107}, .opacity = 254,
+         .slot = &View::gasOnSwitch_, .parent = &View::gasStove_},
+        {.name = "GasFlame", .asset = "Blush_Step3_BowlGas_1.png", .pos = {313, 535}, .hidden = true,
+         .slot = &View::gasFlame_},
+        {.name = "StoveBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = {312 + 1000, 638}, .opacity = 254,
+         .slot = &View::stoveBowl_},
+        {.name = "StoveBowlFront", .asset = "Blush_Step3_Bowl_2.png", .pos = {}, .slot = &View::stoveBowlFront_,
+         .parent = &View::stoveBowl_},
+        {.name = "BowlPiece1", .asset = "BoxMk_Step_14_Piese.png", .pos = {112, 120}, .hidden = true,
+         .parent = &View::stoveBowl_, .series = &View::bowlPieces_},
+        {.name = "BowlPiece2", .asset = "BoxMk_Step_14_Piese.png", .pos = {203, 118}, .hidden = true,
+         .parent = &View::stoveBowl_, .series = &View::bowlPieces_},
+        {.name = "BowlPiece3", .asset = "BoxMk_Step_14_Piese.png", .pos = {272, 122}, .hidden = true,
+         .parent = &View::stoveBowl_, .series = &View::bowlPieces_},
+        {.name = "BowlPiece4", .asset = "BoxMk_Step_14_Piese.png", .pos = {345, 118}, .hidden = true,
+         .parent = &View::stoveBowl_, .series = &View::bowlPieces_},
+        {.name = "BowlPiece5", .asset = "BoxMk_Step_14_Piese.png", .pos = {131, 138}, .hidden = true,
+         .parent = &View::stoveBowl_, .series = &View::bowlPieces_},
+        {.name = "BowlPiece6", .asset = "BoxMk_Step_14_Piese.png", .pos = {190, 104}, .hidden = true,
+         .parent = &View::stoveBowl_, .series = &View::bowlPieces_},
+        {.name = "BowlPiece7", .asset = "BoxMk_Step_14_Piese.png", .pos = {265, 117}, .hidden = true,
+         .parent = &View::stoveBowl_, .series = &View::bowlPieces_},
+        {.name = "BowlPiece8", .asset = "BoxMk_Step_14_Piese.png", .pos = {343, 133}, .hidden = true,
+         .parent = &View::stoveBowl_, .series = &View::bowlPieces_},
+        {.name = "StoveMix", .asset = "BoxMk_Step_14_Mixer_1.png", .pos = {225, 129}, .opacity = 0,
+         .slot = &View::stoveMix_, .parent = &View::stoveBowl_},
+        {.name = "TopPiece1", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 886}, .opacity = 254,
+         .scale = {0, 0}, .series = &View::topPieces_},
+        {.name = "TopPiece2", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 886}, .opacity = 254,
+         .scale = {0, 0}, .series = &View::topPieces_},
+        {.name = "TopPiece3", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 886}, .opacity = 254,
+         .scale = {0, 0}, .series = &View::topPieces_},
+        {.name = "TopPiece4", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 886}, .opacity = 254,
+         .scale = {0, 0}, .series = &View::topPieces_},
+        {.name = "TopPiece5", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 822}, .opacity = 254,
+         .scale = {0, 0}, .series = &View::topPieces_},
+        {.name = "TopPiece6", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 822}, .opacity = 254,
+         .scale = {0, 0}, .series = &View::topPieces_},
+        {.name = "TopPiece7", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 822}, .opacity = 254,
+         .scale = {0, 0}, .series = &View::topPieces_},
+        {.name = "TopPiece8", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 822}, .opacity = 254,
+         .scale = {0, 0}, .series = &View::topPieces_},
+        {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {485 + 1000, 939}, .z = 10, .opacity = 254,
+         .idle = kToolPulse, .slot = &View::spoon_},
+
+        // Step 5: the colour bowl (its layers in drawing order, the front last), colour drop and powder tool.
+        {.name = "ColorBowl", .asset = "BoxMk_Bowl_1.png", .pos = {318 + 1000, 394}, .opacity = 254,
+         .slot = &View::colorBowl_},
+        {.name = "ColorBase", .asset = "BoxMk_Step_14_Mixer_4.png", .pos = {}, .scale = {0, 0}, .slot = &View::colorBase_,
+         .parent = &View::colorBowl_},
+        {.name = "ColorInBowl", .asset = "BoxMk_Step_15_ColorInBowl.png", .pos = {244, 172}, .scale = {0, 0},
+         .slot = &View::colorInBowl_, .parent = &View::colorBowl_},
+        {.name = "ColorSwirl", .asset = "BoxMk_Step_15_Color_anim_1.png", .pos = {235, 157}, .opacity = 0,
+         .slot = &View::colorSwirl_, .parent = &View::colorBowl_},
+        {.name = "ColorPowder", .asset = "BoxMk_Step_15_Color_Powder.png", .pos = {228, 133}, .opacity = 0,
+         .slot = &View::colorPowder_, .parent = &View::colorBowl_},
+        {.name = "ColorBowlFront", .asset = "BoxMk_Bowl_2.png", .pos = {}, .slot = &View::colorBowlFront_,
+         .parent = &View::colorBowl_},
+        {.name = "ColorTool", .asset = "BoxMk_Step_15_ColorTool.png", .pos = {389 + 1000, 647}, .opacity = 254,
+         .slot = &View::colorTool_},
+        {.name = "ColorDrop", .asset = "BoxMk_Step_15_ColorDrop.png", .pos = {336, 548}, .scale = {0, 0},
+         .slot = &View::colorDrop_},
+        {.name = "PowderTool", .asset = "BoxMk_Step_15_Color_Powder_Tool.png", .pos = {522 + 1000, 762}, .z = 10,
+         .opacity = 254, .slot = &View::powderTool_},
+
+        // Step 6: the blush pan, the cleaner and the colour panel.
+        {.name = "BlushBase", .asset = "BoxMk_Step_16_BlushBottom.png", .pos = {313 + 1000, 453},
+         .slot = &View::blushBase_},
+        {.name = "BlushPowder1", .asset = "BoxMk_Step_16_BlushBottom_Powder_1.png", .pos = {225, 196},
+         .slot = &View::blushPowder1_, .parent = &View::blushBase_},
+        {.name = "BlushPowder2", .asset = "BoxMk_Step_16_BlushBottom_Powder_2.png", .pos = {229, 169}, .opacity = 0,
+         .slot = &View::blushPowder2_, .parent = &View::blushBase_},
+        {.name = "BlushDust", .asset = "BoxMk_Step_16_BlushBottom_Dust.png", .pos = {225, 100},
+         .slot = &View::blushDust_, .parent = &View::blushBase_},
+        {.name = "BlushColorLayer", .asset = "BoxMk_Step_16_UseColor_1.png", .pos = {}, .hidden = true,
+         .slot = &View::blushColorLayer_, .parent = &View::blushBase_},
+        {.name = "Cleaner", .asset = "BoxMk_Step_16_BlushBottom_Cleaner.png", .pos = {545 + 1000, 614},
+         .opacity = 254, .slot = &View::cleaner_},
+        {.name = "ColorPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
+         .slot = &View::colorPanel_},
+
+        // Step 7: the box panel with the lipstick and the blush, their slots in the box, the style panel.
+        {.name = "BoxPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
+         .slot = &View::boxPanel_},
+        {.name = "BoxLipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = {140, 112}, .z = 5, .opacity = 254,
+         .scale = {0, 0}, .slot = &View::boxLipstick_},
+        {.name = "BoxLipstickTop", .asset = "BoxMk_Step13_Lipstick_TopPart_1.png", .pos = {95, 539},
+         .slot = &View::boxLipstickTop_, .parent = &View::boxLipstick_},
+        {.name = "BoxBlush", .asset = "BoxMk_Step_16_PanelColor_1.png", .pos = {430, 95}, .z = 5, .opacity = 254,
+         .scale = {0, 0}, .slot = &View::boxBlush_},
+        {.name = "LipstickSlot", .asset = "BoxMk_Step13_Lipstick.png", .pos = {312, 819}, .z = 5, .hidden = true,
+         .scale = {0.35f, 0.35f}, .slot = &View::lipstickSlot_},
+        {.name = "LipstickSlotTop", .asset = "BoxMk_Step13_Lipstick_TopPart_1.png", .pos = {95, 539},
+         .slot = &View::lipstickSlotTop_, .parent = &View::lipstickSlot_},
+        {.name = "BlushSlot", .asset = "BoxMk_Step_16_PanelColor_1.png", .pos = {468, 723}, .z = 5, .hidden = true,
+         .scale = {1.3f, 1.3f}, .slot = &View::blushSlot_},
+        {.name = "StylePanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
+         .slot = &View::stylePanel_},
+    };
+    BuildLayout<View>(this, kLayout);
+
+    // Overlays that sit at the centre of their parent.
+    mixBowlFront_->setPosition(Centre(mixBowl_));
+    mortarCandy_->setPosition(Centre(mortar_));
+    stoveBowlFront_->setPosition(Centre(stoveBowl_));
+    colorBase_->setPosition(Centre(colorBowl_) - Vec2{0, 40});
+    colorBowlFront_->setPosition(Centre(colorBowl_));
+    blushColorLayer_->setPosition(Centre(blushBase_));
+
+    // The hammer swings about its lower right corner; the flame grows up from its wick.
+    hammer_->setAnchorPoint({1, 0});
+    candleFlame_->setAnchorPoint({0.5f, 0});
+
+    // Idle motions that are more than a plain pulse or a two-frame loop.
+    useTools_[6]->run(RepeatForever(
+        Animate({"BoxMk_Use_Blander_1.png", "BoxMk_Use_Blander_2.png", "BoxMk_Use_Blander_3.png"}, 0.1f)));
+    for (int n = 1; n <= 4; ++n) {
+        lollipops_[n - 1]->run(
+            RepeatForever(Seq(Delay(0.3f * n), BackOut(ScaleTo(0.5f, 1.05f)), ScaleTo(0.3f, 1.0f))));
+    }
+    candleFlame_->run(Forever(BackOut(ScaleTo(0.3f, 1, 1.1f)), ScaleTo(0.3f, 1, 1)));
+    candleFlame_->run(RepeatForever(Seq(RotateBy(1, -10), RotateBy(1, 10), RotateBy(1, 10), RotateBy(1, -10))));
+    lighterFlame_->run(Forever(ScaleTo(0.2f, 1.17f, 1), ScaleTo(0.2f, 1, 1)));
+    gasFlame_->run(RepeatForever(
+        Animate({"Blush_Step3_BowlGas_1.png", "Blush_Step3_BowlGas_2.png", "Blush_Step3_BowlGas_3.png"}, 0.2f)));
+    stoveMix_->run(RepeatForever(Squash(0.98f, 1.015f)));
+    stoveMix_->run(RepeatForever(
+        Animate({"BoxMk_Step_14_Mixer_1.png", "BoxMk_Step_14_Mixer_2.png", "BoxMk_Step_14_Mixer_3.png"}, 0.4f)));
+    colorSwirl_->run(RepeatForever(Animate(
+        {"BoxMk_Step_15_Color_anim_1.png", "BoxMk_Step_15_Color_anim_2.png", "BoxMk_Step_15_Color_anim_3.png"},
+        0.4f)));
+    for (Sprite* slot : {lipstickSlot_, blushSlot_})
+        slot->run(Forever(TintTo(0.5f, {100, 100, 100}), TintTo(0.5f, {255, 255, 255})));
+
+    // Plates carry their pieces; the spice jar its spoon.
+    auto piece = [](Sprite* parent, const char* name, const char* asset, Vec2 pos) {
+        auto s = Sprite::create(asset);
+        s->setName(name);
+        s->setPosition(pos);
+        s->setTag(0);
+        parent->addChild(s);
+        return s.get();
+    };
+    plateEgg_ = piece(panelTools_[2], "PlateEgg", "BoxMk_UseTool_Egg.png", {136, 96});
+    plateButter_.push_back(piece(panelTools_[3], "PlateButter1", "BoxMk_PanelTool_Butter.png", {189, 93}));
+    plateButter_.push_back(piece(panelTools_[3], "PlateButter2", "BoxMk_PanelTool_Butter.png", {92, 79}));
+    spiceSpoon_ = piece(panelTools_[4], "SpiceSpoon", "BoxMk_PanelTool_Hot_Masala_Spoon.png", {140, 159});
+
+    // Streams (stopped until a pour starts them) and the oven's steam.
+    flourStream_ = AddStream(content_, "pourFlour.plist", {374, 587});
+    sugarStream_ = AddStream(useTools_[1], "SugarParticle.plist", {103, 274});
+    sugarStream_->setRotation(-150);
+    spiceStream_ = AddStream(content_, "HotPowderPart.plist", {374, 550});
+    milkStream_ = AddStream(content_, "MilkDrop.plist", {330, 651});
+    batterStream_ = AddStream(content_, "BowlLiqDropPart.plist", {240, 504});
+    ovenSteam_ = AddStream(content_, "OvenParticle.plist", {272, 777});
+    ovenSteam_->setLocalZOrder(2);
+
+    // Scrolling panels: they show their right end until they arrive.
+    colorStrip_ = MakeItemPanel(colorPanel_, {.name = "ColorScroll",
+                                              .pos = {10, 0},
+                                              .contentWidth = 1050,
+                                              .offset = {-(1050 - 609), 0},
+                                              .itemAsset = "BoxMk_Step_16_PanelColor_%d.png",
+                                              .itemName = "ColorChoice%d",
+                                              .count = 8,
+                                              .firstX = 90,
+                                              .spacing = 150});
+    for (int i = 1; i <= 8; ++i) colorStrip_.items[i - 1]->setTag(2000 + i);
+    styleStrip_ = MakeItemPanel(stylePanel_, {.name = "StyleScroll",
+                                              .pos = {10, 0},
+                                              .contentWidth = 1000,
+                                              .offset = {-(1000 - 609), 0},
+                                              .itemAsset = "Step9_BoxPanelItm_%d.png",
+                                              .itemName = "StyleChoice%d",
+                                              .count = 6,
+                                              .firstX = 90,
+                                              .spacing = 200});
+    for (int i = 1; i <= 6; ++i) {
+        styleStrip_.items[i - 1]->setTag(2000 + i);
+        styleStrip_.items[i - 1]->setScale(0.85f);
+    }
+}
+
+ParticleSystem* View::AddStream(Node* parent, const char* file, Vec2 pos) {
+    auto ps = ParticleSystem::create(file);
+    ps->setPosition(pos);
+    ps->setScale(ArtScale());
+    parent->addChild(ps, 30);
+    ps->stopSystem();
+    return ps.get();
+}
+
+// ---- frame ----
+
+void View::WhichStepEnter() {
+    audio().playEffect("Tool Entry & Exit 1.mp3");
+    switch (StepCount) {
+        case 1:
+            mixBowl_->run(Seq(BackOut(MoveBy(0.5f, {1000, 0})), Call([this] { ToolCome(); })));
+            break;
+        case 2:
+            EnterCake();
+            break;
+        case 3:
+            EnterLollipops();
+            break;
+        case 4:
+            EnterStove();
+            break;
+        case 5:
+            EnterColourBowl();
+            break;
+        case 6:
+            EnterBlush();
+            break;
+        case 7:
+            EnterBox();
+            break;
+        default:
+            break;
+    }
+}
+
+void View::CallIndication(Vec2 from, Vec2 to) {
+    Sprite* hand = handHint_;
+    hand->stopAllActions();
+    hand->setRotation(0);
+    hand->setPosition(from);
+    hand->run(RepeatForever(
+        Seq(Spawn(MoveTo(2, to), RotateBy(2, -75)), Place(from), Call([hand] { hand->setRotation(0); }))));
+}
+
+void View::HideIndication() {
+    handHint_->stopAllActions();
+    handHint_->setRotation(0);
+    handHint_->setPosition(kParked);
+}
+
+void View::Praise(Vec2 pos) {
+    Tool_Complete_Particle(pos, false);
+    hud_->play_vocal();
+}
+
+ParticleSystem* View::ToolStar() {
+    if (!toolStar_) {
+        for (const auto& child : content_->children()) {
+            if (child->textureName() == "ToolStarParticle.plist") {
+                toolStar_ = dynamic_cast<ParticleSystem*>(child.get());
+                break;
+            }
+        }
+    }
+    return toolStar_;
+}
+
+void View::ParkToolStar() { ToolStar()->setPosition(kParked); }
+
+void View::StripArrived(ScrollView* strip) {
+    background_->run(Seq(Delay(1.0f), Call([strip] { strip->setContentOffsetInDuration({0, 0}, 1.0f); }),
+                         Delay(1.05f), Call([strip] { strip->setTouchEnabled(true); })));
+}
+
+void View::NextPressed() {
+    if (StepCount == 6) {
+        colorStrip_.view->setContentOffset({-(1050 - 609), 0});
+        colorStrip_.view->setTouchEnabled(false);
+        blushBase_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
+        colorPanel_->run(Seq(BackIn(MoveBy(0.5f, {0, -1000})), Call([this] {
+                                 StepCount = 7;
+                                 WhichStepEnter();
+                             })));
+    } else if (StepCount == 7) {
+        FinishLevel();
+    }
+}
+
+// ---- step 1: batter ----
+
+void View::ToolCome() {
+    audio().playEffect("Tool Entry & Exit 1.mp3");
+    if (ToolIndex == 1) flourSpoon_->run(BackOut(MoveTo(0.5f, {543, 851})));
+    panelTools_[ToolIndex - 1]->run(Seq(BackOut(MoveTo(0.5f, kToolTarget[ToolIndex - 1])),
+                                        Call([this] { ArrivalHint(); }), FadeTo(0, 255)));
+}
+
+void View::ArrivalHint() {
+    Sprite* tool = panelTools_[ToolIndex - 1];
+    if (ToolIndex == 7) {
+        handHint_->stopAllActions();
+        handHint_->setRotation(0);
+        handHint_->setPosition(484, 530);
+        handHint_->run(Forever(MoveBy(1, {-300, 0}), MoveBy(1, {300, 0})));
+    } else if (ToolIndex == 3) {
+        CallIndication(tool->position(), {531, 454});
+    } else {
+        CallIndication(tool->position(), mixBowl_->position() + Vec2{0, 70});
+    }
+}
+
+void View::PickPanelTool(Vec2 p) {
+    Sprite* tool = panelTools_[ToolIndex - 1];
+    TapSound();
+    tool->setTag(1);
+    useTools_[ToolIndex - 1]->setPosition(p);
+    HideIndication();
+    switch (ToolIndex) {
+        case 1:
+            dropArrow_->setVisible(true);
+            flourSpoon_->setVisible(false);
+            break;
+        case 3:
+            plateEgg_->setVisible(false);
+            break;
+        case 4:
+            dropArrow_->setVisible(true);
+            plateButter_[ButterCount - 1]->setVisible(false);
+            break;
+        case 5:
+            dropArrow_->setVisible(true);
+            spiceSpoon_->setVisible(false);
+            break;
+        case 7:
+            audio().playEffect("GlanderSoundEffect.mp3", true);
+            [[fallthrough]];
+        default:  // sugar, milk, blender: the tool itself is in the hand
+            dropArrow_->setVisible(true);
+            tool->setVisible(false);
+            break;
+    }
+}
+
+void View::DragPanelTool(Vec2 p) {
+    Sprite* use = useTools_[ToolIndex - 1];
+    use->setPosition(p + Vec2{0, 50});
+    bool hit = false;
+    switch (ToolIndex) {
+        case 3:
+            hit = use->boundingBox().intersectsRect({{494, 422}, {50, 50}});
+            break;
+        case 7:
+            MoveProbe(p + Vec2{-70, -50});
+            if (ProbeMeets({{113, 370}, {300, 100}})) Blend();
+            return;
+        default:
+            hit = Meets(use, dropArrow_);
+            break;
+    }
+    if (!hit) return;
+    dropArrow_->setVisible(false);
+    Sprite* tool = panelTools_[ToolIndex - 1];
+    tool->setOpacity(254);
+    tool->setTag(0);
+    if (ToolIndex == 3)
+        CrackEgg();
+    else if (ToolIndex == 4)
+        AddButter();
+    else
+        Pour(ToolIndex);
+}
+
+void View::Pour(int tool) {
+    Sprite* use = useTools_[tool - 1];
+    Vec2 dropped = use->position();
+    ParticleSystem* stream = tool == 1 ? flourStream_ : tool == 2 ? sugarStream_ : tool == 5 ? spiceStream_ : milkStream_;
+    ActionPtr toPourPoint;
+    ActionPtr motion;
+    if (tool == 2) {
+        toPourPoint = Seq(MoveTo(0.5f, {210, 672}), RotateBy(0.5f, 150));
+        motion = Forever(MoveBy(0.5f, {-50, 50}), MoveBy(0.5f, {50, -50}));
+    } else if (tool == 6) {
+        toPourPoint = Spawn(MoveTo(0.5f, {477, 635}), RotateBy(0.5f, -75));
+    } else {
+        toPourPoint = MoveTo(0.5f, {412, 616});
+        motion = Forever(RotateBy(0.5f, -10), RotateBy(0.5f, 10));
+    }
+    const char* sound = tool == 6 ? "add_water.mp3" : "washing powder.mp3";
+    Sprite* item = bowlItems_[tool - 1];
+    use->run(Seq(toPourPoint, Call([use, motion, stream, sound, item] {
+                     if (motion) use->run(motion)->setTag(kMotionTag);
+                     stream->start();
+                     audio().playEffect(sound, true);
+                     item->run(ScaleTo(4, 1));
+                 }),
+                 Delay(4), Call([this, use, stream, tool] {
+                     use->stopActionByTag(kMotionTag);
+                     stream->stopSystem();
+                     audio().stopAllEffects();
+                     Praise(mixBowl_->position() + Vec2{0, 20});
+                     if (tool == 1 || tool == 2 || tool == 5)
+                         panelTools_[tool - 1]->run(BackIn(MoveBy(0.5f, {1000, 0})));
+                 }),
+                 RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})), Call([this] {
+                     ++ToolIndex;
+                     ToolCome();
+                 })));
+}
+
+void View::CrackEgg() {
+    Sprite* egg = useTools_[2];
+    panelTools_[2]->run(MoveBy(0.5f, {1000, 0}));
+    egg->run(JumpBy(1, {0, 0}, 30, 3));
+    egg->run(Seq(Place({527, 492}), Delay(1), Sound("egg_crack.mp3"), MoveTo(0.5f, {314, 667}), Call([this, egg] {
+                     egg->setVisible(false);
+                     eggAnim_->setVisible(true);
+                     eggAnim_->run(Animate(
+                         {"BoxMk_Egg_Anim_1.png", "BoxMk_Egg_Anim_2.png", "BoxMk_Egg_Anim_3.png"}, 0.3f));
+                     bowlItems_[2]->run(BackOut(ScaleTo(0.5f, 1)));
+                 }),
+                 Delay(1), Call([this] {
+                     eggAnim_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
+                     Praise(mixBowl_->position() + Vec2{0, 20});
+                     ++ToolIndex;
+                     ToolCome();
+                 })));
+}
+
+void View::AddButter() {
+    Sprite* butter = useTools_[3];
+    butter->setPosition(320, 592);
+    butter->run(Seq(MoveTo(0.5f, {317, 401}), Place(kParked), Call([this] {
+                        Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
+                        (ButterCount == 1 ? bowlItems_[3] : bowlButter2_)->run(BackOut(ScaleTo(0.5f, 1)));
+                        ++ButterCount;
+                        Sprite* plate = panelTools_[3];
+                        if (ButterCount > 2) {
+                            hud_->play_vocal();
+                            plate->run(Seq(MoveBy(0.5f, {1000, 0}), Call([this] {
+                                               ++ToolIndex;
+                                               ToolCome();
+                                           })));
+                        } else {
+                            plate->setOpacity(255);
+                            CallIndication(plate->position(), mixBowl_->position() + Vec2{0, 70});
+                        }
+                    })));
+}
+
+void View::Blend() {
+    dropArrow_->setVisible(false);
+    if (mixAnim_->opacity() != 255) mixAnim_->setOpacity(mixAnim_->opacity() + 5);
+    if (mixAnim_->opacity() < 250) return;
+    mixAnim_->setOpacity(255);
+    if (++BlendMoves == 150) {
+        FinishBlending();
+        return;
+    }
+    if (!mixAnim_->runsAnyAction()) {
+        mixAnim_->run(Animate(
+            {"BoxMk_Mix_Anim_1.png", "BoxMk_Mix_Anim_2.png", "BoxMk_Mix_Anim_3.png", "BoxMk_Mix_Anim_4.png"}, 0.3f));
+    }
+}
+
+void View::FinishBlending() {
+    for (Sprite* item : bowlItems_) item->setVisible(false);
+    bowlButter2_->setScale(0);
+    Sprite* blender = panelTools_[6];
+    blender->setTag(0);
+    blender->setOpacity(254);
+    mixAnim_->stopAllActions();
+    mixAnim_->setTexture("BoxMk_Mix_Anim_5.png");
+    Sprite* use = useTools_[6];
+    use->stopAllActions();
+    audio().stopAllEffects();
+    Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
+    use->run(BackIn(MoveTo(0.5f, use->position() - Vec2{1000, 0})));
+    // The full bowl waits by the tray it is poured into.
+    mixBowl_->run(Seq(Delay(1), Sound("Panel Entry.mp3"),
+                      Call([this] { bakeTray_->run(MoveBy(0.5f, {-1000, 0})); }), MoveTo(0.5f, {227, 655}),
+                      Spawn(FadeTo(1, 255), Seq(Delay(0.5f), Call([this] {
+                                                    CallIndication(mixBowl_->position(), bakeTray_->position());
+                                                })))));
+}
+
+void View::DropPanelTool() {
+    Sprite* tool = panelTools_[ToolIndex - 1];
+    switch (ToolIndex) {
+        case 1:
+            flourSpoon_->setVisible(true);
+            break;
+        case 3:
+            plateEgg_->setVisible(true);
+            break;
+        case 4:
+            plateButter_[ButterCount - 1]->setVisible(true);
+            break;
+        case 5:
+            spiceSpoon_->setVisible(true);
+            break;
+        case 7:
+            audio().stopAllEffects();
+            break;
+        default:
+            break;
+    }
+    tool->setTag(0);
+    tool->setVisible(true);
+    useTools_[ToolIndex - 1]->setPosition(kParked);
+    dropArrow_->setVisible(false);
+    ArrivalHint();
+}
+
+void View::PickMixBowl() {
+    dropArrow_->setPosition(320, 482);
+    dropArrow_->setVisible(true);
+    TapSound();
+    mixBowl_->setTag(1);
+    mixBowl_->setLocalZOrder(3);
+    HideIndication();
+}
+
+void View::PourBatter() {
+    dropArrow_->setVisible(false);
+    mixBowl_->setTag(0);
+    mixBowl_->setOpacity(254);
+    Vec2 dropped = mixBowl_->position();
+    mixBowl_->run(Seq(Spawn(MoveTo(0.5f, {190, 713}), RotateBy(0.5f, 90)), Call([this] {
+                          batterStream_->start();
+                          audio().playEffect("add_water.mp3", true);
+                          mixAnim_->run(FadeTo(4, 0));
+                          trayBatter1_->run(FadeTo(4, 255));
+                      }),
+                      Delay(4), Call([this] {
+                          batterStream_->stopSystem();
+                          audio().stopAllEffects();
+                          Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
+                      }),
+                      RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})),
+                      Call([this] { OvenArrives(0.8f); })));
+}
+
+void View::DropMixBowl() {
+    dropArrow_->setVisible(false);
+    mixBowl_->setTag(0);
+    mixBowl_->setLocalZOrder(1);
+    mixBowl_->setPosition(227, 655);
+    CallIndication(mixBowl_->position(), bakeTray_->position());
+}
+
+// ---- the oven ----
+
+void View::OvenArrives(float doorDelay) {
+    if (BakeNumber == 3) audio().playEffect("Tool Entry & Exit 1.mp3");
+    oven_->run(BackOut(MoveBy(0.5f, {-1000, 0})));
+    ovenDoor_->run(BackOut(MoveBy(0.5f, {-1000, 0})));
+    ovenDoor_->run(Seq(Delay(doorDelay), Call([this] {
+                           ovenDoor_->setOpacity(255);
+                           tapHint_->setPosition(273, 819);
+                           tapHint_->setVisible(true);
+                       })));
+}
+
+void View::OpenOven() {
+    tapHint_->setVisible(false);
+    TapSound();
+    audio().playEffect("Washing mashine door close.mp3");
+    ovenDoor_->setOpacity(254);
+    ovenDoor_->run(Seq(
+        Animate({"BoxMk_Step8_Ovan_Door_1.png", "BoxMk_Step8_Ovan_Door_2.png", "BoxMk_Step8_Ovan_Door_3.png"}, 0.2f),
+        Call([this] {
+            Sprite* item = BakeItem();
+            item->setOpacity(255);
+            if (BakeNumber == 3) item->setLocalZOrder(3);
+            CallIndication(item->position(), kBake[BakeNumber - 1].mouth);
+        })));
+}
+
+Sprite* View::BakeItem() const { return BakeNumber == 1 ? bakeTray_ : BakeNumber == 2 ? lipstick_ : colorBowl_; }
+
+void View::PickBakeItem() {
+    TapSound();
+    HideIndication();
+    BakeItem()->setTag(1);
+}
+
+void View::DragBakeItem(Vec2 p) {
+    Sprite* item = BakeItem();
+    Vec2 at = p + kBake[BakeNumber - 1].dragOffset;
+    item->setPosition(at);
+    MoveProbe(at);
+    if (!ProbeMeets(kOvenMouth)) return;
+    item->setTag(0);
+    item->setOpacity(254);
+    item->run(Seq(Spawn(ScaleTo(0.5f, 0.35f), MoveTo(0.5f, kInOven)), Call([this, item] {
+                      if (BakeNumber > 1) item->setLocalZOrder(1);
+                      ovenDoor_->setLocalZOrder(2);
+                      audio().playEffect("Washing mashine door close.mp3");
+                      ovenDoor_->run(Seq(Animate({"BoxMk_Step8_Ovan_Door_3.png", "BoxMk_Step8_Ovan_Door_2.png",
+                                                  "BoxMk_Step8_Ovan_Door_1.png"},
+                                                 0.2f),
+                                         Call([this] {
+                                             tapHint_->setPosition(476, 844);
+                                             tapHint_->setVisible(true);
+                                             ovenSwitch_->setOpacity(255);
+                                         })));
+                  })));
+}
+
+void View::DropBakeItem() {
+    Sprite* item = BakeItem();
+    item->setTag(0);
+    item->setPosition(kBake[BakeNumber - 1].putBack);
+    if (BakeNumber == 1) {
+        item->setLocalZOrder(1);
+        dropArrow_->setVisible(false);
+    }
+    CallIndication(item->position(), kBake[BakeNumber - 1].mouth);
+}
+
+void View::Bake() {
+    ovenSteam_->start();
+    ovenSwitch_->run(Seq(BackIn(ScaleTo(0.5f, 0.8f)), ScaleTo(0.3f, 1.0f)));
+    tapHint_->setVisible(false);
+    audio().playEffect("switch on.mp3");
+    ovenSwitch_->setOpacity(254);
+    // The whole bake runs on the background, so no touch gets through until the oven has opened again.
+    background_->run(Seq(
+        Delay(1), Call([this] {
+            audio().playEffect("steam machine.mp3", true);
+            if (BakeNumber == 1) {
+                trayBatter1_->run(FadeTo(8, 0));
+                trayBatter2_->run(FadeTo(8, 255));
+            } else if (BakeNumber == 2) {
+                lipstickLiquid_->run(FadeTo(8, 0));
+                lipstickTop_->run(FadeTo(8, 255));
+            }
+        }),
+        Delay(9), Call([this] {
+            ovenSteam_->stopSystem();
+            audio().stopAllEffects();
+            audio().playEffect("Washing mashine door close.mp3");
+            ovenDoor_->setOpacity(254);
+            ovenDoor_->run(Animate(
+                {"BoxMk_Step8_Ovan_Door_1.png", "BoxMk_Step8_Ovan_Door_2.png", "BoxMk_Step8_Ovan_Door_3.png"}, 0.2f));
+        }),
+        Delay(0.6f), Call([this] {
+            ovenDoor_->setLocalZOrder(1);
+            audio().playEffect("Panel Exit.mp3");
+            Sprite* item = BakeItem();
+            item->setLocalZOrder(2);
+            ActionPtr out = Spawn(JumpBy(0.5f, {0, 0}, 50, 1), ScaleTo(0.5f, 1.0f),
+                                  MoveTo(0.5f, kBake[BakeNumber - 1].landing));
+            ActionPtr away = BackIn(MoveTo(0.5f, kInOven - Vec2{1000, 0}));
+            if (BakeNumber == 1) {
+                item->run(Seq(out, Delay(0.5f), away));
+            } else if (BakeNumber == 2) {
+                item->run(Seq(out, Delay(1), away));
+            } else {
+                item->run(out);
+                powderTool_->run(Seq(Delay(1), Elastic(MoveBy(1, {-1000, 0})), Call([this] {
+                                         CallIndication(powderTool_->position(), colorBowl_->position());
+                                     }),
+                                     FadeTo(0.5f, 255)));
+            }
+        }),
+        Delay(1), Call([this] { BakeDone(); })));
+}
+
+void View::BakeDone() {
+    Praise(BakeItem()->position());
+    oven_->run(BackIn(MoveBy(0.5f, {1000, 0})));
+    ovenDoor_->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})),
+                       Call([this] { ovenDoor_->setTexture("BoxMk_Step8_Ovan_Door_1.png"); })));
+    if (BakeNumber < 3) {
+        ++StepCount;
+        scheduleOnce([this] { WhichStepEnter(); }, 0.5f);
+    }
+}
+
+// ---- step 2: cake ----
+
+void View::EnterCake() {
+    cakeTable_->run(Seq(Elastic(MoveBy(1, {0, 1500})), Call([this] {
+                            audio().playEffect("Panel Entry.mp3");
+                            cakeLayer1_->run(Seq(MoveTo(0.5f, {308, cakeLayer1_->position().y}), Delay(0.5f),
+                                                 MoveTo(0.5f, {308, 516}), Squash(0.98f, 1.05f)));
+                            creamKnife_->run(Seq(Delay(1), Sound("Panel Entry.mp3"), Elastic(MoveBy(1, {-1000, 0})),
+                                                 FadeTo(0, 255)));
+                        })));
+}
+
+void View::PickKnife() {
+    Pick(creamKnife_, 0.2f);
+    audio().playEffect("GlitterSound.mp3", true);
+}
+
+void View::SpreadCream(Vec2 p) {
+    creamKnife_->setPosition(p + Vec2{-50, 50});
+    MoveProbe(p + Vec2{-50, 50});
+    ToolStar()->setPosition(p + Vec2{-150, 50});
+    Sprite* cream = CreamLayer == 1 ? cream1_ : cream2_;
+    if (!Meets(probe_, cream)) return;
+    RubSound("Mask Spread.mp3");
+    cream->setOpacity(cream->opacity() + 3);
+    if (cream->opacity() > 249) CreamDone(cream);
+}
+
+void View::CreamDone(Sprite* cream) {
+    audio().stopAllEffects();
+    Praise(cream->position());
+    ParkToolStar();
+    cream->setOpacity(255);
+    creamKnife_->setTag(0);
+    creamKnife_->setOpacity(254);
+    if (CreamLayer == 1) {
+        creamKnife_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(MoveTo(0.5f, {1426, 906})), Call([this] {
+                                 CreamLayer = 2;
+                                 audio().playEffect("Panel Entry.mp3");
+                                 cakeLayer2_->run(Seq(MoveTo(0.5f, {307, cakeLayer2_->position().y}), Delay(0.5f),
+                                                      MoveTo(0.5f, {307, 615}), Squash(0.98f, 1.05f)));
+                             }),
+                             Delay(1), Elastic(MoveTo(1, {426, 906})), FadeTo(0, 255)));
+        return;
+    }
+    creamKnife_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(MoveTo(0.5f, {1426, 906})), Call([this] {
+                             CreamLayer = 3;
+                             creamKnife_->stopAllActions();
+                             audio().playEffect("Well_Done.mp3");
+                             background_->run(Seq(Delay(1), Call([this] {
+                                                      for (Sprite* s : {cream1_, cakeLayer1_, cakeLayer2_}) s->setOpacity(0);
+                                                      decorPanel_->run(Seq(BackInOut(MoveBy(1, {0, 1000})), Call([this] {
+                                                                               for (int k = 1; k <= 3; ++k)
+                                                                                   decors_[k - 1]->run(Seq(
+                                                                                       Delay(0.1f * k),
+                                                                                       Elastic(ScaleTo(0.5f, 1))));
+                                                                           })));
+                                                  })));
+                         })));
+}
+
+void View::DropKnife() {
+    audio().stopAllEffects();
+    ParkToolStar();
+    creamKnife_->setTag(0);
+    creamKnife_->stopAllActions();
+    creamKnife_->setPosition(415, 947);
+    creamKnife_->setScale(0);
+    creamKnife_->run(BackOut(ScaleTo(0.5f, 1)));
+}
+
+void View::PickDecoration(int n) {
+    TapSound();
+    DecorSel = n;
+    DecorDragging = true;
+}
+
+void View::DragDecoration(Vec2 p) {
+    Sprite* decor = decors_[DecorSel - 1];
+    decor->setPosition(p + Vec2{0, 50});
+    MoveProbe(p + Vec2{0, 50});
+    if (ProbeMeets({{128, 626}, {300, 158}})) PlaceDecoration();
+}
+
+void View::PlaceDecoration() {
+    Praise(cream1_->position());
+    DecorDragging = false;
+    decors_[DecorSel - 1]->setOpacity(0);
+    boxDecors_[DecorSel - 1]->run(Elastic(ScaleTo(1, 1)));
+    if (DecorSel == 2) boxDecors_[5]->run(Elastic(ScaleTo(1, 1)));
+    if (ProgressCount++ == 2) {
+        for (int k = 4; k <= 5; ++k) decors_[k - 1]->run(BackOut(ScaleTo(0.5f, 1)));
+    }
+    if (ProgressCount != 5) return;
+    background_->run(Seq(Delay(4), Call([this] {
+                             audio().playEffect("Panel Exit.mp3");
+                             decorPanel_->run(Seq(BackIn(MoveBy(0.5f, {0, -1000})), Delay(1), Call([this] {
+                                                      cakeTable_->run(Elastic(MoveBy(1, {-1000, 0})));
+                                                      audio().playEffect("Panel Exit.mp3");
+                                                      cream2_->run(BackIn(MoveBy(0.5f, {1000, 0})));
+                                                  }),
+                                                  Delay(0.5f), Call([this] {
+                                                      ProgressCount = 0;
+                                                      ++StepCount;
+                                                      WhichStepEnter();
+                                                  })));
+                         })));
+}
+
+void View::DropDecoration() {
+    DecorDragging = false;
+    Sprite* decor = decors_[DecorSel - 1];
+    static constexpr Vec2 kHome[5] = {{107, 154}, {319, 155}, {510, 154}, {120, 152}, {359, 143}};
+    decor->setScale(0);
+    decor->setPosition(kHome[DecorSel - 1]);
+    decor->run(BackOut(ScaleTo(0.5f, 1)));
+}
+
+// ---- step 3: lipstick ----
+
+void View::EnterLollipops() {
+    for (int n = 1; n <= 4; ++n) lollipops_[n - 1]->run(Seq(Delay(0.1f * n), Show()));
+    background_->run(Seq(Delay(1), Call([this] {
+                             for (Sprite* l : lollipops_) l->setOpacity(255);
+                         })));
+}
+
+void View::ChooseLollipop(int n) {
+    TapSound();
+    LollipopColor = n;
+    for (Sprite* l : lollipops_) {
+        l->setOpacity(254);
+        l->stopAllActions();
+        l->setScale(1);
+    }
+    meltColor1_->setTexture(Numbered("BoxMk_Step12_Bowl_Color_%d_1.png", n));
+    meltColor2_->setTexture(Numbered("BoxMk_Step12_Bowl_Color_%d_2.png", n));
+    lipstickLiquid_->setTexture(Numbered("BoxMk_Step13_LipsTick_Liq_%d.png", n));
+    for (Sprite* top : {lipstickTop_, boxLipstickTop_, lipstickSlotTop_})
+        top->setTexture(Numbered("BoxMk_Step13_Lipstick_TopPart_%d.png", n));
+    mortarCandy_->setTexture(Numbered("BoxMk_Step11_Kothdi_Lolipop_%d_1.png", n));
+
+    lollipops_[n - 1]->run(Seq(ScaleTo(0.5f, 0.9f), ScaleTo(0.3f, 1.0f), Sound("Tool Entry & Exit 1.mp3"),
+                               Call([this] {
+                                   for (Sprite* l : lollipops_) l->run(BackIn(ScaleTo(0.5f, 0)));
+                               }),
+                               Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
+                                   mortar_->run(Elastic(MoveBy(1, {-1500, 0})));
+                                   hammer_->run(Seq(Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"),
+                                                    Elastic(MoveBy(1, {-1000, 0})), Call([this] {
+                                                        tapHint_->setPosition(505, 482);
+                                                        tapHint_->setVisible(true);
+                                                    }),
+                                                    FadeTo(0, 255)));
+                               })));
+}
+
+void View::Crush() {
+    TapSound();
+    hammer_->setOpacity(254);
+    tapHint_->setVisible(false);
+    auto strike = [this] {
+        return Seq(RotateBy(0.5f, 90), BackIn(RotateBy(0.5f, -90)), Call([this] {
+                       ++HammerHits;
+                       mortarCandy_->setTexture(
+                           "BoxMk_Step11_Kothdi_Lolipop_" + std::to_string(LollipopColor) + "_" +
+                           std::to_string(HammerHits) + ".png");
+                       audio().playEffect("Hummer.mp3");
+                   }));
+    };
+    hammer_->run(Seq(strike(), strike()));
+    background_->run(Seq(Delay(3), Call([this] {
+                             Praise(mortar_->position());
+                             audio().playEffect("Tool Entry & Exit 1.mp3");
+                             hammer_->run(BackIn(MoveBy(0.5f, {1000, 0})));
+                             mortar_->run(Seq(Spawn(MoveBy(1, {0, 500}), ScaleTo(1, 0.7f)), Call([this] {
+                                                  tapHint_->setPosition(331, 928);
+                                                  tapHint_->setVisible(true);
+                                              }),
+                                              FadeTo(0, 255)));
+                             for (Sprite* s : {meltBowl_, burner_})
+                                 s->run(Seq(Delay(0.5f), BackOut(MoveBy(0.5f, {-1000, 0}))));
+                         })));
+}
+
+void View::DropCandy() {
+    TapSound();
+    mortar_->setOpacity(254);
+    tapHint_->setVisible(false);
+    mortarCandy_->run(Seq(MoveBy(1, {0, -200}), Call([this] {
+                              meltColor1_->setOpacity(255);
+                              mortarCandy_->setVisible(false);
+                              Praise({326, 762});
+                              mortar_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
+                              lighter_->run(Seq(Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"),
+                                                BackIn(MoveBy(0.5f, {1000, 0})), FadeTo(1, 255)));
+                          })));
+}
+
+void View::PickLighter() {
+    TapSound();
+    lighter_->setTag(1);
+    lighterFlame_->setVisible(true);
+    roundHint_->setVisible(true);
+}
+
+void View::DragLighter(Vec2 p) {
+    lighter_->setPosition(p + Vec2{0, 50});
+    MoveProbe(p + Vec2{120, 180});
+    if (Meets(probe_, roundHint_)) LightCandle();
+}
+
+void View::LightCandle() {
+    roundHint_->setVisible(false);
+    Praise(roundHint_->position());
+    lighter_->setTag(0);
+    lighter_->setOpacity(254);
+    candleFlame_->setVisible(true);
+    lighter_->run(BackIn(MoveTo(0.5f, lighter_->position() - Vec2{1000, 0})));
+    background_->run(Seq(Delay(1), Call([this] {
+                             meltColor1_->run(FadeTo(4, 0));
+                             meltColor2_->run(FadeTo(4, 255));
+                         }),
+                         Delay(4), Call([this] {
+                             Praise({324, 769});
+                             burner_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {1000, 0}))));
+                             meltBowl_->run(Seq(Delay(0.5f), Spawn(MoveTo(0.5f, {137, 649}), ScaleTo(0.5f, 0.55f)),
+                                                Call([this] { CallIndication(meltBowl_->position(), {322, 768}); }),
+                                                FadeTo(0, 255)));
+                             lipstick_->run(Seq(Delay(0.5f), BackOut(MoveBy(0.5f, {-1000, 0}))));
+                         })));
+}
+
+void View::DropLighter() {
+    lighter_->setTag(0);
+    lighter_->setScale(0);
+    lighter_->run(BackOut(ScaleTo(0.5f, 1)));
+    lighter_->setPosition(131, 365);
+    lighterFlame_->setVisible(false);
+    roundHint_->setVisible(false);
+}
+
+void View::PickMeltBowl() {
+    TapSound();
+    meltBowl_->setTag(1);
+    HideIndication();
+    meltBowl_->setLocalZOrder(5);
+}
+
+void View::DragMeltBowl(Vec2 p) {
+    meltBowl_->setPosition(p + Vec2{0, 50});
+    MoveProbe(p + Vec2{50, 50});
+    if (ProbeMeets({{278, 761}, {90, 26}})) PourIntoMould();
+}
+
+void View::PourIntoMould() {
+    meltBowl_->setTag(0);
+    meltBowl_->setOpacity(254);
+    meltBowl_->setPosition(237, 881);
+    meltBowl_->run(Seq(Delay(0.3f), RotateBy(0.5f, 75), Call([this] {
+                           audio().playEffect("add_water.mp3", true);
+                           meltColor2_->run(FadeTo(4, 0));
+                           lipstickLiquid_->run(FadeTo(4, 255));
+                       }),
+                       Delay(4), Call([this] {
+                           audio().stopAllEffects();
+                           Praise(lipstick_->position());
+                       }),
+                       RotateBy(0.5f, -75), BackIn(MoveTo(0.5f, {237 - 1000, 881})), Call([this] {
+                           BakeNumber = 2;
+                           OvenArrives(0.5f);
+                       })));
+}
+
+void View::DropMeltBowl() {
+    meltBowl_->setLocalZOrder(0);
+    meltBowl_->setTag(0);
+    meltBowl_->setPosition(137, 649);
+    CallIndication(meltBowl_->position(), {322, 768});
+}
+
+// ---- step 4: stove ----
+
+void View::EnterStove() {
+    audio().playEffect("Panel Entry.mp3");
+    gasStove_->run(Elastic(MoveBy(1, {1000, 0})));
+    stoveBowl_->run(Seq(Elastic(MoveBy(1, {-1000, 0})), Call([this] {
+                            tapHint_->setPosition(388, 353);
+                            tapHint_->setVisible(true);
+                            gasOnSwitch_->setOpacity(255);
+                        })));
+}
+
+void View::GasOn() {
+    gasOnSwitch_->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1.0f)));
+    gasOnSwitch_->setOpacity(254);
+    audio().playEffect("Washing machine on_off button.mp3");
+    tapHint_->setVisible(false);
+    gasFlame_->setVisible(true);
+    background_->run(Seq(Delay(0.3f), Call([this] {
+                             audio().playEffect("steam machine.mp3", true);
+                             for (int i = 1; i <= 8; ++i) {
+                                 topPieces_[i - 1]->run(
+                                     Seq(Delay(0.1f * i), Sound("Tool Entry & Exit 1.mp3"), BackOut(ScaleTo(0.3f, 1))));
+                             }
+                         }),
+                         Delay(2), Call([this] {
+                             tapHint_->setPosition(300, 845);
+                             tapHint_->setVisible(true);
+                             for (Sprite* piece : topPieces_) piece->setOpacity(255);
+                         })));
+}
+
+void View::AddPiece(int i) {
+    tapHint_->setVisible(false);
+    TapSound();
+    Sprite* piece = topPieces_[i - 1];
+    piece->setOpacity(254);
+    piece->run(Seq(Delay(0.3f), Sound("Panel Entry.mp3"), MoveTo(0.5f, {piece->position().x, 660}), Call([this, i] {
+                       Tool_Complete_Particle(stoveBowl_->position(), false);
+                       Sprite* inBowl = bowlPieces_[i - 1];
+                       inBowl->setVisible(true);
+                       inBowl->run(JumpBy(0.5f, {0, 0}, 15, 1));
+                       if (++ProgressCount == 8) {
+                           hud_->play_vocal();
+                           spoon_->run(Seq(Elastic(MoveBy(1, {-1000, 0})), FadeTo(0, 255)));
+                       }
+                   }),
+                   Hide()));
+}
+
+void View::PickSpoon() {
+    Pick(spoon_, 0.2f);
+    audio().playEffect("GlitterSound.mp3", true);
+}
+
+void View::StirStove(Vec2 p) {
+    spoon_->setPosition(p + Vec2{-50, 50});
+    MoveProbe(p + Vec2{-120, -30});
+    ToolStar()->setPosition(p + Vec2{-150, 0});
+    if (!ProbeMeets({{154, 630}, {250, 100}})) {
+        stoveMix_->pause();
+        return;
+    }
+    if (stoveMix_->opacity() <= 250) {
+        for (Sprite* piece : bowlPieces_) piece->setOpacity(piece->opacity() - 2);
+        stoveMix_->setOpacity(stoveMix_->opacity() + 2);
+    }
+    if (stoveMix_->opacity() > 249) {
+        stoveMix_->setOpacity(255);
+        for (Sprite* piece : bowlPieces_) piece->setScale(0);
+        stoveMix_->resume();
+        if (++ProgressCount == 50) StoveStirred();
+    }
+}
+
+void View::StoveStirred() {
+    stoveMix_->setTexture("BoxMk_Step_14_Mixer_4.png");
+    audio().stopAllEffects();
+    ParkToolStar();
+    stoveMix_->stopAllActions();
+    stoveMix_->setScale(1);
+    Praise(stoveBowl_->position());
+    spoon_->setTag(0);
+    spoon_->setOpacity(254);
+    spoon_->run(Seq(BackIn(MoveTo(0.5f, {485 + 1000, 939})), Call([this] {
+                        ProgressCount = 0;
+                        tapHint_->setPosition(273, 368);
+                        tapHint_->setVisible(true);
+                        gasOffSwitch_->setOpacity(255);
+                    })));
+}
+
+void View::DropSpoon() {
+    audio().stopAllEffects();
+    ParkToolStar();
+    Sprite* mix = StepCount == 4 ? stoveMix_ : colorSwirl_;
+    mix->pause();
+    SendHome(spoon_, StepCount == 4 ? Vec2{485, 939} : Vec2{485, 766}, {});
+    spoon_->run(BackOut(ScaleTo(0.5f, 1)));
+}
+
+void View::GasOff() {
+    audio().stopAllEffects();
+    gasOffSwitch_->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1.0f)));
+    gasOffSwitch_->setOpacity(254);
+    audio().playEffect("Washing machine on_off button.mp3");
+    tapHint_->setVisible(false);
+    gasFlame_->setVisible(false);
+    audio().playEffect("Well_Done.mp3");
+    background_->run(Seq(Delay(0.5f), Call([this] {
+                             gasStove_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {-1000, 0}))));
+                             ++StepCount;
+                             scheduleOnce([this] { WhichStepEnter(); }, 0.5f);
+                         })));
+}
+
+// ---- step 5: colour powder ----
+
+void View::EnterColourBowl() {
+    BakeNumber = 3;
+    audio().playEffect("Panel Entry.mp3");
+    stoveBowl_->run(Seq(Spawn(MoveTo(0.5f, {146, 627}), ScaleTo(0.5f, 0.6f)),
+                        Call([this] { CallIndication(stoveBowl_->position(), colorBowl_->position()); }),
+                        FadeTo(0, 255)));
+    colorBowl_->run(Elastic(MoveBy(0.5f, {-1000, 0})));
+}
+
+void View::PickStoveBowl() {
+    TapSound();
+    HideIndication();
+    stoveBowl_->setTag(1);
+    stoveBowl_->setLocalZOrder(5);
+}
+
+void View::DragStoveBowl(Vec2 p) {
+    stoveBowl_->setPosition(p + Vec2{0, 50});
+    MoveProbe(p + Vec2{0, 50});
+    if (ProbeMeets({{174, 350}, {262, 170}})) PourMixture();
+}
+
+void View::PourMixture() {
+    stoveBowl_->setTag(0);
+    stoveBowl_->setOpacity(254);
+    Vec2 dropped = stoveBowl_->position();
+    stoveBowl_->run(Seq(Spawn(MoveTo(0.5f, {166, 536}), RotateBy(0.5f, 70)), Call([this] {
+                            stoveMix_->run(Seq(Spawn(JumpBy(0.5f, {0, 0}, 30, 1), MoveTo(0.5f, {475, 311})),
+                                               Call([this] {
+                                                   colorBase_->run(BackOut(ScaleTo(0.5f, 1)));
+                                                   Praise(colorBowl_->position());
+                                               }),
+                                               Hide()));
+                        }),
+                        Delay(0.8f), RotateBy(0.5f, -70), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})),
+                        Call([this] {
+                            colorTool_->run(Seq(Elastic(MoveBy(1, {-1000, 0})), Call([this] {
+                                                    tapHint_->setPosition(colorTool_->position());
+                                                    tapHint_->setVisible(true);
+                                                }),
+                                                FadeTo(1, 255)));
+                        })));
+}
+
+void View::DropStoveBowl() {
+    stoveBowl_->setTag(0);
+    stoveBowl_->setPosition(146, 627);
+    CallIndication(stoveBowl_->position(), colorBowl_->position());
+}
+
+void View::AddColour() {
+    TapSound();
+    tapHint_->setVisible(false);
+    colorTool_->setOpacity(254);
+    colorDrop_->run(Seq(Spawn(ScaleTo(0.5f, 1), MoveBy(0.5f, {0, -50})), Call([this] {
+                            audio().playEffect("Drop.mp3");
+                            colorInBowl_->run(BackOut(ScaleTo(0.5f, 1)));
+                            Praise(colorBowl_->position());
+                            colorTool_->run(
+                                Seq(Delay(0.3f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {-1000, 0}))));
+                            spoon_->setPosition(485 + 1000, 939);
+                            spoon_->run(Seq(Delay(0.3f), BackIn(MoveTo(0.5f, {485, 766})), FadeTo(0, 255)));
+                        }),
+                        Hide()));
+}
+
+void View::StirColour(Vec2 p) {
+    spoon_->setPosition(p + Vec2{-50, 50});
+    MoveProbe(p + Vec2{-120, -30});
+    ToolStar()->setPosition(p + Vec2{-150, 0});
+    if (!ProbeMeets({{137, 355}, {380, 130}})) {
+        colorSwirl_->pause();
+        return;
+    }
+    if (colorSwirl_->opacity() <= 250) {
+        colorInBowl_->setOpacity(colorInBowl_->opacity() - 2);
+        colorBase_->setOpacity(colorBase_->opacity() - 2);
+        colorSwirl_->setOpacity(colorSwirl_->opacity() + 2);
+    }
+    if (colorSwirl_->opacity() > 249) {
+        colorSwirl_->setOpacity(255);
+        colorInBowl_->setScale(0);
+        colorBase_->setScale(0);
+        colorSwirl_->resume();
+        if (++ProgressCount == 50) ColourStirred();
+    }
+}
+
+void View::ColourStirred() {
+    colorSwirl_->setTexture("BoxMk_Step_15_Color_anim_4.png");
+    audio().stopAllEffects();
+    ParkToolStar();
+    colorSwirl_->stopAllActions();
+    colorSwirl_->setScale(1);
+    Praise(colorBowl_->position());
+    spoon_->setTag(0);
+    spoon_->setOpacity(254);
+    spoon_->run(Seq(BackIn(MoveTo(0.5f, {485 + 1000, 939})), Call([this] {
+                        ProgressCount = 0;
+                        OvenArrives(0.8f);
+                    })));
+}
+
+void View::PickPowderTool() {
+    HideIndication();
+    Pick(powderTool_, 0.2f);
+    audio().playEffect("GlitterSound.mp3", true);
+}
+
+void View::DragPowderTool(Vec2 p) {
+    powderTool_->setPosition(p + Vec2{0, 50});
+    MoveProbe(p + Vec2{-80, -30});
+    ToolStar()->setPosition(p + Vec2{-80, -30});
+    if (StepCount == 5) {
+        if (ProbeMeets({{126, 363}, {362, 114}})) MakePowder();
+    } else if (Meets(probe_, blushBase_)) {
+        PressBlush();
+    }
+}
+
+void View::MakePowder() {
+    colorSwirl_->setOpacity(colorSwirl_->opacity() - 2);
+    colorPowder_->setOpacity(colorPowder_->opacity() + 2);
+    if (colorPowder_->opacity() <= 249) return;
+    colorPowder_->setOpacity(255);
+    colorSwirl_->setScale(0);
+    audio().stopAllEffects();
+    ParkToolStar();
+    colorPowder_->stopAllActions();
+    colorPowder_->setScale(1);
+    Praise(colorBowl_->position());
+    powderTool_->setTag(0);
+    powderTool_->setOpacity(254);
+    colorBowl_->run(MoveTo(0.5f, colorBowl_->position() - Vec2{1000, 0}));
+    powderTool_->run(Seq(BackIn(MoveTo(0.5f, {522 + 1000, 762})), Call([this] {
+                             ProgressCount = 0;
+                             ++StepCount;
+                             WhichStepEnter();
+                         })));
+}
+
+void View::PressBlush() {
+    blushPowder1_->setOpacity(blushPowder1_->opacity() - 2);
+    blushPowder2_->setOpacity(blushPowder2_->opacity() + 2);
+    if (blushPowder2_->opacity() <= 249) return;
+    blushPowder2_->setOpacity(255);
+    blushPowder1_->setScale(0);
+    audio().stopAllEffects();
+    ParkToolStar();
+    Praise(blushBase_->position());
+    powderTool_->setTag(0);
+    powderTool_->setOpacity(254);
+    powderTool_->run(Seq(BackIn(MoveTo(0.5f, {522 + 1000, 762})), Call([this] {
+                             ProgressCount = 0;
+                             cleaner_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(MoveBy(0.5f, {-1000, 0})),
+                                               Call([this] { CallIndication(cleaner_->position(), {324, 343}); }),
+                                               FadeTo(0.5f, 255)));
+                         })));
+}
+
+void View::DropPowderTool() {
+    audio().stopAllEffects();
+    ParkToolStar();
+    SendHome(powderTool_, {522, 762}, {});
+    powderTool_->run(BackOut(ScaleTo(0.5f, 1)));
+    CallIndication(powderTool_->position(), StepCount == 6 ? blushBase_->position() : colorBowl_->position());
+}
+
+// ---- step 6: blush ----
+
+void View::EnterBlush() {
+    audio().playEffect("Panel Entry.mp3");
+    blushBase_->run(Elastic(MoveBy(0.5f, {-1000, 0})));
+    powderTool_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(MoveBy(0.5f, {-1000, 0})),
+                         Call([this] { CallIndication(powderTool_->position(), blushBase_->position()); }),
+                         FadeTo(0.5f, 255)));
+}
+
+void View::PickCleaner() {
+    HideIndication();
+    Pick(cleaner_, 0.2f);
+    audio().playEffect("GlitterSound.mp3", true);
+}
+
+void View::DragCleaner(Vec2 p) {
+    cleaner_->setPosition(p + Vec2{0, 50});
+    MoveProbe(p + Vec2{0, 80});
+    ToolStar()->setPosition(p + Vec2{0, 80});
+    if (ProbeMeets({{96, 320}, {430, 145}})) CleanDust();
+}
+
+void View::CleanDust() {
+    blushDust_->setOpacity(blushDust_->opacity() - 2);
+    if (blushDust_->opacity() > 10) return;
+    blushDust_->setOpacity(0);
+    audio().stopAllEffects();
+    ParkToolStar();
+    Praise(blushBase_->position());
+    cleaner_->setTag(0);
+    cleaner_->setOpacity(254);
+    cleaner_->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})), Call([this] {
+                          blushBase_->run(MoveBy(1, {0, 80}));
+                          audio().playEffect("Panel Entry.mp3");
+                          colorPanel_->run(Seq(BackOut(MoveBy(0.5f, {0, 1000})),
+                                               Call([this] { StripArrived(colorStrip_.view); })));
+                      })));
+}
+
+void View::DropCleaner() {
+    audio().stopAllEffects();
+    ParkToolStar();
+    SendHome(cleaner_, {545, 614}, {});
+    cleaner_->run(BackOut(ScaleTo(0.5f, 1)));
+    CallIndication(cleaner_->position(), {324, 343});
+}
+
+void View::ChooseColour(int e, Vec2 at) {
+    TapSound();
+    LockInput(1);
+    colorStrip_.items[e - 1]->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1)));
+    for (Sprite* s : {boxBlush_, blushSlot_}) s->setTexture(Numbered("BoxMk_Step_16_PanelColor_%d.png", e));
+    auto flying = Sprite::create(Numbered("BoxMk_Step_16_UseColor_%d.png", e));
+    flying->setName("FlyingColor");
+    flying->setPosition(at);
+    flying->setScale(0);
+    content_->addChild(flying);
+    flying->run(Seq(Spawn(ScaleTo(0.5f, 1), JumpBy(0.5f, {0, 0}, 80, 1), MoveTo(0.5f, blushBase_->position())),
+                    Call([this, e] {
+                        ShowNext();
+                        blushBase_->run(Squash(1.05f, 0.98f));
+                        blushColorLayer_->setVisible(true);
+                        blushColorLayer_->setTexture(Numbered("BoxMk_Step_16_UseColor_%d.png", e));
+                        Praise(blushBase_->position());
+                    }),
+                    RemoveSelf()));
+}
+
+// ---- step 7: box ----
+
+void View::EnterBox() {
+    audio().playEffect("Panel Entry.mp3");
+    cream2_->run(Elastic(MoveTo(1, {306, 565})));
+    boxPanel_->run(Seq(Elastic(MoveBy(0.5f, {0, 1000})), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
+                           boxLipstick_->run(Seq(BackOut(ScaleTo(0.3f, 0.3f)), FadeTo(0, 255)));
+                           boxBlush_->run(Seq(BackOut(ScaleTo(0.3f, 1.3f)), FadeTo(0, 255)));
+                       })));
+}
+
+void View::PickBoxItem(Sprite* item, Sprite* slot) {
+    TapSound();
+    item->setTag(1);
+    slot->setVisible(true);
+}
+
+void View::DragBoxItem(Sprite* item, Sprite* slot, Vec2 p) {
+    item->setPosition(p + Vec2{0, 50});
+    if (!Meets(item, slot)) return;
+    item->setTag(0);
+    if (item == boxLipstick_) boxLipstickTop_->setVisible(false);
+    item->setOpacity(0);
+    slot->setVisible(true);
+    slot->stopAllActions();
+    slot->setColor({255, 255, 255});
+    Praise(slot->position());
+    if (boxLipstick_->opacity() == 0 && boxBlush_->opacity() == 0) BoxFilled();
+}
+
+void View::DropBoxItem(Sprite* item, Sprite* slot, Vec2 home) {
+    item->setTag(0);
+    slot->setVisible(false);
+    item->setPosition(home);
+}
+
+void View::BoxFilled() {
+    boxPanel_->run(Seq(Delay(1), Sound("Tool Entry & Exit 1.mp3"), BackIn(MoveBy(0.5f, {0, -1000})), Delay(0.5f),
+                       Sound("Panel Entry.mp3"), Call([this] {
+                           stylePanel_->run(Seq(BackOut(MoveBy(0.5f, {0, 1000})),
+                                                Call([this] { StripArrived(styleStrip_.view); })));
+                       })));
+}
+
+void View::ChooseStyle(int f) {
+    TapSound();
+    LockInput(1);
+    styleStrip_.items[f - 1]->run(Seq(ScaleTo(0.3f, 0.75f), ScaleTo(0.3f, 0.85f)));
+    StyleVariant = StyleVariant < 7 ? StyleVariant + 1 : 1;
+    if (f == 2) boxDecors_[5]->setTexture(Numbered("BoxMk_Step_17_BoxUseItm_6_%d.png", StyleVariant));
+    Sprite* decor = boxDecors_[f - 1];
+    decor->setTexture("BoxMk_Step_17_BoxUseItm_" + std::to_string(f) + "_" + std::to_string(StyleVariant) + ".png");
+    decor->setOpacity(254);
+    Praise(f == 2 ? cream2_->position() : kStyleBurst[f - 1]);
+    for (int k = 0; k < 5; ++k)
+        if (boxDecors_[k]->opacity() != 254) return;
+    if (!nextButton_->isVisible()) nextButton_->setVisible(true);
+}
+
+void View::FinishLevel() {
+    styleStrip_.view->setContentOffset({-(1000 - 609), 0});
+    styleStrip_.view->setTouchEnabled(false);
+    stylePanel_->run(Seq(BackIn(MoveBy(0.5f, {0, -1000})), Call([this] {
+                             LevelComplete();
+                             hud_->play_vocal();
+                         })));
+}
+
+// ---- touches ----
+
+void View::TouchBegan(Vec2 p) {
+    auto hit = [p](Sprite* s) { return IsLive(s) && Contains(s, p); };
+    Sprite* panelTool = panelTools_[ToolIndex - 1];
+    if (hit(panelTool)) PickPanelTool(p);
+    if (hit(mixBowl_)) PickMixBowl();
+    if (hit(ovenDoor_)) OpenOven();
+    if (hit(bakeTray_)) PickBakeItem();
+    if (IsLive(ovenSwitch_)) {
+        if (Contains(tapHint_, p)) Bake();
+    } else if (hit(creamKnife_)) {
+        PickKnife();
+    }
+    if (int n = LiveItemAt(decors_, p)) PickDecoration(n);
+    if (int n = LiveItemAt(lollipops_, p)) ChooseLollipop(n);
+    if (hit(hammer_)) Crush();
+    if (hit(mortar_)) DropCandy();
+    if (hit(lighter_)) PickLighter();
+    if (hit(meltBowl_)) PickMeltBowl();
+    if (hit(lipstick_)) PickBakeItem();
+    if (IsLive(gasOnSwitch_) && Contains(tapHint_, p)) GasOn();
+    if (int i = LiveItemAt(topPieces_, p)) AddPiece(i);
+    if (hit(spoon_))
+        PickSpoon();
+    else if (IsLive(gasOffSwitch_) && Contains(tapHint_, p))
+        GasOff();
+    if (hit(stoveBowl_)) PickStoveBowl();
+    if (hit(colorTool_)) AddColour();
+    if (hit(colorBowl_)) PickBakeItem();
+    if (hit(powderTool_)) PickPowderTool();
+    if (hit(cleaner_)) PickCleaner();
+    if (hit(boxLipstick_)) PickBoxItem(boxLipstick_, lipstickSlot_);
+    if (hit(boxBlush_)) PickBoxItem(boxBlush_, blushSlot_);
+}
+
+void View::TouchMoved(Vec2 p) {
+    p = FingerFloor(p);
+    if (Held(panelTools_[ToolIndex - 1])) DragPanelTool(p);
+    if (Held(mixBowl_)) {
+        mixBowl_->setPosition(p + Vec2{0, 50});
+        if (Meets(mixBowl_, dropArrow_)) PourBatter();
+    }
+    if (Held(BakeItem())) DragBakeItem(p);
+    if (Held(creamKnife_)) SpreadCream(p);
+    if (DecorDragging) DragDecoration(p);
+    if (Held(lighter_)) DragLighter(p);
+    if (Held(meltBowl_)) DragMeltBowl(p);
+    if (Held(spoon_)) {
+        if (StepCount == 4)
+            StirStove(p);
+        else
+            StirColour(p);
+    }
+    if (Held(stoveBowl_)) DragStoveBowl(p);
+    if (Held(powderTool_)) DragPowderTool(p);
+    if (Held(cleaner_)) DragCleaner(p);
+    if (Held(boxLipstick_)) DragBoxItem(boxLipstick_, lipstickSlot_, p);
+    if (Held(boxBlush_)) DragBoxItem(boxBlush_, blushSlot_, p);
+}
+
+void View::TouchEnded(Touch* touch, Vec2 p) {
+    if (Held(panelTools_[ToolIndex - 1])) DropPanelTool();
+    if (Held(mixBowl_)) DropMixBowl();
+    if (Held(BakeItem())) DropBakeItem();
+    if (Held(creamKnife_)) DropKnife();
+    if (DecorDragging) DropDecoration();
+    if (Held(lighter_)) DropLighter();
+    if (Held(meltBowl_)) DropMeltBowl();
+    if (Held(spoon_)) DropSpoon();
+    if (Held(stoveBowl_)) DropStoveBowl();
+    if (Held(powderTool_)) DropPowderTool();
+    if (Held(cleaner_)) DropCleaner();
+    if (Held(boxLipstick_)) DropBoxItem(boxLipstick_, lipstickSlot_, {140, 112});
+    if (Held(boxBlush_)) DropBoxItem(boxBlush_, blushSlot_, {430, 95});
+
+    // Strip taps: colours 1 to 7 and styles 1 to 5 lie within their strips' content and can be chosen.
+    if (auto at = TapOnStrip(touch, colorStrip_.view)) {
+        std::vector<Sprite*> choosable(colorStrip_.items.begin(), colorStrip_.items.begin() + 7);
+        if (int e = LiveItemAt(choosable, *at)) ChooseColour(e, *at);
+    }
+    if (auto at = TapOnStrip(touch, styleStrip_.view)) {
+        std::vector<Sprite*> choosable(styleStrip_.items.begin(), styleStrip_.items.begin() + 5);
+        if (int f = LiveItemAt(choosable, *at)) ChooseStyle(f);
+    }
+}
