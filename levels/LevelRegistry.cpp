@@ -6,10 +6,7 @@
 #include "levels/EyeBrowToolMakerView.h"
 #include "levels/EyeLashToolMakerView.h"
 #include "levels/NailPoliseMakerView.h"
-#if __has_include("levels/ToolBoxMakingView.h")
 #include "levels/ToolBoxMakingView.h"
-#define GW_HAS_TOOLBOX 1
-#endif
 #if __has_include("levels/BlushToolMakeView.h")
 #include "levels/BlushToolMakeView.h"
 #define GW_HAS_BLUSH 1
@@ -17,10 +14,8 @@
 
 gw::Ptr<gw::Scene> createLevelScene(int id) {
     switch (id) {
-#ifdef GW_HAS_TOOLBOX
         case 1:
             return ToolBoxMakingView::createScene();
-#endif
 #ifdef GW_HAS_BLUSH
         case 2:
             return BlushToolMakeView::createScene();
