@@ -326,19 +326,6 @@ void View::ClosePanel() {
 
 // ---- the tool star ----
 
-ParticleSystem* View::ToolStar() {
-    if (!toolStar_) {
-        for (const auto& child : content_->children()) {
-            if (child->textureName() == "ToolStarParticle.plist") {
-                toolStar_ = dynamic_cast<ParticleSystem*>(child.get());
-                break;
-            }
-        }
-    }
-    return toolStar_;
-}
-
-void View::ParkToolStar() { ToolStar()->setPosition(kParked); }
 
 // ---- touches ----
 

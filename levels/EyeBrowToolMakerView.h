@@ -48,10 +48,6 @@ private:
     void ChooseOption(int i);
     void ClosePanel();
 
-    // The running star system of the completion set, which follows the shining tool.
-    gw::ParticleSystem* ToolStar();
-    void ParkToolStar();
-
     int step = 1;      // 1..5
     int subCount = 1;  // step 1: next cut (1, 2; 3 both done, then 0); step 4: 1; step 5: 2
     int cutStage = 1;  // which blank the knife works on
@@ -75,5 +71,4 @@ private:
     std::vector<gw::Sprite*> bottomTools_;  // option i at index i - 1
     gw::Sprite* roundHint_ = nullptr;
     gw::Sprite* tapHint_ = nullptr;
-    gw::ParticleSystem* toolStar_ = nullptr;
 };

@@ -190,6 +190,8 @@ void LevelBase::MoveProbe(Vec2 at) { probe_->setPosition(at); }
 
 void LevelBase::ParkProbe() { probe_->setPosition(kParked); }
 
+void LevelBase::ParkToolStar() { completion_[5]->setPosition(kParked); }
+
 bool LevelBase::ProbeMeets(const Rect& target) const { return probe_->boundingBox().intersectsRect(target); }
 
 void LevelBase::RubSound(const char* file) {

@@ -205,6 +205,10 @@ protected:
     gw::Sprite* probe_ = nullptr;
     gw::Vec2 touchStart_;  // level-layer space, stored by every accepted touch-began
 
+    // The running star trail that follows dragged tools (off-screen until a level moves it).
+    gw::ParticleSystem* ToolStar() const { return completion_[5]; }
+    void ParkToolStar();
+
 private:
     static std::string Text(const char* s) { return s ? s : ""; }
     gw::Sprite* AddSprite(gw::Node* parent, const std::string& name, const std::string& asset, gw::Vec2 pos,

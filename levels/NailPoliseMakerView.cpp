@@ -256,13 +256,6 @@ void View::StepDoneAt(Vec2 pos) {
     hud_->play_vocal();
 }
 
-Node* View::ToolStar() {
-    if (!toolStar_) {
-        for (const auto& child : content_->children())
-            if (child->textureName() == "ToolStarParticle.plist") toolStar_ = child.get();
-    }
-    return toolStar_;
-}
 
 // ---- step 1: scoop ----
 
@@ -380,7 +373,7 @@ void View::StirMixture(Vec2 p) {
 
 void View::MixtureDone() {
     audio().stopAllEffects();
-    ToolStar()->setPosition(kParked);
+    ParkToolStar();
     bowlMix_->stopAllActions();
     // Unpaused, so that the bowl's later fade-out runs on it.
     bowlMix_->resume();
@@ -397,7 +390,7 @@ void View::MixtureDone() {
 void View::DropMixSpoon() {
     bowlMix_->pause();
     audio().stopAllEffects();
-    ToolStar()->setPosition(kParked);
+    ParkToolStar();
     SendHome(spoonMix_, kMixHome, {});
     spoonMix_->run(BackOut(ScaleTo(0.5f, 1)));
 }
@@ -499,7 +492,7 @@ void View::CuttingDone() {
 void View::DropKnife() {
     cutGuides_[subCount - 1]->setVisible(false);
     audio().stopAllEffects();
-    ToolStar()->setPosition(kParked);
+    ParkToolStar();
     SendHome(knife_, kKnifeHome, {});
     knife_->run(BackOut(ScaleTo(0.5f, 1)));
 }

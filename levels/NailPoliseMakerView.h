@@ -24,8 +24,6 @@ private:
     // The current step's last callback: the next step enters 0.5 s later.
     void NextStep();
     void StepDoneAt(gw::Vec2 pos);
-    // The completion set's running star system, which follows the stirring spoon.
-    gw::Node* ToolStar();
 
     // Step 1: the spoon scoops a piece of cake into the bowl.
     void PickScoopSpoon();
@@ -76,7 +74,6 @@ private:
     const gw::Vec2 panelToolHome1{190, 90};
     const gw::Vec2 panelToolHome2{485, 90};
 
-    gw::Node* toolStar_ = nullptr;
     // Steps 1 to 4.
     gw::Sprite* plate_ = nullptr;
     gw::Sprite* cake_ = nullptr;

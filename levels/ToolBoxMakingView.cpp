@@ -449,19 +449,6 @@ void View::Praise(Vec2 pos) {
     hud_->play_vocal();
 }
 
-ParticleSystem* View::ToolStar() {
-    if (!toolStar_) {
-        for (const auto& child : content_->children()) {
-            if (child->textureName() == "ToolStarParticle.plist") {
-                toolStar_ = dynamic_cast<ParticleSystem*>(child.get());
-                break;
-            }
-        }
-    }
-    return toolStar_;
-}
-
-void View::ParkToolStar() { ToolStar()->setPosition(kParked); }
 
 void View::StripArrived(ScrollView* strip) {
     background_->run(Seq(Delay(1.0f), Call([strip] { strip->setContentOffsetInDuration({0, 0}, 1.0f); }),

@@ -26,9 +26,6 @@ private:
     // Completion particles at pos and the praise voice.
     void Praise(gw::Vec2 pos);
     gw::ParticleSystem* AddStream(gw::Node* parent, const char* file, gw::Vec2 pos);
-    // The running star of the completion set, carried along by rubbing tools.
-    gw::ParticleSystem* ToolStar();
-    void ParkToolStar();
     // A scrolling panel that has arrived: it peeks from its right end to its left end, then takes touches.
     void StripArrived(gw::ScrollView* strip);
 
@@ -143,7 +140,6 @@ private:
     gw::Sprite* dropArrow_ = nullptr;
     gw::Sprite* roundHint_ = nullptr;
     gw::Sprite* tapHint_ = nullptr;
-    gw::ParticleSystem* toolStar_ = nullptr;
 
     // ---- step 1 ----
     gw::Sprite* mixBowl_ = nullptr;
