@@ -132,9 +132,12 @@ float ArtScale() {
     return (across + up) * 0.5f;
 }
 
-float ViewX(float x) { return x * ViewResolutionSize.width / screenSize.width; }
+// The scenes are laid out on the portrait canvas in either orientation, so a canvas point is spread over
+// the visible area from that canvas: in a landscape window the swapped `screenSize` would put the
+// centre (320, 568) far above the top edge and the HUD out of sight.
+float ViewX(float x) { return x * ViewResolutionSize.width / designResolutionSize.width; }
 
-float ViewY(float y) { return y * ViewResolutionSize.height / screenSize.height; }
+float ViewY(float y) { return y * ViewResolutionSize.height / designResolutionSize.height; }
 
 void ComputeScreenAdaptation(gw::Size windowPixels) {
     gw::Director& director = gw::Director::instance();

@@ -112,8 +112,11 @@ bool LevelScreen::onTouchBegan(Touch* touch) {
 void LevelScreen::onTouchEnded(Touch* touch) {
     Vec2 end = convertToNodeSpace(touch->getLocation());
     if (end.distance(touchStart_) >= kTapSlop) return;
+    // The strip's window is placed in the content layer, so the point is tested there: in level-layer
+    // units every stand right of 890 - GameLayerPositionX would fall outside on wide screens.
     Rect window{strip_->position(), strip_->viewSize()};
-    if (!window.containsPoint(end) || background_->runsAnyAction()) return;
+    if (!window.containsPoint(content_->convertToNodeSpace(touch->getLocation())) || background_->runsAnyAction())
+        return;
     Vec2 inContent = strip_->convertToNodeSpace(touch->getLocation()) - strip_->contentOffset();
     for (int k = 1; k <= kLevels; ++k) {
         Sprite* stand = stands_[k - 1];
