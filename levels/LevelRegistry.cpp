@@ -2,24 +2,19 @@
 #include "levels/LevelRegistry.h"
 
 #include "levels/BagDecorationView.h"
+#include "levels/BlushToolMakeView.h"
 #include "levels/BrushToolMakerView.h"
 #include "levels/EyeBrowToolMakerView.h"
 #include "levels/EyeLashToolMakerView.h"
 #include "levels/NailPoliseMakerView.h"
 #include "levels/ToolBoxMakingView.h"
-#if __has_include("levels/BlushToolMakeView.h")
-#include "levels/BlushToolMakeView.h"
-#define GW_HAS_BLUSH 1
-#endif
 
 gw::Ptr<gw::Scene> createLevelScene(int id) {
     switch (id) {
         case 1:
             return ToolBoxMakingView::createScene();
-#ifdef GW_HAS_BLUSH
         case 2:
             return BlushToolMakeView::createScene();
-#endif
         case 3:
             return NailPoliseMakerView::createScene();
         case 4:
