@@ -173,6 +173,45 @@ void drawPolishBottle(Art& a, double cx, double cy, double w, double h, Rgb colo
     }
 }
 
+// The nail polish bottle being filled: wide glass with its neck reaching the top of the canvas and no cap
+// (the cap is its own image and seats on the neck at the end). Layers as in drawPolishBottle.
+void drawOpenPolishBottle(Art& a, Rgb colour, int layer)
+{
+    const double w = a.w, h = a.h;
+    const double lw = a.pen.lineFor(w * 0.9);
+    auto glassPath = [&]() { pathRoundRect(a.cr, w * 0.07, h * 0.2, w * 0.86, h * 0.76, w * 0.26); };
+    auto neckPath = [&]() { pathRoundRect(a.cr, w * 0.4, lw * 0.5, w * 0.2, h * 0.24, w * 0.04); };
+    if (layer == 1) {
+        neckPath();
+        a.pen.body({0.86, 0.92, 1.0}, lw);
+        glassPath();
+        a.pen.body({0.86, 0.92, 1.0}, lw);
+    }
+    if (layer == 2) {
+        pathRoundRect(a.cr, w * 0.14, h * 0.36, w * 0.72, h * 0.54, w * 0.2);
+        a.pen.body(colour, lw * 0.6);
+    }
+    if (layer == 3) {
+        glassPath();
+        a.pen.stroke(tonesOf({0.6, 0.7, 0.9}).outline, lw);
+        neckPath();
+        a.pen.stroke(tonesOf({0.6, 0.7, 0.9}).outline, lw);
+        // Shoulder collar where the neck meets the glass, and the thread at the neck's mouth.
+        pathRoundRect(a.cr, w * 0.33, h * 0.17, w * 0.34, h * 0.07, w * 0.04);
+        a.pen.body({0.9, 0.9, 0.95}, lw);
+        for (int i = 0; i < 2; ++i) {
+            cairo_move_to(a.cr, w * 0.41, h * (0.04 + 0.045 * i));
+            cairo_line_to(a.cr, w * 0.59, h * (0.06 + 0.045 * i));
+            a.pen.stroke(tonesOf({0.6, 0.7, 0.9}).outline, lw * 0.6, 0.6);
+        }
+        a.pen.gloss(w * 0.22, h * 0.55, w * 0.06, h * 0.18, 0.75);
+        a.pen.gloss(w * 0.42, h * 0.1, w * 0.025, h * 0.05, 0.6);
+        pathHeart(a.cr, w * 0.72, h * 0.8, w * 0.09);
+        setColour(a.cr, {1, 1, 1}, 0.7);
+        cairo_fill(a.cr);
+    }
+}
+
 void drawProduct(Art& a, int product, double cx, double cy, double size)
 {
     const double s = size;
@@ -540,33 +579,66 @@ void draw_polish(Art& a)
 {
     // Variant: whole | back | liquid | front.
     const std::string part = a.field(0);
-    if (part == "silhouette" || part == "body") {
-        // The bottle to build: its dark outline shape (cap on top), or just the glass body with polish.
+    if (part == "silhouette") {
+        // The dark outline of the bottle to build, made of the body and cap pieces' own outlines a little
+        // enlarged, so each piece covers its place exactly. Variant "silhouette:bx:by:bw:bh:cx:cy:cw:ch":
+        // where the placed body and cap images lie on this canvas (pixels from the top-left corner).
+        const double lw = a.line();
+        const double grow = lw * 1.2;
+        auto grown = [&](double x, double y, double w, double h, double r) {
+            pathRoundRect(a.cr, x - grow, y - grow, w + 2 * grow, h + 2 * grow, r + grow);
+        };
+        const double bx = a.number(1, 0), by = a.number(2, 0), bw = a.number(3, 1), bh = a.number(4, 1);
+        const double cx = a.number(5, 0), cy = a.number(6, 0), cw = a.number(7, 1), ch = a.number(8, 1);
+        const double blw = a.pen.lineFor(std::min(bw, bh));
+        grown(cx + cw * 0.42, cy + ch * 0.7, cw * 0.16, ch * 0.28, cw * 0.06);
+        a.pen.flat(a.base(), darken(a.base(), 0.5), lw);
+        grown(cx + cw * 0.1, cy + ch * 0.02, cw * 0.8, ch * 0.75, cw * 0.2);
+        a.pen.flat(a.base(), darken(a.base(), 0.5), lw);
+        grown(bx + bw * 0.06, by + blw, bw * 0.88, bh - 2 * blw, bw * 0.24);
+        a.pen.flat(a.base(), darken(a.base(), 0.5), lw);
+        return;
+    }
+    if (part == "body") {
+        // The glass body of the bottle to build, with its polish.
         const double lw = a.line();
         const double w = a.w, h = a.h;
-        const bool dark = part == "silhouette";
-        const double bodyTop = dark ? h * 0.42 : lw;
-        pathRoundRect(a.cr, w * 0.06, bodyTop, w * 0.88, h - bodyTop - lw, w * 0.24);
-        if (dark) a.pen.flat(a.base(), darken(a.base(), 0.5), lw);
-        else a.pen.body({0.86, 0.92, 1.0}, lw);
-        if (!dark) {
-            pathRoundRect(a.cr, w * 0.14, h * 0.25, w * 0.72, h * 0.68, w * 0.18);
-            a.pen.body(a.base(), lw * 0.7);
-            a.pen.gloss(w * 0.26, h * 0.45, w * 0.06, h * 0.2, 0.8);
-        } else {
-            pathRoundRect(a.cr, w * 0.3, h * 0.04, w * 0.4, h * 0.4, w * 0.1);
-            a.pen.flat(a.base(), darken(a.base(), 0.5), lw);
-        }
+        pathRoundRect(a.cr, w * 0.06, lw, w * 0.88, h - 2 * lw, w * 0.24);
+        a.pen.body({0.86, 0.92, 1.0}, lw);
+        pathRoundRect(a.cr, w * 0.14, h * 0.25, w * 0.72, h * 0.68, w * 0.18);
+        a.pen.body(a.base(), lw * 0.7);
+        a.pen.gloss(w * 0.26, h * 0.45, w * 0.06, h * 0.2, 0.8);
         return;
     }
     const int layer = part == "back" ? 1 : part == "liquid" ? 2 : part == "front" ? 3 : 0;
     if (layer <= 1) a.pen.groundShadow(a.w / 2, a.h * 0.95, a.w * 0.4, a.h * 0.03);
-    drawPolishBottle(a, a.w / 2, a.h / 2, a.w * 0.9, a.h * 0.96, a.base(), layer);
+    if (layer == 0) {
+        drawPolishBottle(a, a.w / 2, a.h / 2, a.w * 0.9, a.h * 0.96, a.base(), layer);
+        return;
+    }
+    drawOpenPolishBottle(a, a.base(), layer);
 }
 
 void draw_polish_cap(Art& a)
 {
     const double lw = a.line();
+    if (a.field(0) == "seated") {
+        // The cap of the open bottle: it comes down until its rim meets the neck at the canvas foot, so
+        // the cap fills the lower part of the canvas; grip ridges and a shine.
+        const double top = a.h * 0.38, w = a.w;
+        pathRoundRect(a.cr, w * 0.1, top, w * 0.8, a.h - top - a.h * 0.08, w * 0.22);
+        a.pen.body(a.base(), lw);
+        for (int i = 1; i < 5; ++i) {
+            cairo_move_to(a.cr, w * (0.1 + 0.16 * i), top + a.h * 0.08);
+            cairo_line_to(a.cr, w * (0.1 + 0.16 * i), a.h * 0.82);
+            a.pen.stroke(darken(a.base(), 0.25), lw * 0.8, 0.6);
+        }
+        pathRoundRect(a.cr, w * 0.04, a.h * 0.86, w * 0.92, a.h * 0.14 - lw * 0.5, w * 0.08);
+        a.pen.body(lighten(a.base(), 0.2), lw);
+        a.pen.gloss(w * 0.3, top + a.h * 0.18, w * 0.08, a.h * 0.1);
+        a.pen.glint(w * 0.66, top + a.h * 0.1, w * 0.12);
+        return;
+    }
     pathRoundRect(a.cr, a.w * 0.1, a.h * 0.02, a.w * 0.8, a.h * 0.75, a.w * 0.2);
     a.pen.body(a.base(), lw);
     pathRoundRect(a.cr, a.w * 0.42, a.h * 0.75, a.w * 0.16, a.h * 0.23, a.w * 0.06);
@@ -644,11 +716,14 @@ void draw_eyebrow(Art& a)
     const double w = a.w, h = a.h;
     const double head = (style == "cut2" || style == "cut3") ? w * 0.14 : w * 0.04;
     const double tail = (style == "cut1" || style == "cut3" || style == "cut2") ? w * 0.85 : w * 0.97;
-    cairo_new_sub_path(a.cr);
-    cairo_move_to(a.cr, head, h * 0.62);
-    cairo_curve_to(a.cr, w * 0.2, h * 0.2, w * 0.55, h * 0.05, tail, h * 0.45);
-    cairo_curve_to(a.cr, w * 0.6, h * 0.38, w * 0.3, h * 0.55, head + w * 0.04, h * 0.92);
-    cairo_close_path(a.cr);
+    auto browPath = [&] {
+        cairo_new_sub_path(a.cr);
+        cairo_move_to(a.cr, head, h * 0.62);
+        cairo_curve_to(a.cr, w * 0.2, h * 0.2, w * 0.55, h * 0.05, tail, h * 0.45);
+        cairo_curve_to(a.cr, w * 0.6, h * 0.38, w * 0.3, h * 0.55, head + w * 0.04, h * 0.92);
+        cairo_close_path(a.cr);
+    };
+    browPath();
     if (style == "outline") {
         const double dash[] = {lw * 2, lw * 1.6};
         cairo_set_dash(a.cr, dash, 2, 0);
@@ -657,11 +732,30 @@ void draw_eyebrow(Art& a)
         return;
     }
     if (style == "shine") {
-        a.pen.fill({1, 1, 1}, 0.45);
+        // A polished sheen laid over the brow: a light glaze, a bright streak following the arch, glitter
+        // dots and sparkles, all kept inside the brow so that its colour still shows.
+        cairo_save(a.cr);
+        cairo_clip_preserve(a.cr);
+        a.pen.fill({1, 1, 1}, 0.18);
+        cairo_move_to(a.cr, head + w * 0.06, h * 0.56);
+        cairo_curve_to(a.cr, w * 0.24, h * 0.26, w * 0.55, h * 0.14, tail - w * 0.08, h * 0.4);
+        a.pen.stroke({1, 1, 1}, h * 0.07, 0.6);
+        cairo_move_to(a.cr, head + w * 0.12, h * 0.66);
+        cairo_curve_to(a.cr, w * 0.3, h * 0.42, w * 0.5, h * 0.34, w * 0.62, h * 0.36);
+        a.pen.stroke({1, 1, 1}, h * 0.025, 0.5);
+        for (int i = 0; i < 40; ++i) {
+            pathEllipse(a.cr, a.rng.range(w * 0.05, w * 0.95), a.rng.range(h * 0.1, h * 0.9), h * 0.012, h * 0.012);
+            a.pen.fill({1, 1, 1}, 0.85);
+        }
+        cairo_restore(a.cr);
         for (int i = 0; i < 5; ++i) a.pen.glint(w * (0.2 + i * 0.15), h * (0.5 - std::sin(i * 0.7) * 0.2), h * 0.1);
         return;
     }
     a.pen.body(design ? paletteColour(design) : a.base(), lw);
+    // Hair strokes, kept inside the brow.
+    cairo_save(a.cr);
+    browPath();
+    cairo_clip(a.cr);
     for (int i = 0; i < 14; ++i) {
         const double t = 0.1 + 0.8 * i / 14;
         const double x = head + (tail - head) * t;
@@ -670,13 +764,14 @@ void draw_eyebrow(Art& a)
         cairo_line_to(a.cr, x + w * 0.04, y - h * 0.1);
         a.pen.stroke(darken(design ? paletteColour(design) : a.base(), 0.3), std::max(1.5, h * 0.02), 0.6);
     }
+    cairo_restore(a.cr);
     a.pen.gloss(w * 0.4, h * 0.3, w * 0.1, h * 0.04, 0.5);
 }
 
 void draw_makeup_brush(Art& a)
 {
     // A make-up brush standing upright: variant part = whole | top (bristles) | bottom (handle) |
-    // ferrule, with an optional "outline" or "dark" finish.
+    // silhouette (see below), with an optional "outline" finish.
     const std::string part = a.field(0);
     const std::string finish = a.field(1);
     const double lw = a.line();
@@ -706,37 +801,92 @@ void draw_makeup_brush(Art& a)
         if (!shadow) a.pen.gloss(w * 0.65, h * 0.42, w * 0.15, h * 0.04, 0.7);
         return;
     }
-    auto paint = [&](Rgb c) {
-        if (finish == "outline") {
-            const double dash[] = {lw * 2, lw * 1.6};
-            cairo_set_dash(a.cr, dash, 2, 0);
-            a.pen.stroke({1, 1, 1}, lw * 1.4);
-            cairo_set_dash(a.cr, nullptr, 0, 0);
-        } else {
-            a.pen.body(finish == "dark" ? darken(c, 0.45) : c, lw);
-        }
+    // Outlines of the parts inside a box (x, y, bw, bh) of the canvas.
+    auto bristles = [&](double x, double y, double bw, double bh) {
+        cairo_move_to(a.cr, x + bw * 0.25, y + bh - lw);
+        cairo_curve_to(a.cr, x + bw * 0.05, y + bh * 0.5, x + bw * 0.3, y + lw * 2, x + bw * 0.5, y + lw * 2);
+        cairo_curve_to(a.cr, x + bw * 0.7, y + lw * 2, x + bw * 0.95, y + bh * 0.5, x + bw * 0.75, y + bh - lw);
+        cairo_close_path(a.cr);
     };
-    if (part == "top" || part == "whole") {
-        const double top = part == "whole" ? h * 0.45 : h;
-        cairo_move_to(a.cr, w * 0.25, top - lw);
-        cairo_curve_to(a.cr, w * 0.05, top * 0.5, w * 0.3, lw * 2, w * 0.5, lw * 2);
-        cairo_curve_to(a.cr, w * 0.7, lw * 2, w * 0.95, top * 0.5, w * 0.75, top - lw);
+    auto handle = [&](double x, double y, double bw, double bh) {
+        cairo_move_to(a.cr, x + bw * 0.3, y);
+        cairo_line_to(a.cr, x + bw * 0.7, y);
+        cairo_line_to(a.cr, x + bw * 0.58, y + bh - lw * 2);
+        cairo_curve_to(a.cr, x + bw * 0.55, y + bh, x + bw * 0.45, y + bh, x + bw * 0.42, y + bh - lw * 2);
         cairo_close_path(a.cr);
-        paint(part == "whole" ? paletteColour(1) : a.base());
+    };
+    auto ferrule = [&](double x, double y, double bw, double fh) {
+        pathRoundRect(a.cr, x + bw * 0.24, y, bw * 0.52, fh, bw * 0.06);
+    };
+    const Rgb silver{0.85, 0.86, 0.92};
+    if (part == "silhouette") {
+        // The dark place of the brush to build, made of the bristle and handle pieces' own outlines at the
+        // spots where the placed pieces lie. Variant "silhouette:tx:ty:tw:th:hx:hy:hw:hh[:ferrule]" gives
+        // the boxes of the bristle and handle images on this canvas (pixels from the top-left corner);
+        // "ferrule" adds the metal collar that joins them when the pieces leave a gap between them.
+        const double tx = a.number(1, 0), ty = a.number(2, 0), tw = a.number(3, 1), th = a.number(4, 1);
+        const double hx = a.number(5, 0), hy = a.number(6, 0), hw = a.number(7, 1), hh = a.number(8, 1);
+        const Rgb fill = darken(a.base(), 0.35), edge = darken(a.base(), 0.6);
+        handle(hx, hy + hh * 0.12, hw, hh * 0.88);
+        a.pen.flat(fill, edge, lw);
+        ferrule(hx, hy, hw, hh * 0.16);
+        a.pen.flat(fill, edge, lw);
+        bristles(tx, ty, tw, th);
+        a.pen.flat(fill, edge, lw);
+        if (a.field(9) == "ferrule") {
+            const double top = ty + th - lw * 4, bottom = hy + lw * 4;
+            ferrule(hx, top, hw, bottom - top);
+            a.pen.body(silver, lw);
+            for (int i = 1; i < 3; ++i) {
+                cairo_move_to(a.cr, hx + hw * 0.26, top + (bottom - top) * i / 3);
+                cairo_line_to(a.cr, hx + hw * 0.74, top + (bottom - top) * i / 3);
+                a.pen.stroke(darken(silver, 0.25), lw * 0.7, 0.7);
+            }
+        }
+        return;
     }
-    if (part == "whole" || part == "ferrule") {
-        const double y0 = part == "whole" ? h * 0.43 : lw, fh = part == "whole" ? h * 0.12 : h - 2 * lw;
-        pathRoundRect(a.cr, w * 0.26, y0, w * 0.48, fh, w * 0.06);
-        paint({0.85, 0.86, 0.92});
-    }
-    if (part == "bottom" || part == "whole") {
-        const double y0 = part == "whole" ? h * 0.55 : lw;
-        cairo_move_to(a.cr, w * 0.3, y0);
-        cairo_line_to(a.cr, w * 0.7, y0);
-        cairo_line_to(a.cr, w * 0.58, h - lw * 2);
-        cairo_curve_to(a.cr, w * 0.55, h, w * 0.45, h, w * 0.42, h - lw * 2);
-        cairo_close_path(a.cr);
-        paint(part == "whole" ? paletteColour(6) : a.base());
+    // The "outline" finish is the piece as placed: its colour with a dashed white line just inside.
+    auto paint = [&](Rgb c, const auto& path) {
+        a.pen.body(c, lw);
+        if (finish != "outline") return;
+        cairo_save(a.cr);
+        cairo_translate(a.cr, w / 2, h / 2);
+        cairo_scale(a.cr, 0.88, 0.9);
+        cairo_translate(a.cr, -w / 2, -h / 2);
+        path();
+        cairo_restore(a.cr);
+        const double dash[] = {lw * 2, lw * 1.6};
+        cairo_set_dash(a.cr, dash, 2, 0);
+        a.pen.stroke({1, 1, 1}, lw, 0.85);
+        cairo_set_dash(a.cr, nullptr, 0, 0);
+    };
+    if (part == "whole") {
+        bristles(0, 0, w, h * 0.45);
+        a.pen.body(paletteColour(1), lw);
+        ferrule(0, h * 0.43, w, h * 0.12);
+        a.pen.body(silver, lw);
+        handle(0, h * 0.55, w, h * 0.45);
+        a.pen.body(paletteColour(6), lw);
+    } else if (part == "top") {
+        auto path = [&] { bristles(0, 0, w, h); };
+        path();
+        paint(a.base(), path);
+        // Bristle lines fanning towards the tip.
+        for (int i = -2; i <= 2; ++i) {
+            cairo_move_to(a.cr, w * (0.5 + i * 0.07), h * 0.92);
+            cairo_curve_to(a.cr, w * (0.5 + i * 0.08), h * 0.6, w * (0.5 + i * 0.07), h * 0.35, w * (0.5 + i * 0.05), h * 0.18);
+            a.pen.stroke(darken(a.base(), 0.15), std::max(1.5, lw * 0.6), 0.5);
+        }
+    } else if (part == "bottom") {
+        // The handle with the metal collar at its top end.
+        auto path = [&] { handle(0, h * 0.12, w, h * 0.88); };
+        path();
+        paint(a.base(), path);
+        ferrule(0, lw, w, h * 0.16);
+        a.pen.body(silver, lw);
+        cairo_move_to(a.cr, w * 0.26, h * 0.11);
+        cairo_line_to(a.cr, w * 0.74, h * 0.11);
+        a.pen.stroke(darken(silver, 0.25), lw * 0.7, 0.7);
     }
     if (finish.empty()) a.pen.gloss(w * 0.4, h * 0.3, w * 0.06, h * 0.1, 0.6);
 }
@@ -847,6 +997,20 @@ void draw_handbag(Art& a)
             cairo_line_to(a.cr, w * 0.88, top + (bottom - top) * 0.18);
             a.pen.stroke({1, 1, 1}, lw * 0.6, 0.9);
             cairo_set_dash(a.cr, nullptr, 0, 0);
+        }
+        if (variant == 2 || variant == 3) {
+            // Stitching just inside the edge, and a gold clasp at the top.
+            const double dash[] = {lw * 2, lw * 2};
+            cairo_set_dash(a.cr, dash, 2, 0);
+            if (variant == 2) pathEllipse(a.cr, w / 2, (top + bottom) / 2, w * 0.39, (bottom - top) / 2 - s * 0.05);
+            else pathHeart(a.cr, w / 2, (top + bottom) / 2 + h * 0.02, w * 0.78);
+            a.pen.stroke(lighten(c, 0.5), lw * 0.6, 0.9);
+            cairo_set_dash(a.cr, nullptr, 0, 0);
+            const double claspY = variant == 2 ? top + lw : top + (bottom - top) * 0.12;
+            for (const double dx : {-1.0, 1.0}) {
+                pathEllipse(a.cr, w / 2 + dx * s * 0.035, claspY, s * 0.035, s * 0.035);
+                a.pen.body(kGold, lw * 0.8);
+            }
         }
         a.pen.gloss(w * 0.3, top + (bottom - top) * 0.25, w * 0.1, h * 0.05, 0.6);
         break;

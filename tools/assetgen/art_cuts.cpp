@@ -88,17 +88,60 @@ void decorate(Art& a, const std::string& shape)
     a.pen.gloss(w * 0.3, h * 0.3, w * 0.1, h * 0.07, 0.55);
 }
 
+// A coat of shiny colour over a blank cut at both lines, drawn for an image that sits `lift` pixels below
+// the blank (same canvas size): only the blank's lower part falls on this canvas, so the coat covers that
+// part, with a soft wavy edge where the spreading reached, streaks of the spatula and sparkles.
+void drawCoat(Art& a, const std::string& shape, double left, double right, double lift)
+{
+    const double lw = a.line();
+    const double h = a.h;
+    const double shown = h - lift;  // rows of this canvas that the blank covers
+    const double edge = shown * 0.08;  // the wavy upper edge of the coat
+    cairo_save(a.cr);
+    cairo_move_to(a.cr, left, edge);
+    constexpr int kWaves = 5;
+    for (int i = 0; i < kWaves; ++i) {
+        const double xa = left + (right - left) * i / kWaves, xb = left + (right - left) * (i + 1) / kWaves;
+        cairo_curve_to(a.cr, xa + (xb - xa) * 0.3, edge + shown * 0.1, xa + (xb - xa) * 0.7, edge + shown * 0.1, xb, edge);
+    }
+    cairo_line_to(a.cr, right, h);
+    cairo_line_to(a.cr, left, h);
+    cairo_close_path(a.cr);
+    cairo_clip(a.cr);
+    cairo_translate(a.cr, 0, -lift);
+    blankPath(a, shape, lw * 1.5);
+    a.pen.body(a.base(), lw);
+    blankPath(a, shape, lw * 2.5);
+    cairo_clip(a.cr);
+    for (int i = 0; i < 4; ++i) {
+        const double y = lift + shown * (0.3 + 0.17 * i);
+        cairo_move_to(a.cr, left + (right - left) * 0.15, y);
+        cairo_curve_to(a.cr, left + (right - left) * 0.4, y - shown * 0.08, left + (right - left) * 0.6, y + shown * 0.08,
+                       left + (right - left) * 0.85, y);
+        a.pen.stroke(lighten(a.base(), 0.3), lw * 1.4, 0.55);
+    }
+    cairo_restore(a.cr);
+    a.pen.gloss(left + (right - left) * 0.2, shown * 0.5, (right - left) * 0.05, shown * 0.25, 0.7);
+    for (int i = 0; i < 5; ++i)
+        a.pen.glint(left + (right - left) * (0.22 + 0.14 * i), shown * (0.35 + (i % 2) * 0.3), a.minSide() * 0.05);
+}
+
 } // namespace
 
 void draw_cut_blank(Art& a)
 {
-    // Variant "shape:state:left:right": left/right are the cut lines' x in pixels (0 = no such cut).
+    // Variant "shape:state:left:right[:lift]": left/right are the cut lines' x in pixels (0 = no such cut).
     // States: whole, cutL, cutR, cutLR (the remaining blank), offL, offR (the falling piece), groove
-    // (cut once along the left line without separating), done (both cuts and a finishing shine).
+    // (cut once along the left line without separating), done (both cuts and a finishing shine), coat (a
+    // glossy coat spread over the cut blank, for an image placed `lift` pixels below the blank).
     const std::string shape = a.field(0);
     const std::string state = a.field(1);
     const double left = a.number(2, 0), right = a.number(3, 0);
     const double lw = a.line();
+    if (state == "coat") {
+        drawCoat(a, shape, left, right, a.number(4, 0));
+        return;
+    }
     double x0 = 0, x1 = a.w;
     if (state == "cutL" || state == "cutLR" || state == "done") x0 = left;
     if (state == "cutR" || state == "cutLR" || state == "done") x1 = right;

@@ -9,12 +9,15 @@ namespace assetgen {
 namespace {
 
 // Bowl geometry shared by the back, front and contents images (all drawn on the same canvas size).
+// A deep bowl has its rim near the top of the canvas; a shallow one (a dish) sits in the lower part of
+// its canvas with the rim low, so that contents placed near the canvas foot show above the front edge.
 struct BowlShape {
     double cx, rimY, rx, ry, bottom;
 };
-BowlShape bowlShape(const Art& a)
+BowlShape bowlShape(double w, double h, bool shallow)
 {
-    return {a.w / 2, a.h * 0.3, a.w * 0.47, a.h * 0.15, a.h * 0.93};
+    if (shallow) return {w / 2, h * 0.68, w * 0.47, h * 0.12, h * 0.97};
+    return {w / 2, h * 0.3, w * 0.47, h * 0.15, h * 0.93};
 }
 
 void bowlBodyPath(cairo_t* cr, const BowlShape& b)
@@ -41,7 +44,8 @@ void speckle(Art& a, double cx, double cy, double rx, double ry, int count, Rgb 
 
 void draw_bowl_back(Art& a)
 {
-    const BowlShape b = bowlShape(a);
+    // Variant "shallow" for a dish.
+    const BowlShape b = bowlShape(a.w, a.h, a.field(0) == "shallow");
     const double lw = a.line();
     a.pen.groundShadow(b.cx, b.bottom, b.rx * 0.8, a.h * 0.05);
     bowlBodyPath(a.cr, b);
@@ -61,13 +65,15 @@ void draw_bowl_back(Art& a)
 
 void draw_bowl_front(Art& a)
 {
-    // Only the front wall below the rim's front edge, so contents show above it. Variant "band:H" draws
-    // just the bottom band of a bowl H pixels tall (the band image is then placed at the bowl's foot).
-    BowlShape b = bowlShape(a);
+    // Only the front wall below the rim's front edge, so contents show above it. Variant "band:H[:shallow]"
+    // draws just the bottom band of a bowl H pixels tall (the band image is then placed at the bowl's foot).
+    BowlShape b = bowlShape(a.w, a.h, false);
     if (a.field(0) == "band") {
         const double full = a.number(1, static_cast<int>(a.h));
         const double shift = a.h - full;
-        b = {a.w / 2, full * 0.3 + shift, a.w * 0.47, full * 0.15, full * 0.93 + shift};
+        b = bowlShape(a.w, full, a.field(2) == "shallow");
+        b.rimY += shift;
+        b.bottom += shift;
     }
     const double lw = a.line();
     cairo_new_sub_path(a.cr);
@@ -122,19 +128,25 @@ void draw_bowl_fill(Art& a)
         }
         return;
     }
-    // Mound body.
-    cairo_move_to(a.cr, lw, a.h - lw);
-    const double top = (kind == "water" || kind == "liquid" || kind == "melt") ? a.h * 0.35 : a.h * 0.12;
-    cairo_curve_to(a.cr, a.w * 0.05, top, a.w * 0.95, top, a.w - lw, a.h - lw);
+    // Mound body: a dome whose crown reaches the top of the canvas, since the bowl's front rim hides the
+    // lower part; liquids stand a little lower, with a flat surface.
+    const bool liquid = kind == "water" || kind == "liquid" || kind == "melt";
+    const double crown = liquid ? a.h * 0.14 : lw * 1.5;
+    // Its foot is narrower than its middle, as the bowl's sides are, so it stays inside the bowl's walls.
+    cairo_move_to(a.cr, a.w * 0.2, a.h - lw);
+    cairo_curve_to(a.cr, a.w * 0.04, a.h - lw, lw, a.h * 0.7, lw, crown + (a.h - crown) * 0.45);
+    cairo_curve_to(a.cr, lw, crown + (a.h - crown) * 0.1, cx - a.w * 0.3, crown, cx, crown);
+    cairo_curve_to(a.cr, cx + a.w * 0.3, crown, a.w - lw, crown + (a.h - crown) * 0.1, a.w - lw, crown + (a.h - crown) * 0.45);
+    cairo_curve_to(a.cr, a.w - lw, a.h * 0.7, a.w * 0.96, a.h - lw, a.w * 0.8, a.h - lw);
     cairo_close_path(a.cr);
     a.pen.body(c, lw);
-    if (kind == "water" || kind == "liquid" || kind == "melt") {
-        pathEllipse(a.cr, cx, a.h * 0.5, a.w * 0.44, a.h * 0.16);
+    if (liquid) {
+        pathEllipse(a.cr, cx, a.h * 0.3, a.w * 0.44, a.h * 0.14);
         setColour(a.cr, lighten(c, 0.35), 0.9);
         cairo_fill(a.cr);
-        if (kind == "melt") speckle(a, cx + (frame - 2) * a.w * 0.06, a.h * 0.5, a.w * 0.36, a.h * 0.12, 6 + frame * 2,
+        if (kind == "melt") speckle(a, cx + (frame - 2) * a.w * 0.06, a.h * 0.3, a.w * 0.36, a.h * 0.1, 6 + frame * 2,
                                     {1, 1, 1}, a.h * 0.04, 0.7);
-        a.pen.gloss(cx - a.w * 0.18, a.h * 0.46, a.w * 0.12, a.h * 0.05, 0.7);
+        a.pen.gloss(cx - a.w * 0.18, a.h * 0.26, a.w * 0.12, a.h * 0.05, 0.7);
         return;
     }
     if (kind == "mix" || kind == "batter") {
@@ -142,7 +154,7 @@ void draw_bowl_fill(Art& a)
         const int frames = a.number(2, 4);
         if (frame < frames) {
             cairo_save(a.cr);
-            cairo_translate(a.cr, cx, a.h * 0.5);
+            cairo_translate(a.cr, cx, a.h * 0.4);
             cairo_scale(a.cr, 1, 0.35);
             for (int t = 0; t < 60; ++t) {
                 const double ang = t * 0.25 + frame * 1.3;
@@ -153,14 +165,14 @@ void draw_bowl_fill(Art& a)
             cairo_restore(a.cr);
             a.pen.stroke(a.field(3) == "" ? Rgb{1, 1, 1} : parseHex(a.field(3)), lw * 1.4, 0.8);
         }
-        speckle(a, cx, a.h * 0.55, a.w * 0.4, a.h * 0.2, 6, lighten(c, 0.5), a.h * 0.03, 0.7);
-        a.pen.gloss(cx - a.w * 0.2, a.h * 0.35, a.w * 0.1, a.h * 0.05, 0.6);
+        speckle(a, cx, a.h * 0.4, a.w * 0.36, a.h * 0.18, 6, lighten(c, 0.5), a.h * 0.03, 0.7);
+        a.pen.gloss(cx - a.w * 0.2, a.h * 0.22, a.w * 0.1, a.h * 0.05, 0.6);
         return;
     }
     // Dough, flour, powder, cake: pores and a dusting.
-    speckle(a, cx, a.h * 0.6, a.w * 0.38, a.h * 0.25, 22, darken(c, 0.15), a.h * 0.025, 0.6);
-    if (kind == "flour" || kind == "powder") speckle(a, cx, a.h * 0.45, a.w * 0.4, a.h * 0.25, 30, {1, 1, 1}, a.h * 0.03, 0.9);
-    a.pen.gloss(cx - a.w * 0.15, a.h * 0.32, a.w * 0.12, a.h * 0.06, 0.6);
+    speckle(a, cx, a.h * 0.45, a.w * 0.34, a.h * 0.3, 22, darken(c, 0.15), a.h * 0.025, 0.6);
+    if (kind == "flour" || kind == "powder") speckle(a, cx, a.h * 0.35, a.w * 0.36, a.h * 0.25, 30, {1, 1, 1}, a.h * 0.03, 0.9);
+    a.pen.gloss(cx - a.w * 0.15, a.h * 0.2, a.w * 0.12, a.h * 0.06, 0.6);
 }
 
 void draw_stove(Art& a)
