@@ -1,0 +1,76 @@
+// Every generated sound decodes through the audio engine's decoder; the background tune loops cleanly.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/seamless_loop.h"
+
+namespace fs = std::filesystem;
+using namespace gw;
+
+namespace {
+
+class GeneratedSounds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::is_directory(GW_ASSET_DIR)) GTEST_SKIP() << "no generated assets in " << GW_ASSET_DIR;
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+        opened_ = true;
+    }
+    void TearDown() override {
+        if (!opened_) return;
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    static std::vector<fs::path> mp3s() {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(GW_ASSET_DIR))
+            if (e.path().extension() == ".mp3") out.push_back(e.path());
+        return out;
+    }
+    bool opened_ = false;
+};
+
+}  // namespace
+
+TEST_F(GeneratedSounds, EveryMp3DecodesToAudibleSamples) {
+    auto files = mp3s();
+    ASSERT_FALSE(files.empty());
+    for (const auto& f : files) {
+        Mix_Chunk* chunk = Mix_LoadWAV(f.c_str());
+        ASSERT_NE(chunk, nullptr) << f.filename() << ": " << Mix_GetError();
+        // At least 50 ms of stereo 16-bit audio, and not all silence.
+        EXPECT_GE(chunk->alen, 44100u / 20 * 4) << f.filename();
+        const auto* s = reinterpret_cast<const int16_t*>(chunk->abuf);
+        int peak = 0;
+        for (Uint32 i = 0; i < chunk->alen / 2; ++i) peak = std::max(peak, std::abs(int(s[i])));
+        EXPECT_GT(peak, 1000) << f.filename() << " is silent";
+        Mix_FreeChunk(chunk);
+    }
+}
+
+TEST_F(GeneratedSounds, BackgroundTuneLoopsWithoutAGapOrJump) {
+    LoopPcm pcm;
+    ASSERT_TRUE(decodeSeamlessLoop((fs::path(GW_ASSET_DIR) / "BGMusic.mp3").string(), pcm)) << Mix_GetError();
+    double seconds = double(pcm.frames) / 44100;
+    EXPECT_GE(seconds, 20);
+    EXPECT_LE(seconds, 40);
+    const auto* s = reinterpret_cast<const int16_t*>(pcm.bytes.data());
+    size_t last = (pcm.frames - 1) * 2;
+    // The step across the seam is no bigger than the largest step inside the first second.
+    int inner = 0;
+    for (size_t i = 2; i < 44100 * 2; i += 2) inner = std::max(inner, std::abs(int(s[i]) - int(s[i - 2])));
+    EXPECT_LE(std::abs(int(s[0]) - int(s[last])), inner);
+    // No silent lead-in left from the encoder.
+    int lead = 0;
+    for (size_t i = 0; i < 441 * 2; ++i) lead = std::max(lead, std::abs(int(s[i])));
+    EXPECT_GT(lead, 0);
+}
