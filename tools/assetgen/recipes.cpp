@@ -51,8 +51,8 @@ bool loadRecipes(const std::filesystem::path& folder, Recipes& out, std::string&
     if (!need(list, error) || !need(images, error) || !need(sounds, error) || !need(particles, error)) return false;
 
     for (const auto& row : readTsv(list)) {
-        if (row.size() < 2) continue;
-        out.assets.push_back({row[0], row[1], cellAt(row, 2)});
+        if (row.empty() || row[0].empty()) continue;
+        out.assets.push_back({row[0], cellAt(row, 1)});
     }
     for (const auto& row : readTsv(images)) {
         if (row.size() < 4) {

@@ -9,7 +9,6 @@
 namespace assetgen {
 
 struct AssetEntry {
-    std::string part;
     std::string name;
     std::string role;
 };

@@ -60,7 +60,13 @@ TEST(AssetList, CommittedCopyEqualsTheSharedList)
 {
     const fs::path shared = GW_SHARED_ASSET_LIST;
     if (!fs::exists(shared)) GTEST_SKIP() << "no shared asset list beside the repository";
-    EXPECT_EQ(readTsv(shared), readTsv(fs::path(GW_RECIPE_DIR) / "assets.tsv"));
+    // The copy keeps the name and role columns of every row, in the same order.
+    std::vector<std::vector<std::string>> expected;
+    for (auto row : readTsv(shared)) {
+        if (!row.empty()) row.erase(row.begin());
+        expected.push_back(row);
+    }
+    EXPECT_EQ(expected, readTsv(fs::path(GW_RECIPE_DIR) / "assets.tsv"));
 }
 
 TEST(GeneratedAssets, EveryListedNameExistsAndIsNonEmpty)
