@@ -2,11 +2,9 @@
 #include "levels/BagDecorationView.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/Sound.h"
 #include "engine/audio.h"
-#include "hud/SettingPanel.h"
 
 using namespace gw;
 using View = BagDecorationView;
@@ -18,13 +16,6 @@ constexpr Color3B kSelectedRed{255, 0, 0};
 constexpr Color3B kChosenGreen{0, 255, 0};
 // The panels wait this far beside their working places (design units): the main panel right, the sub panel left.
 constexpr float kPanelPark = 1500;
-
-// An image named by category and variant, e.g. "BagView_SubThumb_2_4.png".
-std::string VariantAsset(const char* pattern, int category, int variant) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, pattern, category, variant);
-    return buf;
-}
 
 // The press a chosen button or thumbnail gives: down with back-in easing, then up again.
 ActionPtr PressDown() { return Seq(BackIn(ScaleTo(0.5f, 0.85f)), ScaleTo(0.3f, 1.0f)); }
@@ -99,7 +90,7 @@ void View::ChooseCategory(int k) {
         thumb->setColor(kWhite);
         thumb->setOpacity(255);
         thumb->setScale(0);
-        thumb->setTexture(VariantAsset("BagView_SubThumb_%d_%d.png", k, t));
+        thumb->setTexture(Numbered("BagView_SubThumb_%d_%d.png", k, t));
         thumb->run(Seq(Delay(0.2f * t), Sound("Tool Entry & Exit 1.mp3"), BackOut(ScaleTo(0.5f, 1.0f))));
     }
     SelectedMainTool = k;
@@ -125,7 +116,7 @@ void View::ChooseVariant(int t) {
 
     Sprite* item = UseItem[SelectedMainTool - 1];
     item->stopAllActions();
-    item->setTexture(VariantAsset("BagView_UseItems_%d_%d.png", SelectedMainTool, t));
+    item->setTexture(Numbered("BagView_UseItems_%d_%d.png", SelectedMainTool, t));
     item->setOpacity(255);
     item->setScale(0);
     item->run(BackOut(ScaleTo(0.5f, 1.0f)));
@@ -134,11 +125,10 @@ void View::ChooseVariant(int t) {
     static constexpr Vec2 kDecorationBurst[] = {{319, 639}, {417, 511}, {167, 610}};
     if (SelectedMainTool == 1) {
         if (!IsLive(MainTool[1])) OpenDecorationCategories();
-        Tool_Complete_Particle(bag_->position() - Vec2{0, 250}, false);
+        StepDoneAt(bag_->position() - Vec2{0, 250});
     } else {
-        Tool_Complete_Particle(kDecorationBurst[SelectedMainTool - 2], false);
+        StepDoneAt(kDecorationBurst[SelectedMainTool - 2]);
     }
-    hud_->play_vocal();
 
     if (AllItemsChosen() && !isBagComplete) {
         isBagComplete = true;

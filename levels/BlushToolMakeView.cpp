@@ -10,7 +10,6 @@
 #include "engine/director.h"
 #include "engine/preferences.h"
 #include "engine/renderer.h"
-#include "hud/SettingPanel.h"
 
 using namespace gw;
 using View = BlushToolMakeView;
@@ -73,15 +72,6 @@ Sprite* AddChildSprite(Node* parent, const std::string& name, const std::string&
     return s.get();
 }
 
-ParticleSystem* AddChildParticles(Node* parent, const char* file, Vec2 pos, float scale, int z, bool running) {
-    auto ps = ParticleSystem::create(file);
-    ps->setPosition(pos);
-    ps->setScale(scale);
-    parent->addChild(ps, z);
-    if (running) ps->start(); else ps->stopSystem();
-    return ps.get();
-}
-
 // The bowl art: a back sprite with its filling and front rim as children.
 Vec2 Centre(Node* n) { return {n->contentSize().width / 2, n->contentSize().height / 2}; }
 }  // namespace
@@ -116,8 +106,6 @@ void View::AddLevelNodes() {
     };
     BuildLayout<View>(this, kHints);
     tapHint_->setPosition(D(118, 600));
-    // The completion set is made after this; the tool star is found once the scene's first frame runs.
-    scheduleOnce([this] { toolStar_ = CompletionMember("ToolStarParticle.plist"); }, 0);
 }
 
 void View::ToolEntery() {
@@ -152,7 +140,7 @@ void View::PickTool(Sprite* tool, float growSeconds, bool glitter) {
 
 void View::DropBack(Sprite* tool, Vec2 home) {
     StopEffects();
-    ParkStar();
+    ParkToolStar();
     tool->setTag(0);
     tool->stopAllActions();
     tool->setPosition(home);
@@ -168,18 +156,6 @@ Rect View::ProbeBox() const {
     return box;
 }
 
-void View::StarAt(Vec2 p) {
-    if (toolStar_) toolStar_->setPosition(p);
-}
-
-void View::ParkStar() { StarAt(kParked); }
-
-ParticleSystem* View::CompletionMember(const char* file) const {
-    for (const auto& child : content_->children())
-        if (child->textureName() == file) return static_cast<ParticleSystem*>(child.get());
-    return nullptr;
-}
-
 void View::CallIndication(Vec2 from, Vec2 to) {
     handHint_->stopAllActions();
     handHint_->setRotation(0);
@@ -193,11 +169,6 @@ void View::StopIndication() {
     handHint_->setPosition(kParked);
 }
 
-void View::PeekStrip(ScrollView* strip, float lead) {
-    background_->run(Seq(Delay(lead), Call([strip] { strip->setContentOffsetInDuration({0, 0}, 1.0f); }), Delay(1.05f),
-                         Call([strip] { strip->setTouchEnabled(true); })));
-}
-
 // ---- touches ----
 
 void View::NextPressed() {
@@ -206,10 +177,7 @@ void View::NextPressed() {
         return;
     }
     audio().playEffect("particle 1.mp3");
-    if (auto stars = CompletionMember("NewStarToomComptPart.plist")) {
-        stars->setPosition(nextButton_->position());
-        stars->start();
-    }
+    Burst(Completion::StarBurst, nextButton_->position());
     AdvanceStep(0.5f);
 }
 
@@ -395,7 +363,7 @@ void View::TouchEnded(Touch* touch, Vec2 p) {
             break;
         case 7:
             if (Held(sheet_)) {
-                ParkStar();
+                ParkToolStar();
                 sheet_->setTag(0);
                 sheet_->setPosition(D(331, 922));
                 sheet_->setScale(0);
@@ -476,7 +444,7 @@ void View::EnterCreamCake() {
 void View::SpreadCream(Vec2 p) {
     knife_->setPosition(p + Vec2{-50, 50});
     ProbeAt(p + Vec2{-50, 50});
-    StarAt(p + Vec2{-150, 50});
+    ToolStar()->setPosition(p + Vec2{-150, 50});
     Sprite* cream = creams_[CreamIndex - 1];
     if (!ProbeHits(cream)) return;
     if (!probe_->runsAnyAction()) {
@@ -487,7 +455,7 @@ void View::SpreadCream(Vec2 p) {
     if (cream->opacity() < 250) return;
     StopEffects();
     StepDone(cream);
-    ParkStar();
+    ParkToolStar();
     cream->setOpacity(255);
     knife_->setTag(0);
     knife_->setOpacity(254);
@@ -525,7 +493,7 @@ void View::BuildMarshmallow() {
     bowlFill_ = AddChildSprite(bowl_, "BowlMarshmallow", "Bowl_MashMallow.png", D(227, 122), 4);
     bowlFill_->setOpacity(0);
     AddChildSprite(bowl_, "BowlRim", "Blush_Step3_Bowl_2.png", Centre(bowl_), 4);
-    pour_ = AddChildParticles(content_, "MashMallowParticle.plist", D(270, 657), ArtScale(), 30, false);
+    pour_ = AddParticles(content_, "MashMallowParticle.plist", D(270, 657), ArtScale(), 30, false);
 }
 
 void View::EnterMarshmallow() {
@@ -625,7 +593,7 @@ void View::BuildMelting() {
     smallBowl_->setOpacity(254);
     smallBowlFill_ = AddChildSprite(smallBowl_, "SmallBowlMarshmallow", "Bowl_MashMallow.png", D(227, 122), 4);
     AddChildSprite(smallBowl_, "SmallBowlRim", "Blush_Step3_Bowl_2.png", Centre(smallBowl_), 4);
-    pour_ = AddChildParticles(content_, "MashMallow2Particle.plist", D(340, 905), ArtScale(), 30, false);
+    pour_ = AddParticles(content_, "MashMallow2Particle.plist", D(340, 905), ArtScale(), 30, false);
 }
 
 void View::EnterMelting() {
@@ -678,7 +646,7 @@ void View::PourSmallBowl() {
 void View::StirPan(Vec2 p) {
     spoon_->setPosition(p + Vec2{-50, 50});
     ProbeAt(p + Vec2{-120, -30});
-    StarAt(p + Vec2{-150, 0});
+    ToolStar()->setPosition(p + Vec2{-150, 0});
     if (!ProbeHits(Rect{D(154, 630), {250, 100}})) {
         bowlFill2_->pause();
         return;
@@ -694,7 +662,7 @@ void View::StirPan(Vec2 p) {
     bowlFill2_->resume();
     if (++MoveCount < 50) return;
     StopEffects();
-    ParkStar();
+    ParkToolStar();
     bowlFill2_->stopAllActions();
     bowlFill2_->setScale(1);
     StepDone(bowl_);
@@ -754,19 +722,19 @@ void View::BuildDough() {
     crankGhost_->setVisible(false);
     crankGhost_->setOpacity(100);
     crankGhost_->run(RepeatForever(RotateBy(3.0f, 360)));
-    flour_ = AddChildParticles(content_, "FlourParticle.plist", D(288, 654), ArtScale(), 30, false);
+    flour_ = AddParticles(content_, "FlourParticle.plist", D(288, 654), ArtScale(), 30, false);
 
     spoon_ = AddChildSprite(content_, "FlourSpoon", "Step4_Spoon.png", D(494, 1012) + Vec2{1000, 0});
     spoon_->setOpacity(254);
     spoon_->run(IdleAction(Pulse(0.85f)));
-    spoonFlour_ = AddChildParticles(spoon_, "FlourSpoonParticle.plist", D(52, 36), ArtScale(), 0, false);
+    spoonFlour_ = AddParticles(spoon_, "FlourSpoonParticle.plist", D(52, 36), ArtScale(), 0, false);
 
     liquidBowl_ = AddChildSprite(content_, "LiquidBowl", "Blush_Step3_Bowl_1.png", D(446, 741) + Vec2{1000, 0}, 5);
     liquidBowl_->setScale(0.7f);
     liquidBowl_->setOpacity(254);
     liquid_ = AddChildSprite(liquidBowl_, "Liquid", "Blush_Step3_BowlMixer_1.png", {230, 135});
     AddChildSprite(liquidBowl_, "LiquidBowlRim", "Blush_Step3_Bowl_2.png", Centre(liquidBowl_));
-    liquidPour_ = AddChildParticles(liquidBowl_, "MixParticle.plist", {80, 148}, ArtScale(), 0, false);
+    liquidPour_ = AddParticles(liquidBowl_, "MixParticle.plist", {80, 148}, ArtScale(), 0, false);
     liquidPour_->setRotation(90);
 
     stirSpoon_ = AddChildSprite(content_, "StirSpoon", "Blush_Step3_Mixing_Spoon.png", D(485, 939) + Vec2{1000, 0}, 10);
@@ -869,7 +837,7 @@ void View::PourLiquid() {
 void View::StirDough(Vec2 p) {
     stirSpoon_->setPosition(p + Vec2{-50, 50});
     ProbeAt(p + Vec2{-120, -30});
-    StarAt(p + Vec2{-150, 0});
+    ToolStar()->setPosition(p + Vec2{-150, 0});
     if (!ProbeHits(Rect{D(133, 440), {333, 150}})) {
         bowlFill2_->pause();
         return;
@@ -890,7 +858,7 @@ void View::StirDough(Vec2 p) {
     bowlFill_->setOpacity(0);
     if (++MoveCount < 100) return;
     StopEffects();
-    ParkStar();
+    ParkToolStar();
     bowlFill2_->stopAllActions();
     bowlFill2_->setScale(1);
     bowlFill2_->setTexture("Step4_BowlMix_4.png");
@@ -960,7 +928,7 @@ void View::BuildRolling() {
     }
     pin_ = AddChildSprite(content_, "RollingPin", "BlushMake_Step5_Velan.png", D(319, 356) - Vec2{0, 1000});
     pin_->setOpacity(254);
-    sparkle_ = AddChildParticles(content_, "MagicParticle.plist", kParked, 1, 30, true);
+    sparkle_ = AddParticles(content_, "MagicParticle.plist", kParked, 1, 30, true);
 }
 
 void View::EnterRolling() {
@@ -1049,15 +1017,14 @@ void View::LaySheet(Vec2 p) {
     Vec2 at = p + Vec2{0, 50};
     sheet_->setPosition(at);
     ProbeAt(at);
-    StarAt(at);
+    ToolStar()->setPosition(at);
     if (!ProbeHits(Rect{D(138, 489), {350, 150}})) return;
-    ParkStar();
+    ParkToolStar();
     sheet_->setTag(0);
     sheet_->setOpacity(254);
     sheet_->setPosition(D(309, 589));
-    Tool_Complete_Particle(sheet_->position(), false);
+    StepDone(sheet_);
     cake_->run(Squash(0.85f, 1.15f));
-    hud_->play_vocal();
     auto raisePanel = [this] {
         audio().playEffect("Panel Entry.mp3");
         panel_->run(Seq(BackInOut(MoveTo(1.0f, panel_->position() + Vec2{0, 1000})), Call([this] {
@@ -1073,8 +1040,7 @@ void View::DragBoxItem(Vec2 p) {
     item->setPosition(p + Vec2{0, 50});
     ProbeAt(p + Vec2{0, 50});
     if (!ProbeHits(Rect{D(129, 473), {324, 170}})) return;
-    Tool_Complete_Particle(cake_->position(), false);
-    hud_->play_vocal();
+    StepDone(cake_);
     DraggingItem = false;
     item->setOpacity(0);
     boxParts_[PickedItem - 1]->run(ElasticInOut(ScaleTo(1.0f, 1), 0.3f));
@@ -1094,7 +1060,7 @@ void View::BuildShapes() {
     saltedDough_->setOpacity(0);
     shaker_ = AddChildSprite(content_, "SaltShaker", "Step7_LoatBottol.png", D(137, 830) - Vec2{1000, 0});
     shaker_->setOpacity(254);
-    salt_ = AddChildParticles(shaker_, "SaltParticle.plist", {115, 280}, ArtScale(), 0, false);
+    salt_ = AddParticles(shaker_, "SaltParticle.plist", {115, 280}, ArtScale(), 0, false);
     salt_->setRotation(-120);
     for (int i = 1; i <= 3; ++i) {
         Sprite* sheet = AddChildSprite(content_, Numbered("DoughSheet%d", i), Numbered("Step7_LoatAnim_%d.png", i),
@@ -1104,7 +1070,7 @@ void View::BuildShapes() {
     }
     pin_ = AddChildSprite(content_, "RollingPin", "BlushMake_Step5_Velan.png", D(319, 356) - Vec2{0, 1000});
     pin_->setOpacity(254);
-    sparkle_ = AddChildParticles(content_, "MagicParticle.plist", kParked, 1, 30, true);
+    sparkle_ = AddParticles(content_, "MagicParticle.plist", kParked, 1, 30, true);
     cutterPanel_ = AddChildSprite(content_, "CutterPanel", "Step7_Shap_Panel.png", D(320, 585) + Vec2{1500, 0});
     static constexpr Vec2 kCutters[4] = {{105, 593}, {249, 602}, {393, 589}, {534, 590}};
     for (int k = 1; k <= 4; ++k) {
@@ -1265,12 +1231,8 @@ void View::CutShape(Vec2 p) {
     cutter_->stopAllActions();
     cutter_->setOpacity(0);
     cutter_->setPosition(kParked);
-    for (const char* file : {"NewToolCompletionParticle.plist", "NewStarToomComptPart.plist"}) {
-        if (auto burst = CompletionMember(file)) {
-            burst->setPosition(D(320, 583));
-            burst->start();
-        }
-    }
+    Burst(Completion::NewTool, D(320, 583));
+    Burst(Completion::StarBurst, D(320, 583));
     for (int j = 0; j < 6; ++j) {
         blanks_[j]->setVisible(true);
         shapeCuts_[j]->setVisible(false);
@@ -1278,7 +1240,7 @@ void View::CutShape(Vec2 p) {
     sheets_[2]->run(Seq(BackInShift({1000, 0}), Call([this] {
                             audio().playEffect("Panel Entry.mp3");
                             colourPanel_->run(Seq(BackOut(MoveTo(0.5f, colourPanel_->position() + Vec2{0, 1000})),
-                                                  Call([this] { PeekStrip(strip_.view, 1.0f); })));
+                                                  Call([this] { PeekStrip(strip_.view); })));
                         })));
 }
 
@@ -1465,11 +1427,11 @@ void View::CutPartFour(int line) {
 void View::PolishPart(Vec2 p) {
     polisher_->setPosition(p + Vec2{0, 50});
     ProbeAt(p + Vec2{-85, -50});
-    StarAt(p + Vec2{-50, 0});
+    ToolStar()->setPosition(p + Vec2{-50, 0});
     if (!ProbeHits(shine_)) return;
     shine_->setOpacity(shine_->opacity() + 3);
     if (shine_->opacity() < 250) return;
-    ParkStar();
+    ParkToolStar();
     StopEffects();
     StepDone(shine_);
     polisher_->setTag(0);
@@ -1544,7 +1506,7 @@ void View::BuildPacking() {
     eat->setPosition(size.width / 2, size.height / 2);
     content_->addChild(eat, 2);
     eatTexture_ = eat.get();
-    crumbs_ = AddChildParticles(content_, "EatParticle.plist", kParked, 1, 30, false);
+    crumbs_ = AddParticles(content_, "EatParticle.plist", kParked, 1, 30, false);
     eatCaption_ = AddChildSprite(content_, "TapToEatCaption", "tap_To_Eat.png", D(300, 896), 20);
     eatCaption_->setScale(0);
 }

@@ -38,14 +38,9 @@ private:
     gw::Rect ProbeBox() const;
     bool ProbeHits(const gw::Rect& target) const { return ProbeBox().intersectsRect(target); }
     bool ProbeHits(gw::Node* target) const { return ProbeHits(target->boundingBox()); }
-    void StarAt(gw::Vec2 p);
-    void ParkStar();
-    gw::ParticleSystem* CompletionMember(const char* file) const;
     // The hand of HandHint moving from one spot to another, over and over.
     void CallIndication(gw::Vec2 from, gw::Vec2 to);
     void StopIndication();
-    // The strip's peek after `lead` seconds: scroll to its left end, then take touches; the background holds the lock.
-    void PeekStrip(gw::ScrollView* strip, float lead);
 
     // ---- step 1: cream cake ----
     void BuildCreamCake();
@@ -135,7 +130,6 @@ private:
     // Present in every step.
     gw::Sprite* tapHint_ = nullptr;
     gw::Sprite* handHint_ = nullptr;
-    gw::ParticleSystem* toolStar_ = nullptr;
 
     // Nodes of the step being built (a scene uses only its own step's ones).
     gw::Sprite* table_ = nullptr;

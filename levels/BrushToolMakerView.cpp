@@ -4,7 +4,6 @@
 #include "app/Sound.h"
 #include "engine/audio.h"
 #include "engine/progress_timer.h"
-#include "hud/SettingPanel.h"
 
 using namespace gw;
 using View = BrushToolMakerView;
@@ -284,8 +283,7 @@ void View::ChooseColour(int i) {
     colourFill4_ = ReplaceFill(colourFill4_, darkBrush4_, Numbered("Brush_Step4_Bottom_Color_%d.png", i),
                                "ColourFill4", {72, 204}, {0, 1}, {0, 1}, 1.0f);
     audio().playEffect("particle 2.mp3");
-    Tool_Complete_Particle({315, 490}, false);
-    hud_->play_vocal();
+    StepDoneAt({315, 490});
 }
 
 // ---- step 5: the box ----
@@ -297,17 +295,10 @@ void View::BoxBrush() {
     brush_->setOpacity(254);
     brush_->setPosition(brushShadow_->position());
     StepDone(brush_);
-    palettePanel_->run(Seq(BackOut(MoveBy(0.5f, {0, kOff})), Call([this] { ShowcasePalette(); })));
+    palettePanel_->run(Seq(BackOut(MoveBy(0.5f, {0, kOff})), Call([this] { PeekStrip(palette_.view); })));
 }
 
 void View::DropBrush() { SendHome(brush_, kBrushHome, kHomePulse); }
-
-void View::ShowcasePalette() {
-    ScrollView* strip = palette_.view;
-    // 2.05 s of input lock while the palette shows all its options.
-    background_->run(Seq(Delay(1.0f), Call([strip] { strip->setContentOffsetInDuration({0, 0}, 1.0f); }),
-                         Delay(1.05f), Call([strip] { strip->setTouchEnabled(true); })));
-}
 
 void View::ChoosePalette(int i) {
     TapSound();
@@ -318,8 +309,7 @@ void View::ChoosePalette(int i) {
     ProgressTimer*& fill = paletteStage == 1 ? boxFillBottom_ : boxFillTop_;
     fill = ReplaceFill(fill, brushBox_, Numbered(part.fillAsset, i), part.name, part.at, {1, 0}, {1, 0}, 0.5f);
     audio().playEffect("particle 2.mp3");
-    Tool_Complete_Particle(part.burst, false);
-    hud_->play_vocal();
+    StepDoneAt(part.burst);
 }
 
 void View::SwapPalette() {
@@ -333,7 +323,7 @@ void View::SwapPalette() {
                                    palette_.items[k - 1]->setTexture(Numbered("Brush_Step6_TopPanelTool_%d.png", k));
                            }),
                            Delay(1.0f), Sound("Panel Exit.mp3"), BackIn(MoveTo(0.5f, kPaletteHome)),
-                           Call([this] { ShowcasePalette(); })));
+                           Call([this] { PeekStrip(palette_.view); })));
 }
 
 void View::FinishLevel() {

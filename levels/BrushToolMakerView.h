@@ -47,8 +47,6 @@ private:
     void BoxBrush();
     void DropBrush();
     void ChoosePalette(int i);
-    // The palette scrolls from its right end to its left end, then takes swipes.
-    void ShowcasePalette();
     void SwapPalette();
     void FinishLevel();
 

@@ -66,13 +66,9 @@ void View::AddLevelNodes() {
 
 void View::ViewStart() {
     if (StepCount != 1) return;
-    ScrollView* strip = lashStrip_.view;
-    Sprite* background = background_;
     // Once the panel is up, the strip peeks from its right end to its left end while input stays locked.
-    lashPanel_->run(Seq(Sound("Panel Entry.mp3"), BackOut(MoveTo(0.5f, {319, 100})), Call([background, strip] {
-        background->run(Seq(Delay(1.0f), Call([strip] { strip->setContentOffsetInDuration({0, 0}, 1.0f); }),
-                            Delay(1.05f), Call([strip] { strip->setTouchEnabled(true); })));
-    })));
+    lashPanel_->run(Seq(Sound("Panel Entry.mp3"), BackOut(MoveTo(0.5f, {319, 100})),
+                        Call([this] { PeekStrip(lashStrip_.view); })));
 }
 
 void View::ChooseLash(int i) {

@@ -40,19 +40,19 @@ bool LevelBase::init() {
                                 10, true, 255, {1, 1}, Pulse(0.9f), false);
     }
 
-    AddParticles("BGParticle1.plist", {320, 850}, ArtScale(), 0);
-    AddParticles("BGStarParticle.plist", {320, 568}, ArtScale(), 20);
+    AddParticles(content_, "BGParticle1.plist", {320, 850}, ArtScale(), 0, true);
+    AddParticles(content_, "BGStarParticle.plist", {320, 568}, ArtScale(), 20, true);
 
     AddLevelNodes();
 
-    completion_[0] = AddParticles("ToolCompleteParticle.plist", kParked, ArtScale(), 30);
-    completion_[1] = AddParticles("NewStarToomComptPart.plist", kParked, ArtScale() * 1.5f, 30);
-    completion_[2] = AddParticles("RoundToolCompletionParticle.plist", kParked, ArtScale() * 1.5f, 30);
-    completion_[3] = AddParticles("NewToolCompletionParticle.plist", kParked, ArtScale() * 1.5f, 30);
+    completion_[0] = AddParticles(content_, "ToolCompleteParticle.plist", kParked, ArtScale(), 30, false);
+    completion_[1] = AddParticles(content_, "NewStarToomComptPart.plist", kParked, ArtScale() * 1.5f, 30, false);
+    completion_[2] = AddParticles(content_, "RoundToolCompletionParticle.plist", kParked, ArtScale() * 1.5f, 30, false);
+    completion_[3] = AddParticles(content_, "NewToolCompletionParticle.plist", kParked, ArtScale() * 1.5f, 30, false);
     bool portrait = screenSize.width < screenSize.height;
-    completion_[4] = AddParticles("fallingstar.plist", portrait ? Vec2{320, 1068} : Vec2{568, 820}, ArtScale(), 30);
-    completion_[5] = AddParticles("ToolStarParticle.plist", kParked, 1, 30);
-    for (int i = 0; i < 5; ++i) completion_[i]->stopSystem();
+    completion_[4] = AddParticles(content_, "fallingstar.plist", portrait ? Vec2{320, 1068} : Vec2{568, 820},
+                                  ArtScale(), 30, false);
+    completion_[5] = AddParticles(content_, "ToolStarParticle.plist", kParked, 1, 30, true);
     completion_[5]->start();
 
     scheduleOnce([this] { FirstStepEntry(); }, FirstStepDelay());
@@ -85,7 +85,8 @@ bool LevelBase::init() {
 // ---- touches ----
 
 bool LevelBase::onTouchesBegan(Touch* touch) {
-    if (InputLocked()) return true;
+    // The HUD hears a touch first; when it was Home, the dispatcher is already off and the level is left.
+    if (!Director::instance().dispatcher().isEnabled() || InputLocked()) return true;
     touchStart_ = LevelPoint(touch);
     Vec2 p = TouchPoint(touch);
     if (TestNext(p)) return true;
@@ -133,34 +134,38 @@ void LevelBase::ShowNext() {
 }
 
 void LevelBase::Tool_Complete_Particle(Vec2 pos, bool flag) {
-    auto burst = [this](int member, Vec2 at) {
-        completion_[member - 1]->setPosition(at);
-        completion_[member - 1]->start();
-    };
     if (flag) {
         audio().playEffect("cheer.mp3");
-        completion_[4]->start();
+        CompletionParticles(Completion::FallingStars)->start();
         return;
     }
     audio().playEffect("PARTICLE1.mp3");
     switch (randomInt(1, 3)) {
         case 1:
-            burst(1, pos);
+            Burst(Completion::ToolComplete, pos);
             break;
         case 2:
-            burst(2, {pos.x, pos.y + 30});
-            burst(3, pos);
+            Burst(Completion::StarBurst, {pos.x, pos.y + 30});
+            Burst(Completion::Round, pos);
             break;
         default:
-            burst(4, pos);
-            burst(2, pos);
+            Burst(Completion::NewTool, pos);
+            Burst(Completion::StarBurst, pos);
             break;
     }
 }
 
-void LevelBase::StepDone(Node* at) {
-    Tool_Complete_Particle(at->position(), false);
+void LevelBase::StepDone(Node* at) { StepDoneAt(at->position()); }
+
+void LevelBase::StepDoneAt(Vec2 pos) {
+    Tool_Complete_Particle(pos, false);
     hud_->play_vocal();
+}
+
+void LevelBase::Burst(Completion member, Vec2 pos) {
+    ParticleSystem* ps = CompletionParticles(member);
+    ps->setPosition(pos);
+    ps->start();
 }
 
 void LevelBase::LevelComplete() {
@@ -190,7 +195,7 @@ void LevelBase::MoveProbe(Vec2 at) { probe_->setPosition(at); }
 
 void LevelBase::ParkProbe() { probe_->setPosition(kParked); }
 
-void LevelBase::ParkToolStar() { completion_[5]->setPosition(kParked); }
+void LevelBase::ParkToolStar() { ToolStar()->setPosition(kParked); }
 
 bool LevelBase::ProbeMeets(const Rect& target) const { return probe_->boundingBox().intersectsRect(target); }
 
@@ -242,6 +247,11 @@ void LevelBase::PanelIn(Node* panel) { panel->run(Seq(Sound("Panel Entry.mp3"), 
 
 void LevelBase::PanelOut(Node* panel) { panel->run(Seq(Sound("Panel Exit.mp3"), BackOut(MoveBy(0.5f, {0, -1000})))); }
 
+void LevelBase::PeekStrip(ScrollView* strip, float lead) {
+    background_->run(Seq(Delay(lead), Call([strip] { strip->setContentOffsetInDuration({0, 0}, 1.0f); }), Delay(1.05f),
+                         Call([strip] { strip->setTouchEnabled(true); })));
+}
+
 // ---- actions ----
 
 ActionPtr LevelBase::IdleAction(const Idle& idle) {
@@ -273,6 +283,12 @@ std::string LevelBase::Numbered(const char* pattern, int n) {
     return buf;
 }
 
+std::string LevelBase::Numbered(const char* pattern, int a, int b) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, pattern, a, b);
+    return buf;
+}
+
 // ---- building ----
 
 Sprite* LevelBase::AddSprite(Node* parent, const std::string& name, const std::string& asset, Vec2 pos, int z,
@@ -290,10 +306,11 @@ Sprite* LevelBase::AddSprite(Node* parent, const std::string& name, const std::s
     return sprite.get();
 }
 
-ParticleSystem* LevelBase::AddParticles(const char* file, Vec2 pos, float scale, int z) {
+ParticleSystem* LevelBase::AddParticles(Node* parent, const char* file, Vec2 pos, float scale, int z, bool running) {
     auto ps = ParticleSystem::create(file);
     ps->setPosition(pos);
     ps->setScale(scale);
-    content_->addChild(ps, z);
+    parent->addChild(ps, z);
+    if (!running) ps->stopSystem();
     return ps.get();
 }

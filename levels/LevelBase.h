@@ -122,7 +122,7 @@ protected:
     virtual void TouchMoved(gw::Vec2 p) {}
     virtual void TouchEnded(gw::Touch* touch, gw::Vec2 p) {}
 
-    // The engine-facing handlers: lock test, conversion, Next, then the hooks above.
+    // The engine-facing handlers: the way-home and lock tests, conversion, Next, then the hooks above.
     bool onTouchesBegan(gw::Touch* touch);
     void onTouchesMoved(gw::Touch* touch);
     void onTouchesEnded(gw::Touch* touch);
@@ -149,6 +149,8 @@ protected:
     void Tool_Complete_Particle(gw::Vec2 pos, bool flag);
     // Particles at the finished item and the praise voice.
     void StepDone(gw::Node* at);
+    // The same at a point of the content layer.
+    void StepDoneAt(gw::Vec2 pos);
     // Cheer, falling stars and the HUD fanned out.
     void LevelComplete();
 
@@ -175,12 +177,22 @@ protected:
     // Entering: "Panel Entry.mp3" and up by 1000 in 0.5 s; leaving: "Panel Exit.mp3" and down by 1000.
     static void PanelIn(gw::Node* panel);
     static void PanelOut(gw::Node* panel);
+    // A strip that has just arrived, parked at its right end, scrolls to its left end (1 s) after `lead`
+    // seconds and takes touches once it has stopped; input stays locked meanwhile.
+    void PeekStrip(gw::ScrollView* strip, float lead = 1.0f);
 
     // ---- actions ----
     static gw::ActionPtr IdleAction(const Idle& idle);
     // Scale to (sx, sy), to (sy, sx), back to 1, 0.15 s each.
     static gw::ActionPtr Squash(float sx, float sy);
     static std::string Numbered(const char* pattern, int n);
+    // Two numbers, e.g. category and variant: "BagView_SubThumb_%d_%d.png".
+    static std::string Numbered(const char* pattern, int a, int b);
+
+    // ---- particles ----
+    // A particle system in parent's space: emitting from creation on, or (running false) stopped until started.
+    gw::ParticleSystem* AddParticles(gw::Node* parent, const char* file, gw::Vec2 pos, float scale, int z,
+                                     bool running);
 
     // ---- layout tables ----
     template <class Level>
@@ -205,15 +217,19 @@ protected:
     gw::Sprite* probe_ = nullptr;
     gw::Vec2 touchStart_;  // level-layer space, stored by every accepted touch-began
 
+    // The completion set, made after AddLevelNodes(), so a level reaches it from FirstStepEntry() on.
+    enum class Completion { ToolComplete, StarBurst, Round, NewTool, FallingStars, ToolStar };
+    gw::ParticleSystem* CompletionParticles(Completion member) const { return completion_[int(member)]; }
+    // Moves a completion burst to pos and starts it.
+    void Burst(Completion member, gw::Vec2 pos);
     // The running star trail that follows dragged tools (off-screen until a level moves it).
-    gw::ParticleSystem* ToolStar() const { return completion_[5]; }
+    gw::ParticleSystem* ToolStar() const { return CompletionParticles(Completion::ToolStar); }
     void ParkToolStar();
 
 private:
     static std::string Text(const char* s) { return s ? s : ""; }
     gw::Sprite* AddSprite(gw::Node* parent, const std::string& name, const std::string& asset, gw::Vec2 pos,
                           int z, bool hidden, int opacity, gw::Vec2 scale, const Idle& idle, bool flipY);
-    gw::ParticleSystem* AddParticles(const char* file, gw::Vec2 pos, float scale, int z);
     bool TestNext(gw::Vec2 p);
 
     // The completion set: 1 tool complete, 2 star burst, 3 round, 4 new tool, 5 falling stars, 6 tool star.

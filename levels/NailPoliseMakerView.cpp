@@ -6,7 +6,6 @@
 #include "app/Globals.h"
 #include "app/Sound.h"
 #include "engine/audio.h"
-#include "hud/SettingPanel.h"
 
 using namespace gw;
 using View = NailPoliseMakerView;
@@ -81,14 +80,9 @@ void View::AddLevelNodes() {
     bowlMix_->run(RepeatForever(
         Animate({"NailP_Step3_BowlAnim_1.png", "NailP_Step3_BowlAnim_2.png", "NailP_Step3_BowlAnim_3.png"}, 0.3f)));
 
-    auto water = ParticleSystem::create("TapWater.plist");
-    water->setName("TapWaterFx");
-    water->setPosition(24, 261);
-    water->setRotation(75);
-    water->setScale(ArtScale());
-    water->stopSystem();
-    waterJug_->addChild(water, 30);
-    tapWaterFx_ = water.get();
+    tapWaterFx_ = AddParticles(waterJug_, "TapWater.plist", {24, 261}, ArtScale(), 30, false);
+    tapWaterFx_->setName("TapWaterFx");
+    tapWaterFx_->setRotation(75);
 
     static constexpr LayoutNode<View> kBottle[] = {
         {.name = "SpoonMix", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {498 + kPark, 414}, .opacity = 254,
@@ -107,13 +101,8 @@ void View::AddLevelNodes() {
     Size box = polishBox_->contentSize();
     boxFront_->setPosition(box.width / 2, box.height / 2);
 
-    auto drops = ParticleSystem::create("Liq_Drop.plist");
-    drops->setName("LiquidDropFx");
-    drops->setPosition(453, 748);
-    drops->setScale(ArtScale());
-    drops->stopSystem();
-    content_->addChild(drops, 30);
-    liquidDropFx_ = drops.get();
+    liquidDropFx_ = AddParticles(content_, "Liq_Drop.plist", {453, 748}, ArtScale(), 30, false);
+    liquidDropFx_->setName("LiquidDropFx");
 
     static constexpr LayoutNode<View> kShape[] = {
         {.name = "CutItem", .asset = "NailP_Step5_CutItem_1.png", .pos = {320 + kPark, 485}, .slot = &View::cutItem_},
@@ -229,16 +218,8 @@ void View::WhichStepEnter() {
         case 8:
             // Once the palette is up it slides from its right end to its left end while input stays locked.
             polishBox_->run(Seq(MoveTo(0.5f, {313, 462}), Call([this] {
-                                    colourPanel_->run(Seq(BackOut(MoveBy(0.5f, {0, kPark})), Call([this] {
-                                                              ScrollView* strip = colourStrip_.view;
-                                                              background_->run(Seq(
-                                                                  Delay(1.0f),
-                                                                  Call([strip] {
-                                                                      strip->setContentOffsetInDuration({0, 0}, 1.0f);
-                                                                  }),
-                                                                  Delay(1.05f),
-                                                                  Call([strip] { strip->setTouchEnabled(true); })));
-                                                          })));
+                                    colourPanel_->run(Seq(BackOut(MoveBy(0.5f, {0, kPark})),
+                                                          Call([this] { PeekStrip(colourStrip_.view); })));
                                 })));
             break;
         default:
@@ -250,12 +231,6 @@ void View::NextStep() {
     ++step;
     scheduleOnce([this] { WhichStepEnter(); }, 0.5f);
 }
-
-void View::StepDoneAt(Vec2 pos) {
-    Tool_Complete_Particle(pos, false);
-    hud_->play_vocal();
-}
-
 
 // ---- step 1: scoop ----
 

@@ -23,7 +23,6 @@ private:
     void WhichStepEnter();
     // The current step's last callback: the next step enters 0.5 s later.
     void NextStep();
-    void StepDoneAt(gw::Vec2 pos);
 
     // Step 1: the spoon scoops a piece of cake into the bowl.
     void PickScoopSpoon();

@@ -354,13 +354,16 @@ void View::AddLevelNodes() {
     spiceSpoon_ = piece(panelTools_[4], "SpiceSpoon", "BoxMk_PanelTool_Hot_Masala_Spoon.png", {140, 159});
 
     // Streams (stopped until a pour starts them) and the oven's steam.
-    flourStream_ = AddStream(content_, "pourFlour.plist", {374, 587});
-    sugarStream_ = AddStream(useTools_[1], "SugarParticle.plist", {103, 274});
+    auto stream = [this](Node* parent, const char* file, Vec2 pos) {
+        return AddParticles(parent, file, pos, ArtScale(), 30, false);
+    };
+    flourStream_ = stream(content_, "pourFlour.plist", {374, 587});
+    sugarStream_ = stream(useTools_[1], "SugarParticle.plist", {103, 274});
     sugarStream_->setRotation(-150);
-    spiceStream_ = AddStream(content_, "HotPowderPart.plist", {374, 550});
-    milkStream_ = AddStream(content_, "MilkDrop.plist", {330, 651});
-    batterStream_ = AddStream(content_, "BowlLiqDropPart.plist", {240, 504});
-    ovenSteam_ = AddStream(content_, "OvenParticle.plist", {272, 777});
+    spiceStream_ = stream(content_, "HotPowderPart.plist", {374, 550});
+    milkStream_ = stream(content_, "MilkDrop.plist", {330, 651});
+    batterStream_ = stream(content_, "BowlLiqDropPart.plist", {240, 504});
+    ovenSteam_ = stream(content_, "OvenParticle.plist", {272, 777});
     ovenSteam_->setLocalZOrder(2);
 
     // Scrolling panels: they show their right end until they arrive.
@@ -387,15 +390,6 @@ void View::AddLevelNodes() {
         styleStrip_.items[i - 1]->setTag(2000 + i);
         styleStrip_.items[i - 1]->setScale(0.85f);
     }
-}
-
-ParticleSystem* View::AddStream(Node* parent, const char* file, Vec2 pos) {
-    auto ps = ParticleSystem::create(file);
-    ps->setPosition(pos);
-    ps->setScale(ArtScale());
-    parent->addChild(ps, 30);
-    ps->stopSystem();
-    return ps.get();
 }
 
 // ---- frame ----
@@ -442,17 +436,6 @@ void View::HideIndication() {
     handHint_->stopAllActions();
     handHint_->setRotation(0);
     handHint_->setPosition(kParked);
-}
-
-void View::Praise(Vec2 pos) {
-    Tool_Complete_Particle(pos, false);
-    hud_->play_vocal();
-}
-
-
-void View::StripArrived(ScrollView* strip) {
-    background_->run(Seq(Delay(1.0f), Call([strip] { strip->setContentOffsetInDuration({0, 0}, 1.0f); }),
-                         Delay(1.05f), Call([strip] { strip->setTouchEnabled(true); })));
 }
 
 void View::NextPressed() {
@@ -580,7 +563,7 @@ void View::Pour(int tool) {
                      use->stopActionByTag(kMotionTag);
                      stream->stopSystem();
                      audio().stopAllEffects();
-                     Praise(mixBowl_->position() + Vec2{0, 20});
+                     StepDoneAt(mixBowl_->position() + Vec2{0, 20});
                      if (tool == 1 || tool == 2 || tool == 5)
                          panelTools_[tool - 1]->run(BackIn(MoveBy(0.5f, {1000, 0})));
                  }),
@@ -603,7 +586,7 @@ void View::CrackEgg() {
                  }),
                  Delay(1), Call([this] {
                      eggAnim_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
-                     Praise(mixBowl_->position() + Vec2{0, 20});
+                     StepDoneAt(mixBowl_->position() + Vec2{0, 20});
                      ++ToolIndex;
                      ToolCome();
                  })));
@@ -851,7 +834,7 @@ void View::Bake() {
 }
 
 void View::BakeDone() {
-    Praise(BakeItem()->position());
+    StepDone(BakeItem());
     oven_->run(BackIn(MoveBy(0.5f, {1000, 0})));
     ovenDoor_->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})),
                        Call([this] { ovenDoor_->setTexture("BoxMk_Step8_Ovan_Door_1.png"); })));
@@ -891,7 +874,7 @@ void View::SpreadCream(Vec2 p) {
 
 void View::CreamDone(Sprite* cream) {
     audio().stopAllEffects();
-    Praise(cream->position());
+    StepDone(cream);
     ParkToolStar();
     cream->setOpacity(255);
     creamKnife_->setTag(0);
@@ -946,7 +929,7 @@ void View::DragDecoration(Vec2 p) {
 }
 
 void View::PlaceDecoration() {
-    Praise(cream1_->position());
+    StepDone(cream1_);
     DecorDragging = false;
     decors_[DecorSel - 1]->setOpacity(0);
     boxDecors_[DecorSel - 1]->run(Elastic(ScaleTo(1, 1)));
@@ -1033,7 +1016,7 @@ void View::Crush() {
     };
     hammer_->run(Seq(strike(), strike()));
     background_->run(Seq(Delay(3), Call([this] {
-                             Praise(mortar_->position());
+                             StepDone(mortar_);
                              audio().playEffect("Tool Entry & Exit 1.mp3");
                              hammer_->run(BackIn(MoveBy(0.5f, {1000, 0})));
                              mortar_->run(Seq(Spawn(MoveBy(1, {0, 500}), ScaleTo(1, 0.7f)), Call([this] {
@@ -1053,7 +1036,7 @@ void View::DropCandy() {
     mortarCandy_->run(Seq(MoveBy(1, {0, -200}), Call([this] {
                               meltColor1_->setOpacity(255);
                               mortarCandy_->setVisible(false);
-                              Praise({326, 762});
+                              StepDoneAt({326, 762});
                               mortar_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
                               lighter_->run(Seq(Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"),
                                                 BackIn(MoveBy(0.5f, {1000, 0})), FadeTo(1, 255)));
@@ -1075,7 +1058,7 @@ void View::DragLighter(Vec2 p) {
 
 void View::LightCandle() {
     roundHint_->setVisible(false);
-    Praise(roundHint_->position());
+    StepDone(roundHint_);
     lighter_->setTag(0);
     lighter_->setOpacity(254);
     candleFlame_->setVisible(true);
@@ -1085,7 +1068,7 @@ void View::LightCandle() {
                              meltColor2_->run(FadeTo(4, 255));
                          }),
                          Delay(4), Call([this] {
-                             Praise({324, 769});
+                             StepDoneAt({324, 769});
                              burner_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {1000, 0}))));
                              meltBowl_->run(Seq(Delay(0.5f), Spawn(MoveTo(0.5f, {137, 649}), ScaleTo(0.5f, 0.55f)),
                                                 Call([this] { CallIndication(meltBowl_->position(), {322, 768}); }),
@@ -1127,7 +1110,7 @@ void View::PourIntoMould() {
                        }),
                        Delay(4), Call([this] {
                            audio().stopAllEffects();
-                           Praise(lipstick_->position());
+                           StepDone(lipstick_);
                        }),
                        RotateBy(0.5f, -75), BackIn(MoveTo(0.5f, {237 - 1000, 881})), Call([this] {
                            BakeNumber = 2;
@@ -1223,7 +1206,7 @@ void View::StoveStirred() {
     ParkToolStar();
     stoveMix_->stopAllActions();
     stoveMix_->setScale(1);
-    Praise(stoveBowl_->position());
+    StepDone(stoveBowl_);
     spoon_->setTag(0);
     spoon_->setOpacity(254);
     spoon_->run(Seq(BackIn(MoveTo(0.5f, {485 + 1000, 939})), Call([this] {
@@ -1290,7 +1273,7 @@ void View::PourMixture() {
                             stoveMix_->run(Seq(Spawn(JumpBy(0.5f, {0, 0}, 30, 1), MoveTo(0.5f, {475, 311})),
                                                Call([this] {
                                                    colorBase_->run(BackOut(ScaleTo(0.5f, 1)));
-                                                   Praise(colorBowl_->position());
+                                                   StepDone(colorBowl_);
                                                }),
                                                Hide()));
                         }),
@@ -1317,7 +1300,7 @@ void View::AddColour() {
     colorDrop_->run(Seq(Spawn(ScaleTo(0.5f, 1), MoveBy(0.5f, {0, -50})), Call([this] {
                             audio().playEffect("Drop.mp3");
                             colorInBowl_->run(BackOut(ScaleTo(0.5f, 1)));
-                            Praise(colorBowl_->position());
+                            StepDone(colorBowl_);
                             colorTool_->run(
                                 Seq(Delay(0.3f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {-1000, 0}))));
                             spoon_->setPosition(485 + 1000, 939);
@@ -1354,7 +1337,7 @@ void View::ColourStirred() {
     ParkToolStar();
     colorSwirl_->stopAllActions();
     colorSwirl_->setScale(1);
-    Praise(colorBowl_->position());
+    StepDone(colorBowl_);
     spoon_->setTag(0);
     spoon_->setOpacity(254);
     spoon_->run(Seq(BackIn(MoveTo(0.5f, {485 + 1000, 939})), Call([this] {
@@ -1390,7 +1373,7 @@ void View::MakePowder() {
     ParkToolStar();
     colorPowder_->stopAllActions();
     colorPowder_->setScale(1);
-    Praise(colorBowl_->position());
+    StepDone(colorBowl_);
     powderTool_->setTag(0);
     powderTool_->setOpacity(254);
     colorBowl_->run(MoveTo(0.5f, colorBowl_->position() - Vec2{1000, 0}));
@@ -1409,7 +1392,7 @@ void View::PressBlush() {
     blushPowder1_->setScale(0);
     audio().stopAllEffects();
     ParkToolStar();
-    Praise(blushBase_->position());
+    StepDone(blushBase_);
     powderTool_->setTag(0);
     powderTool_->setOpacity(254);
     powderTool_->run(Seq(BackIn(MoveTo(0.5f, {522 + 1000, 762})), Call([this] {
@@ -1457,14 +1440,14 @@ void View::CleanDust() {
     blushDust_->setOpacity(0);
     audio().stopAllEffects();
     ParkToolStar();
-    Praise(blushBase_->position());
+    StepDone(blushBase_);
     cleaner_->setTag(0);
     cleaner_->setOpacity(254);
     cleaner_->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})), Call([this] {
                           blushBase_->run(MoveBy(1, {0, 80}));
                           audio().playEffect("Panel Entry.mp3");
                           colorPanel_->run(Seq(BackOut(MoveBy(0.5f, {0, 1000})),
-                                               Call([this] { StripArrived(colorStrip_.view); })));
+                                               Call([this] { PeekStrip(colorStrip_.view); })));
                       })));
 }
 
@@ -1492,7 +1475,7 @@ void View::ChooseColour(int e, Vec2 at) {
                         blushBase_->run(Squash(1.05f, 0.98f));
                         blushColorLayer_->setVisible(true);
                         blushColorLayer_->setTexture(Numbered("BoxMk_Step_16_UseColor_%d.png", e));
-                        Praise(blushBase_->position());
+                        StepDone(blushBase_);
                     }),
                     RemoveSelf()));
 }
@@ -1523,7 +1506,7 @@ void View::DragBoxItem(Sprite* item, Sprite* slot, Vec2 p) {
     slot->setVisible(true);
     slot->stopAllActions();
     slot->setColor({255, 255, 255});
-    Praise(slot->position());
+    StepDone(slot);
     if (boxLipstick_->opacity() == 0 && boxBlush_->opacity() == 0) BoxFilled();
 }
 
@@ -1537,7 +1520,7 @@ void View::BoxFilled() {
     boxPanel_->run(Seq(Delay(1), Sound("Tool Entry & Exit 1.mp3"), BackIn(MoveBy(0.5f, {0, -1000})), Delay(0.5f),
                        Sound("Panel Entry.mp3"), Call([this] {
                            stylePanel_->run(Seq(BackOut(MoveBy(0.5f, {0, 1000})),
-                                                Call([this] { StripArrived(styleStrip_.view); })));
+                                                Call([this] { PeekStrip(styleStrip_.view); })));
                        })));
 }
 
@@ -1550,7 +1533,7 @@ void View::ChooseStyle(int f) {
     Sprite* decor = boxDecors_[f - 1];
     decor->setTexture("BoxMk_Step_17_BoxUseItm_" + std::to_string(f) + "_" + std::to_string(StyleVariant) + ".png");
     decor->setOpacity(254);
-    Praise(f == 2 ? cream2_->position() : kStyleBurst[f - 1]);
+    StepDoneAt(f == 2 ? cream2_->position() : kStyleBurst[f - 1]);
     for (int k = 0; k < 5; ++k)
         if (boxDecors_[k]->opacity() != 254) return;
     if (!nextButton_->isVisible()) nextButton_->setVisible(true);

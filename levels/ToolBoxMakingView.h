@@ -23,11 +23,6 @@ private:
     void WhichStepEnter();
     void CallIndication(gw::Vec2 from, gw::Vec2 to);
     void HideIndication();
-    // Completion particles at pos and the praise voice.
-    void Praise(gw::Vec2 pos);
-    gw::ParticleSystem* AddStream(gw::Node* parent, const char* file, gw::Vec2 pos);
-    // A scrolling panel that has arrived: it peeks from its right end to its left end, then takes touches.
-    void StripArrived(gw::ScrollView* strip);
 
     // ---- step 1: batter ----
     void ToolCome();
