@@ -84,6 +84,8 @@ void EventDispatcher::touchBegan(int id, Vec2 viewPx) {
             act.claimed.push_back({keepNode, e.listener});
             if (e.listener->swallow) break;
         }
+        // A listener that switched input off (leaving the scene) ends the delivery here.
+        if (!enabled_) break;
     }
     if (!act.claimed.empty()) active_.push_back(std::move(act));
 }

@@ -85,8 +85,7 @@ bool LevelBase::init() {
 // ---- touches ----
 
 bool LevelBase::onTouchesBegan(Touch* touch) {
-    // The HUD hears a touch first; when it was Home, the dispatcher is already off and the level is left.
-    if (!Director::instance().dispatcher().isEnabled() || InputLocked()) return true;
+    if (InputLocked()) return true;
     touchStart_ = LevelPoint(touch);
     Vec2 p = TouchPoint(touch);
     if (TestNext(p)) return true;

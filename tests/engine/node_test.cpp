@@ -121,6 +121,25 @@ TEST_F(DirectorFixture, TouchesGoFrontMostFirstAndSwallowStopsThem) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(DirectorFixture, AListenerThatSwitchesInputOffEndsTheDelivery) {
+    auto scene = Scene::create();
+    auto back = Node::create(), front = Node::create();
+    scene->addChild(back, 0);
+    scene->addChild(front, 20);
+    std::vector<std::string> heard;
+    auto& ev = Director::instance().dispatcher();
+    ev.addTouchListener(back.get(), {.onBegan = [&](Touch*) { heard.push_back("back"); return true; }});
+    ev.addTouchListener(front.get(), {.onBegan = [&](Touch*) {
+                                          heard.push_back("front");
+                                          Director::instance().dispatcher().setEnabled(false);
+                                          return true;
+                                      }});
+    Director::instance().runWithScene(scene);
+    ev.touchBegan(0, {10, 10});
+    EXPECT_EQ(heard, (std::vector<std::string>{"front"}));
+    ev.setEnabled(true);
+}
+
 TEST_F(DirectorFixture, TouchLocationIsInDesignSpaceWithYUp) {
     auto& d = Director::instance();
     d.setWindowSize({720, 1280});
