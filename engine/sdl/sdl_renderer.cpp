@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
@@ -114,8 +115,13 @@ public:
         SDL_DestroyRenderer(sdl_);
     }
 
-    int outputWidth() const override { return bound_ ? bound_->width() : windowSize().first; }
-    int outputHeight() const override { return bound_ ? bound_->height() : windowSize().second; }
+    int outputWidth() const override { return bound_ ? bound_->width() : frameArea().w; }
+    int outputHeight() const override { return bound_ ? bound_->height() : frameArea().h; }
+
+    void setViewport(SDL_Rect r) {
+        flush();
+        viewport_ = r;
+    }
 
     void beginFrame(Color4F clear) override {
         flush();
@@ -149,7 +155,12 @@ public:
             SDL_SetRenderTarget(sdl_, nullptr);
             SDL_RenderSetClipRect(sdl_, nullptr);
             SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+            if (frameArea_.w != windowW_ || frameArea_.h != windowH_) {
+                // Letterboxed: black bars around the frame.
+                SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+                SDL_RenderClear(sdl_);
+            }
+            SDL_RenderCopy(sdl_, frame_, nullptr, &frameArea_);
         }
         SDL_RenderPresent(sdl_);
         lastDrawCalls_ = drawCalls_;
@@ -200,13 +211,29 @@ public:
     bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) override {
         if (!haveFrame_) return false;
         flush();
-        if (SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h) != 0) return false;
-        rgba.resize(static_cast<size_t>(w) * h * 4);
+        std::vector<uint8_t> frame(static_cast<size_t>(frameArea_.w) * frameArea_.h * 4);
         SDL_SetRenderTarget(sdl_, frame_);
-        int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4);
+        int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, frame.data(), frameArea_.w * 4);
         SDL_SetRenderTarget(sdl_, bound_ ? bound_->sdl() : frame_);
-        if (rc != 0) logWarning("reading the frame back failed: %s", SDL_GetError());
-        return rc == 0;
+        if (rc != 0) {
+            logWarning("reading the frame back failed: %s", SDL_GetError());
+            return false;
+        }
+        w = windowW_;
+        h = windowH_;
+        if (frameArea_.w == w && frameArea_.h == h) {
+            rgba = std::move(frame);
+            return true;
+        }
+        // The window as shown: opaque black with the frame in its place.
+        rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+        const size_t row = static_cast<size_t>(frameArea_.w) * 4;
+        for (int y = 0; y < frameArea_.h; ++y)
+            std::copy_n(frame.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                        rgba.begin() + static_cast<std::ptrdiff_t>((static_cast<size_t>(y + frameArea_.y) * w +
+                                                                    static_cast<size_t>(frameArea_.x)) * 4));
+        return true;
     }
 
     int drawCallsLastFrame() const override { return lastDrawCalls_; }
@@ -229,14 +256,27 @@ private:
         return {w, h};
     }
 
+    // Where the frame goes in the window: the viewport when one is set and fits, else the whole window.
+    SDL_Rect frameArea() const {
+        auto [w, h] = windowSize();
+        const SDL_Rect& v = viewport_;
+        bool fits = v.w > 0 && v.h > 0 && v.x >= 0 && v.y >= 0 && v.x + v.w <= w && v.y + v.h <= h;
+        return fits ? v : SDL_Rect{0, 0, w, h};
+    }
+
     void ensureFrameTexture() {
         auto [w, h] = windowSize();
-        if (frame_ && frameW_ == w && frameH_ == h) return;
+        SDL_Rect area = frameArea();
+        windowW_ = w;
+        windowH_ = h;
+        if (frame_ && frameArea_.w == area.w && frameArea_.h == area.h) {
+            frameArea_ = area;
+            return;
+        }
         if (frame_) SDL_DestroyTexture(frame_);
         SDL_SetRenderTarget(sdl_, nullptr);
-        frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        frameW_ = w;
-        frameH_ = h;
+        frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        frameArea_ = area;
         haveFrame_ = false;
     }
 
@@ -314,7 +354,9 @@ private:
     SDL_Renderer* sdl_;
     bool customBlend_;
     SDL_Texture* frame_ = nullptr;
-    int frameW_ = 0, frameH_ = 0;
+    SDL_Rect viewport_{0, 0, 0, 0};   // as the host asked; empty: the whole window
+    SDL_Rect frameArea_{0, 0, 0, 0};  // where the current frame texture goes, window pixels
+    int windowW_ = 0, windowH_ = 0;   // the window's output size when the frame began
     bool haveFrame_ = false;
     SdlTarget* bound_ = nullptr;
     Rect clip_;
@@ -376,6 +418,10 @@ std::unique_ptr<Renderer> createSdlRenderer(SDL_Window* window, bool vsync, std:
     }
     logWarning("no SDL renderer could be created: %s", SDL_GetError());
     return nullptr;
+}
+
+void setSdlViewport(Renderer& renderer, int x, int y, int width, int height) {
+    if (auto* sdl = dynamic_cast<SdlRenderer*>(&renderer)) sdl->setViewport({x, y, width, height});
 }
 
 bool sdlInitVideoOffscreen() {

@@ -14,6 +14,12 @@ namespace gw {
 // whichDriver, when given, receives the name of the SDL driver in use.
 std::unique_ptr<Renderer> createSdlRenderer(SDL_Window* window, bool vsync, std::string* whichDriver = nullptr);
 
+// Confines the frames of a renderer made by createSdlRenderer to a rectangle of its window (output
+// pixels, origin top-left); the rest of the window shows black. The renderer's output size is then the
+// rectangle's, drawing and clip rectangles are in its pixels, and readPixels still returns the whole
+// window, bars included. An empty rectangle gives the whole window again; other renderers ignore it.
+void setSdlViewport(Renderer& renderer, int x, int y, int width, int height);
+
 // Starts SDL's video subsystem on the offscreen driver (no display needed). GL renderers still work
 // there through Mesa's EGL, so headless runs draw exactly like the window; create the window hidden.
 bool sdlInitVideoOffscreen();

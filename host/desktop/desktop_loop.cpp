@@ -1,5 +1,8 @@
 // Desktop host: the mouse's left button is one finger, touch screens give real fingers, Escape,
 // Backspace and the Android back key are Back, minimising and restoring are background and foreground.
+// A landscape window letterboxes the game (see game_viewport.h): a press outside the game's column is
+// ignored, while a finger already down that slides out is held at the column's edge, so it still
+// ends where the game can see it.
 #include "host/desktop/desktop_loop.h"
 
 #include <SDL.h>
@@ -18,6 +21,7 @@
 #include "engine/platform.h"
 #include "engine/render_texture.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "host/desktop/game_viewport.h"
 #include "host/desktop/host_log.h"
 #include "host/desktop/host_services.h"
 #include "host/desktop/host_setup.h"
@@ -42,8 +46,12 @@ std::string replayFlags(const HostOptions& o, int width, int height) {
 
 class DesktopHost {
 public:
-    DesktopHost(const HostOptions& o, SDL_Window* w, gw::Renderer& r) : opts_(o), window_(w), renderer_(r) {
-        if (!o.record.empty()) recorder_.emplace(o.record, replayFlags(o, r.outputWidth(), r.outputHeight()));
+    // viewport: the game's part of the window, in the renderer's output pixels.
+    DesktopHost(const HostOptions& o, SDL_Window* w, gw::Renderer& r, GameViewport viewport, int outputWidth,
+                int outputHeight)
+        : opts_(o), window_(w), renderer_(r), viewport_(viewport), outputWidth_(outputWidth),
+          outputHeight_(outputHeight) {
+        if (!o.record.empty()) recorder_.emplace(o.record, replayFlags(o, outputWidth, outputHeight));
     }
 
     void run() {
@@ -72,16 +80,17 @@ public:
     }
 
 private:
-    // Window coordinates -> renderer output pixels (they differ on high-density screens).
+    // Window coordinates -> the window's output pixels (they differ on high-density screens).
     gw::Vec2 toPixels(float x, float y) const {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
-        return {x * static_cast<float>(renderer_.outputWidth()) / static_cast<float>(std::max(ww, 1)),
-                y * static_cast<float>(renderer_.outputHeight()) / static_cast<float>(std::max(wh, 1))};
+        return {x * static_cast<float>(outputWidth_) / static_cast<float>(std::max(ww, 1)),
+                y * static_cast<float>(outputHeight_) / static_cast<float>(std::max(wh, 1))};
     }
 
     enum Phase { kBegan, kMoved, kEnded };
 
+    // px: viewport pixels, the director's window.
     void touch(int id, Phase phase, gw::Vec2 px) {
         gw::Director& d = gw::Director::instance();
         // The recorder keeps the one finger the runner replays; its canvas point is taken before the
@@ -124,28 +133,37 @@ private:
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !mouseDown_) {
+                    gw::Vec2 px = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                    std::optional<gw::Vec2> at = viewport_.toViewport(px);
+                    if (!at) break;
                     mouseDown_ = true;
-                    touch(0, kBegan, toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    touch(0, kBegan, *at);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
-                    touch(0, kMoved, toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    touch(0, kMoved, viewport_.clampedToViewport(
+                                         toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && mouseDown_) {
                     mouseDown_ = false;
-                    touch(0, kEnded, toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    touch(0, kEnded, viewport_.clampedToViewport(
+                                         toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
                 }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                gw::Vec2 px{e.tfinger.x * static_cast<float>(renderer_.outputWidth()),
-                            e.tfinger.y * static_cast<float>(renderer_.outputHeight())};
-                int id = fingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+                gw::Vec2 window{e.tfinger.x * static_cast<float>(outputWidth_),
+                                e.tfinger.y * static_cast<float>(outputHeight_)};
+                bool down = e.type == SDL_FINGERDOWN;
+                std::optional<gw::Vec2> inside = viewport_.toViewport(window);
+                if (down && !inside) break;
+                int id = fingerId(e.tfinger.fingerId, down);
                 if (id < 0) break;
-                touch(id, e.type == SDL_FINGERDOWN ? kBegan : e.type == SDL_FINGERUP ? kEnded : kMoved, px);
+                touch(id, down ? kBegan : e.type == SDL_FINGERUP ? kEnded : kMoved,
+                      inside ? *inside : viewport_.clampedToViewport(window));
                 if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
                 break;
             }
@@ -181,6 +199,8 @@ private:
     const HostOptions& opts_;
     SDL_Window* window_;
     gw::Renderer& renderer_;
+    GameViewport viewport_;
+    int outputWidth_, outputHeight_;  // the whole window's output pixels
     std::optional<TouchRecorder> recorder_;
     std::map<SDL_FingerID, int> fingers_;
     bool mouseDown_ = false;
@@ -209,8 +229,16 @@ int runDesktop(const HostOptions& opts) {
     }
     createApplication();
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow("Glitter Workshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          opts.windowWidth, opts.windowHeight, flags);
+    int width = opts.windowWidth, height = opts.windowHeight;
+    // Full screen starts at the screen's size: without a window manager to honour the full-screen
+    // request (a bare X server) the window still covers the screen SDL reports.
+    SDL_DisplayMode desktop;
+    if (opts.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        width = desktop.w;
+        height = desktop.h;
+    }
+    SDL_Window* window = SDL_CreateWindow("Glitter Workshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, flags);
     if (!window) {
         std::fprintf(stderr, "glitter: cannot create the window: %s\n", SDL_GetError());
         SDL_Quit();
@@ -224,7 +252,12 @@ int runDesktop(const HostOptions& opts) {
         SDL_Quit();
         return 1;
     }
-    gw::logDebug("host", "renderer %s, %dx%d pixels", driver.c_str(), renderer->outputWidth(), renderer->outputHeight());
+    // Before a viewport is set the renderer's output is the whole window.
+    const int outputWidth = renderer->outputWidth(), outputHeight = renderer->outputHeight();
+    const GameViewport viewport = gameViewport(outputWidth, outputHeight);
+    gw::setSdlViewport(*renderer, viewport.x, viewport.y, viewport.width, viewport.height);
+    gw::logDebug("host", "renderer %s, %dx%d pixels, game %dx%d at %d,%d", driver.c_str(), outputWidth, outputHeight,
+                 viewport.width, viewport.height, viewport.x, viewport.y);
     gw::setCurrentRenderer(renderer.get());  // render textures draw through it
 
     gw::setAudioEngine(gw::createSdlAudioEngine(opts.assetsDir));
@@ -235,9 +268,9 @@ int runDesktop(const HostOptions& opts) {
     gw::setOpenURLHandler([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) gw::logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
     });
-    launchGame({static_cast<float>(renderer->outputWidth()), static_cast<float>(renderer->outputHeight())});
+    launchGame({static_cast<float>(viewport.width), static_cast<float>(viewport.height)});
 
-    DesktopHost(opts, window, *renderer).run();
+    DesktopHost(opts, window, *renderer, viewport, outputWidth, outputHeight).run();
 
     shutdownGame();
     gw::audio().end();

@@ -31,6 +31,9 @@ public:
 
 }  // namespace
 
+OffscreenView::OffscreenView(int windowWidth, int windowHeight)
+    : windowWidth_(windowWidth), windowHeight_(windowHeight), viewport_(gameViewport(windowWidth, windowHeight)) {}
+
 OffscreenView::~OffscreenView() {
     if (gw::currentRenderer() == renderer_.get()) gw::setCurrentRenderer(nullptr);
     renderer_.reset();
@@ -41,19 +44,19 @@ gw::Renderer* OffscreenView::renderer(std::string* error) {
     if (renderer_) return renderer_.get();
     if (!failed_) {
         failed_ = true;
-        gw::Size win = gw::Director::instance().windowSize();
         DriverStartup driverStartup;
         if (!SDL_WasInit(SDL_INIT_VIDEO) && !gw::sdlInitVideoOffscreen()) {
             failure_ = std::string("no offscreen video: ") + SDL_GetError();
         } else {
-            window_ = SDL_CreateWindow("Glitter Workshop", 0, 0, static_cast<int>(win.width),
-                                       static_cast<int>(win.height), SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+            window_ = SDL_CreateWindow("Glitter Workshop", 0, 0, windowWidth_, windowHeight_,
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
             if (!window_) {
                 failure_ = std::string("cannot create the offscreen window: ") + SDL_GetError();
             } else {
                 renderer_ = gw::createSdlRenderer(window_, false, &driver_);
                 if (renderer_) {
                     failed_ = false;
+                    gw::setSdlViewport(*renderer_, viewport_.x, viewport_.y, viewport_.width, viewport_.height);
                     gw::setCurrentRenderer(renderer_.get());  // render textures draw through it
                 } else {
                     failure_ = "no renderer could be created for the offscreen window";

@@ -4,24 +4,30 @@
 #include <string>
 
 #include "engine/renderer.h"
+#include "host/desktop/game_viewport.h"
 
 struct SDL_Window;
 
 class OffscreenView {
 public:
-    OffscreenView() = default;
+    // A window of windowWidth x windowHeight pixels; the game draws into its viewport().
+    OffscreenView(int windowWidth, int windowHeight);
     ~OffscreenView();
     OffscreenView(const OffscreenView&) = delete;
     OffscreenView& operator=(const OffscreenView&) = delete;
 
-    // The renderer, created on first use at the director's window size; null (with error) if none can be.
+    // The part of the window the game gets: the director's window size is this one's.
+    const GameViewport& viewport() const { return viewport_; }
+    // The renderer, created on first use, drawing into the viewport; null (with error) if none can be.
     gw::Renderer* renderer(std::string* error = nullptr);
     SDL_Window* window() const { return window_; }
     const std::string& driver() const { return driver_; }
-    // Draws the running scene once and writes the frame as a PNG.
+    // Draws the running scene once and writes the whole window (letterbox bars included) as a PNG.
     bool screenshot(const std::string& path, std::string& error);
 
 private:
+    int windowWidth_, windowHeight_;
+    GameViewport viewport_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<gw::Renderer> renderer_;
     std::string driver_;

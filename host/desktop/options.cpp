@@ -170,7 +170,8 @@ bool resolveOptions(const std::vector<std::string>& commandLine, HostOptions& op
 
 const char* usageText() {
     return "usage: glitter [flags]\n"
-           "  --window WxH         window size in pixels (desktop 540x960, headless 720x1280)\n"
+           "  --window WxH         window size in pixels (desktop 540x960, headless 720x1280);\n"
+           "                       wider than tall shows the game in a centred 9:16 column\n"
            "  --fullscreen         desktop: fill the screen\n"
            "  --headless           no window, no audio device, 1/60 s of game time per frame\n"
            "  --prefs DIR          preference folder (default: the user's data folder)\n"

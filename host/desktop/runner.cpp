@@ -298,11 +298,13 @@ int runHeadless(const HostOptions& opts) {
     setHostServices(createRecordedHostServices(!opts.offline, opts.exitAnswerYes, [&] { quitRequested = true; }));
     // Pages are not opened headless; openURL still traces every address.
     gw::setOpenURLHandler(nullptr);
-    launchGame({static_cast<float>(opts.windowWidth), static_cast<float>(opts.windowHeight)});
-
     // The window, and with it the GL driver, stays until the process ends: unloading Mesa's driver
     // leaves its own allocations unreachable, and the sanitizer build would report them as our leaks.
-    static OffscreenView* const view = new OffscreenView;
+    // It is drawn only when a frame is wanted; the game sees its viewport from the start, like the desktop.
+    static OffscreenView* const view = new OffscreenView(opts.windowWidth, opts.windowHeight);
+    const GameViewport& viewport = view->viewport();
+    launchGame({static_cast<float>(viewport.width), static_cast<float>(viewport.height)});
+
     int result = kRunOk;
     if (opts.bench) {
         result = runBenchmark(opts, *view);
