@@ -40,6 +40,27 @@ void speckle(Art& a, double cx, double cy, double rx, double ry, int count, Rgb 
     }
 }
 
+// For contents that a level draws over a deep bowl's front wall (454 x 280) rather than behind it: clips
+// the canvas to what lies above the front lip, the contents' centre being at (px, py) from the bowl's
+// lower-left corner. Returns the depth of the visible band at the canvas's centre line, in pixels.
+double clipAboveFrontLip(Art& a, double px, double py)
+{
+    const double bw = 454, bh = 280;
+    const BowlShape b = bowlShape(bw, bh, false);
+    const double lip = a.pen.lineFor(bh) * 1.1;  // the upper half of the front's lip stroke
+    const double ox = px - a.w / 2, oy = bh - py - a.h / 2;  // canvas origin in the bowl's pixels, y down
+    auto lipY = [&](double x) {
+        const double t = std::clamp((x + ox - b.cx) / b.rx, -1.0, 1.0);
+        return b.rimY + b.ry * std::sqrt(1 - t * t) - lip - oy;
+    };
+    cairo_move_to(a.cr, 0, 0);
+    for (int i = 0; i <= 40; ++i) cairo_line_to(a.cr, a.w * i / 40, lipY(a.w * i / 40));
+    cairo_line_to(a.cr, a.w, 0);
+    cairo_close_path(a.cr);
+    cairo_clip(a.cr);
+    return lipY(a.w / 2);
+}
+
 } // namespace
 
 void draw_bowl_back(Art& a)
@@ -108,22 +129,32 @@ void draw_bowl_fill(Art& a)
 {
     // Contents seen above a bowl's rim: a mound whose texture the variant picks.
     // marshmallow | dough | flour | mix:frame | melt:frame | water | liquid | batter:frame | cake | candy | powder
+    // "...:over:X:Y" in fields 4..6: the level draws them over the bowl's front wall, centred at (X, Y).
     const std::string kind = a.field(0);
     const int frame = a.number(1, 1);
     const double lw = a.line();
     const double cx = a.w / 2;
     const Rgb c = a.base();
+    const double visible = a.field(4) == "over" ? clipAboveFrontLip(a, a.number(5), a.number(6)) : a.h;
     if (kind == "marshmallow" || kind == "candy") {
-        // Little cylinders piled up.
-        for (int row = 0; row < 3; ++row) {
-            const int n = 6 - row;
+        // Little cylinders piled up. Marshmallows heap into a peak whose top row touches the top of the
+        // canvas, since the bowl's front rim hides all but the upper 30 or so pixels (and rows lower down
+        // would poke out below the bowl's curving sides); the candy sits in an open pan and keeps its low
+        // pile. Rows are drawn from the back (top) so nearer pieces overlap.
+        const bool heap = kind == "marshmallow";
+        const int rows = 3;
+        const double pieceW = a.w * (heap ? 0.16 : 0.14), pieceH = a.h * 0.24;
+        for (int row = rows - 1; row >= 0; --row) {
+            const int n = heap ? 5 - row : 6 - row;
             for (int i = 0; i < n; ++i) {
                 const double x = cx + (i - (n - 1) / 2.0) * a.w * 0.15 + a.rng.range(-4, 4);
-                const double y = a.h * (0.78 - row * 0.2) + a.rng.range(-3, 3);
-                const Rgb mc = kind == "candy" ? paletteColour(a.rng.below(7) + 1)
-                                               : (a.rng.below(2) ? Rgb{1, 0.97, 0.97} : lighten(c, 0.3));
-                pathRoundRect(a.cr, x - a.w * 0.07, y - a.h * 0.12, a.w * 0.14, a.h * 0.24, a.w * 0.05);
+                const double y = heap ? pieceH / 2 + lw + (rows - 1 - row) * a.h * 0.16 + a.rng.range(0, 3)
+                                      : a.h * (0.78 - row * 0.2) + a.rng.range(-3, 3);
+                const Rgb mc = heap ? (a.rng.below(2) ? Rgb{1, 0.97, 0.97} : lighten(c, 0.3))
+                                    : paletteColour(a.rng.below(7) + 1);
+                pathRoundRect(a.cr, x - pieceW / 2, y - pieceH / 2, pieceW, pieceH, a.w * 0.05);
                 a.pen.body(mc, lw * 0.7);
+                if (heap) a.pen.gloss(x - pieceW * 0.15, y - pieceH * 0.2, pieceW * 0.2, pieceH * 0.12, 0.7);
             }
         }
         return;
@@ -152,10 +183,12 @@ void draw_bowl_fill(Art& a)
     if (kind == "mix" || kind == "batter") {
         // A swirl that turns a little with every frame; the last frame is smooth.
         const int frames = a.number(2, 4);
+        // The swirl lies on the part of the surface that shows.
+        const double sy = std::min(a.h * 0.4, visible * 0.5), squash = std::min(0.35, visible / a.w);
         if (frame < frames) {
             cairo_save(a.cr);
-            cairo_translate(a.cr, cx, a.h * 0.4);
-            cairo_scale(a.cr, 1, 0.35);
+            cairo_translate(a.cr, cx, sy);
+            cairo_scale(a.cr, 1, squash);
             for (int t = 0; t < 60; ++t) {
                 const double ang = t * 0.25 + frame * 1.3;
                 const double r = a.w * 0.4 * t / 60;
@@ -165,8 +198,8 @@ void draw_bowl_fill(Art& a)
             cairo_restore(a.cr);
             a.pen.stroke(a.field(3) == "" ? Rgb{1, 1, 1} : parseHex(a.field(3)), lw * 1.4, 0.8);
         }
-        speckle(a, cx, a.h * 0.4, a.w * 0.36, a.h * 0.18, 6, lighten(c, 0.5), a.h * 0.03, 0.7);
-        a.pen.gloss(cx - a.w * 0.2, a.h * 0.22, a.w * 0.1, a.h * 0.05, 0.6);
+        speckle(a, cx, sy, a.w * 0.36, std::min(a.h * 0.18, visible * 0.4), 6, lighten(c, 0.5), a.h * 0.03, 0.7);
+        a.pen.gloss(cx - a.w * 0.2, std::min(a.h * 0.22, visible * 0.3), a.w * 0.1, a.h * 0.05, 0.6);
         return;
     }
     // Dough, flour, powder, cake: pores and a dusting.
@@ -217,29 +250,42 @@ void draw_knob(Art& a)
 
 void draw_oven(Art& a)
 {
-    // A toy oven: the baking opening on the left (the door image covers it), a control panel on the right
-    // with sockets where the switch and the knob sprites sit (their centres, from the lower-left corner).
+    // A toy oven: the baking opening on the left, a control panel on the right with sockets where the
+    // switch and the knob sprites sit (their centres, from the lower-left corner). The closed door
+    // (260 x 230, set down 92 left of and 70 below the oven's centre) covers x 8..268, y 135..365 of this
+    // 460 x 360 canvas, so the opening lies inside that box and the body reaches down to the door's foot.
     const double lw = a.line();
     const double w = a.w, h = a.h;
-    a.pen.groundShadow(w / 2, h * 0.97, w * 0.45, h * 0.03);
-    pathRoundRect(a.cr, lw, h * 0.08, w - 2 * lw, h * 0.88, w * 0.06);
+    const double sx = w / 460, sy = h / 360;
+    a.pen.groundShadow(w / 2, h - lw, w * 0.45, h * 0.03);
+    pathRoundRect(a.cr, lw, h * 0.08, w - 2 * lw, h * 0.92 - lw, w * 0.06);
     a.pen.body(a.base(), lw);
     pathRoundRect(a.cr, w * 0.04, lw, w * 0.92, h * 0.12, w * 0.04);
     a.pen.body(lighten(a.base(), 0.35), lw);
-    pathRoundRect(a.cr, w * 0.05, h * 0.3, w * 0.56, h * 0.62, w * 0.05);
+    // The opening and its racks, 12 px inside the door's box.
+    const double ox = 20 * sx, oy = 147 * sy, ow = 236 * sx, oh = h - 12 * sy - oy;
+    pathRoundRect(a.cr, ox, oy, ow, oh, w * 0.04);
     setColour(a.cr, {0.3, 0.18, 0.16});
     cairo_fill(a.cr);
-    a.pen.glow(w * 0.33, h * 0.65, w * 0.3, {1, 0.6, 0.2}, 0.55);
+    a.pen.glow(ox + ow / 2, oy + oh * 0.55, ow * 0.55, {1, 0.6, 0.2}, 0.55);
     for (int i = 0; i < 2; ++i) {
-        cairo_move_to(a.cr, w * 0.08, h * (0.55 + i * 0.18));
-        cairo_line_to(a.cr, w * 0.58, h * (0.55 + i * 0.18));
+        cairo_move_to(a.cr, ox + 8 * sx, oy + oh * (0.4 + i * 0.3));
+        cairo_line_to(a.cr, ox + ow - 8 * sx, oy + oh * (0.4 + i * 0.3));
         a.pen.stroke({0.75, 0.75, 0.8}, lw * 0.7);
+    }
+    // A timer display above the door, with three little hearts.
+    pathRoundRect(a.cr, 34 * sx, 60 * sy, 208 * sx, 50 * sy, 14 * sy);
+    a.pen.body(lighten(a.base(), 0.5), lw * 0.8);
+    for (int i = 0; i < 3; ++i) {
+        pathHeart(a.cr, (98 + i * 40) * sx, 85 * sy, 22 * sx);
+        setColour(a.cr, paletteColour(i + 1), 0.9);
+        cairo_fill(a.cr);
     }
     pathRoundRect(a.cr, w * 0.66, h * 0.2, w * 0.3, h * 0.72, w * 0.04);
     setColour(a.cr, lighten(a.base(), 0.45), 0.9);
     cairo_fill(a.cr);
     for (const Pt& k : {Pt{380, 279}, Pt{382, 223}}) {
-        pathEllipse(a.cr, k.x * w / 460, h - k.y * h / 360, w * 0.07, w * 0.07);
+        pathEllipse(a.cr, k.x * sx, h - k.y * sy, w * 0.07, w * 0.07);
         setColour(a.cr, darken(a.base(), 0.3), 0.5);
         cairo_fill(a.cr);
     }
@@ -321,9 +367,84 @@ void draw_cake(Art& a)
     speckle(a, w / 2, ry + lw, w * 0.42, ry * 0.7, 20, darken(a.base(), 0.15), 2.5, 0.7);
 }
 
+namespace {
+
+// The cake box of the toolbox level: the two cream-covered layers become one tall round frosted cake
+// that holds the lipstick and blush on its lid and the decorations on its front. Drawn in the cream
+// image's 500 x 580 canvas (x, y in px from the top-left): the lid's centre (250, 140) is where the
+// lipstick stands, the front wall runs down to y 520 and hides both cake layers (x 61..441).
+void drawCakeBox(Art& a)
+{
+    const double lw = a.line();
+    const double w = a.w;
+    const double cx = w / 2, lidY = 140, rx = w * 0.43, ry = 72, footY = 470, footRy = 50;
+    const Rgb cream = a.base(), icing = lighten(a.base(), 0.55);
+    a.pen.groundShadow(cx, footY + footRy, rx * 0.95, 16, 0.25);
+    // Front wall: straight sides between the lid and the rounded foot.
+    cairo_move_to(a.cr, cx - rx, lidY);
+    cairo_line_to(a.cr, cx - rx, footY);
+    cairo_curve_to(a.cr, cx - rx, footY + footRy * 1.33, cx + rx, footY + footRy * 1.33, cx + rx, footY);
+    cairo_line_to(a.cr, cx + rx, lidY);
+    cairo_close_path(a.cr);
+    a.pen.body(cream, lw);
+    // Soft polka dots on the wall.
+    for (int row = 0; row < 4; ++row)
+        for (int i = 0; i < 6; ++i) {
+            const double x = cx - rx + rx * (0.2 + i * 0.32 + (row % 2) * 0.16), y = lidY + 120 + row * 80;
+            if (x > cx + rx - 20) continue;
+            pathEllipse(a.cr, x, y, 9, 8);
+            setColour(a.cr, {1, 1, 1}, 0.55);
+            cairo_fill(a.cr);
+        }
+    // Icing poured over the lid, running down the wall in rounded drips.
+    const int drips = 9;
+    cairo_move_to(a.cr, cx - rx, lidY);
+    for (int i = 0; i < drips; ++i) {
+        const double t0 = static_cast<double>(i) / drips, t1 = static_cast<double>(i + 1) / drips;
+        const double x0 = cx - rx + 2 * rx * t0, x1 = cx - rx + 2 * rx * t1;
+        const double edge0 = lidY + ry * std::sin(M_PI * t0) + 18, edge1 = lidY + ry * std::sin(M_PI * t1) + 18;
+        const double len = a.rng.range(22, 62);
+        cairo_curve_to(a.cr, x0, edge0 + len, x1, edge1 + len, x1, edge1);
+    }
+    cairo_line_to(a.cr, cx + rx, lidY);
+    cairo_close_path(a.cr);
+    a.pen.body(icing, lw);
+    // The lid, with a ring of piped rosettes round its back edge and sprinkles.
+    pathEllipse(a.cr, cx, lidY, rx, ry);
+    a.pen.body(lighten(icing, 0.3), lw);
+    for (int i = 0; i < 7; ++i) {
+        const double ang = M_PI * (1.05 + i * 0.15);
+        pathFlower(a.cr, cx + std::cos(ang) * rx * 0.84, lidY + std::sin(ang) * ry * 0.72, 17, 5);
+        a.pen.body(cream, lw * 0.7);
+    }
+    for (int i = 0; i < 22; ++i) {
+        const double ang = a.rng.range(0, 2 * M_PI), d = std::sqrt(a.rng.unit());
+        const double x = cx + std::cos(ang) * rx * 0.7 * d, y = lidY + 8 + std::sin(ang) * ry * 0.5 * d;
+        cairo_move_to(a.cr, x, y);
+        cairo_line_to(a.cr, x + a.rng.range(-6, 6), y + a.rng.range(-3, 3));
+        a.pen.stroke(paletteColour(a.rng.below(7) + 1), 4);
+    }
+    // A bead border piped along the foot.
+    for (int i = 0; i <= 14; ++i) {
+        const double t = static_cast<double>(i) / 14;
+        const double x = cx - rx + 2 * rx * t, y = footY + footRy * std::sin(M_PI * t) - 4;
+        pathEllipse(a.cr, x, y, 17, 14);
+        a.pen.body(icing, lw * 0.7);
+    }
+    a.pen.gloss(cx - rx * 0.55, lidY + 190, 14, 70, 0.45);
+    a.pen.gloss(cx - rx * 0.4, lidY - ry * 0.3, rx * 0.25, ry * 0.18, 0.6);
+}
+
+} // namespace
+
 void draw_cream(Art& a)
 {
-    // Cream icing over a cake layer: a thick top with drips down the side. Variant "full" covers a whole cake.
+    // Cream icing over a cake layer: a thick top with drips down the side. Variant "full" covers a whole cake,
+    // "box" makes the frosted cake box.
+    if (a.field(0) == "box") {
+        drawCakeBox(a);
+        return;
+    }
     const double lw = a.line();
     const double w = a.w, h = a.h;
     const bool full = a.field(0) == "full";
@@ -411,6 +532,8 @@ void draw_dough(Art& a)
         pathSmooth(a.cr, pts, true);
         a.pen.body(a.base(), lw);
         speckle(a, cx, cy, a.w * 0.38, a.h * 0.36, 18 - k * 4, darken(a.base(), 0.12), 3, 0.5);
+        // "sheet:k:salt": the sheet the salt was shaken on, sprinkled with white grains.
+        if (a.field(2) == "salt") speckle(a, cx, cy, a.w * 0.4, a.h * 0.38, 70, {1, 1, 1}, 2.6, 0.95);
         a.pen.gloss(cx - a.w * 0.2, cy - a.h * 0.22, a.w * 0.12, a.h * 0.06, 0.5);
         return;
     }

@@ -40,23 +40,43 @@ void draw_knife(Art& a)
 
 void draw_spatula(Art& a)
 {
-    // Icing spatula: long round-ended blade pointing left, handle on the right.
+    // Icing spatula seen from above: a long flat steel blade with a rounded tip pointing left, a collar,
+    // and a chunky coloured handle on the right; a swirl of cream sits on the blade near its tip.
     const double lw = a.line();
     const double w = a.w, h = a.h;
-    a.pen.groundShadow(w * 0.5, h * 0.88, w * 0.42, h * 0.08, 0.18);
-    pathRoundRect(a.cr, lw * 1.5, h * 0.3, w * 0.62, h * 0.34, h * 0.17);
+    a.pen.groundShadow(w * 0.5, h * 0.88, w * 0.44, h * 0.07, 0.18);
+    // Blade: slightly wider at the tip than at the collar, as a palette knife is.
+    const double tipX = lw * 1.5, rootX = w * 0.6, mid = h * 0.47;
+    cairo_move_to(a.cr, rootX, mid - h * 0.13);
+    cairo_line_to(a.cr, tipX + h * 0.2, mid - h * 0.2);
+    cairo_curve_to(a.cr, tipX - h * 0.02, mid - h * 0.2, tipX - h * 0.02, mid + h * 0.2, tipX + h * 0.2, mid + h * 0.2);
+    cairo_line_to(a.cr, rootX, mid + h * 0.13);
+    cairo_close_path(a.cr);
     a.pen.body(kSteel, lw);
-    cairo_move_to(a.cr, w * 0.08, h * 0.4);
-    cairo_line_to(a.cr, w * 0.55, h * 0.4);
-    a.pen.stroke({1, 1, 1}, lw, 0.8);
-    pathRoundRect(a.cr, w * 0.6, h * 0.38, w * 0.08, h * 0.18, h * 0.05);
-    a.pen.body({0.7, 0.72, 0.8}, lw);
-    pathRoundRect(a.cr, w * 0.66, h * 0.28, w * 0.32, h * 0.38, h * 0.19);
+    // A bright edge along the blade's top and a groove down its middle.
+    cairo_move_to(a.cr, tipX + h * 0.22, mid - h * 0.12);
+    cairo_line_to(a.cr, rootX - w * 0.03, mid - h * 0.07);
+    a.pen.stroke({1, 1, 1}, lw * 1.2, 0.85);
+    cairo_move_to(a.cr, tipX + h * 0.35, mid + h * 0.05);
+    cairo_line_to(a.cr, rootX - w * 0.04, mid + h * 0.04);
+    a.pen.stroke(darken(kSteel, 0.2), lw * 0.6, 0.5);
+    // Collar and handle.
+    pathRoundRect(a.cr, rootX - w * 0.02, mid - h * 0.17, w * 0.08, h * 0.34, h * 0.06);
+    a.pen.body({0.98, 0.82, 0.35}, lw);
+    pathRoundRect(a.cr, w * 0.65, mid - h * 0.22, w * 0.35 - lw * 1.5, h * 0.44, h * 0.22);
     a.pen.body(a.base(), lw);
-    a.pen.gloss(w * 0.8, h * 0.36, w * 0.1, h * 0.05);
-    // A dab of cream on the blade tip.
-    pathEllipse(a.cr, w * 0.14, h * 0.32, w * 0.08, h * 0.13);
-    a.pen.body({1, 0.95, 0.9}, lw * 0.8);
+    pathHeart(a.cr, w * 0.83, mid + h * 0.01, h * 0.2);
+    a.pen.body(lighten(a.base(), 0.55), lw * 0.6);
+    a.pen.gloss(w * 0.76, mid - h * 0.12, w * 0.07, h * 0.04);
+    // A swirl of cream on the blade near the tip.
+    const Pt dab{w * 0.17, mid - h * 0.05};
+    pathEllipse(a.cr, dab.x - h * 0.1, dab.y + h * 0.04, h * 0.11, h * 0.1);
+    pathEllipse(a.cr, dab.x + h * 0.1, dab.y + h * 0.05, h * 0.11, h * 0.09);
+    pathEllipse(a.cr, dab.x, dab.y - h * 0.03, h * 0.13, h * 0.12);
+    a.pen.mergedBody({1, 0.9, 0.94}, lw * 0.8);
+    pathEllipse(a.cr, dab.x, dab.y - h * 0.02, h * 0.07, h * 0.05);
+    setColour(a.cr, {1, 1, 1}, 0.9);
+    cairo_fill(a.cr);
 }
 
 void draw_scissors(Art& a)

@@ -147,3 +147,82 @@ TEST(Overlays, NailBowlContentsShowInsideTheBowl)
         EXPECT_LT(shareOver(m, {rim}), 0.7) << p.name;
     }
 }
+
+// Contents of the deep bowls show above the front rim (the rim hides their lower part, most of a low
+// mound) and stay inside the bowl. Positions are the levels' child positions, from the 454 x 280 bowl's
+// lower-left corner.
+TEST(Overlays, DeepBowlContentsShowAboveTheFrontRim)
+{
+    const struct {
+        const char *back, *front;
+        Placed contents;
+    } cases[] = {
+        {"Blush_Step3_Bowl_1.png", "Blush_Step3_Bowl_2.png", {"Bowl_MashMallow.png", 227, 122}},
+        {"Blush_Step3_Bowl_1.png", "Blush_Step3_Bowl_2.png", {"Blush_Step3_BowlMarsMallow.png", 242, 112}},
+        {"Blush_Step3_Bowl_1.png", "Blush_Step3_Bowl_2.png", {"Blush_Step3_BowlMixer_1.png", 230, 135}},
+        {"Blush_Step3_Bowl_1.png", "Blush_Step3_Bowl_2.png", {"Step4_BowlMix_4.png", 227, 140}},
+        {"BoxMk_Bowl_1.png", "BoxMk_Bowl_2.png", {"BoxMk_Mix_Anim_5.png", 229, 141}},
+        {"BoxMk_Bowl_1.png", "BoxMk_Bowl_2.png", {"BoxMk_Bowl_Use_Item_1.png", 235, 128}},
+    };
+    for (const auto& c : cases) {
+        const Mask back = load({c.back, 227, 140});
+        const Mask front = load({c.front, 227, 140});
+        const Mask m = load(c.contents);
+        ASSERT_GT(m.w, 0) << c.contents.name;
+        EXPECT_GT(shareOver(m, {back}), 0.97) << c.contents.name;
+        EXPECT_LT(shareOver(m, {front}), 0.9) << c.contents.name;
+    }
+}
+
+// The toolbox level's cake box (the second cream) hides both cake layers under it, and the decorations
+// placed on its front lie on it. Decoration positions are from the box's lower-left corner (56, 275).
+TEST(Overlays, CakeBoxCoversTheCakeAndHoldsItsDecorations)
+{
+    const Mask box = load({"BoxMk_CakeCream_2.png", 306, 565});
+    ASSERT_GT(box.w, 0);
+    for (const Placed& layer : {Placed{"BoxMk_CakeFirst.png", 308, 516}, Placed{"BoxMk_CakeFirst.png", 307, 615}})
+        EXPECT_GT(shareOver(load(layer), {box}), 0.97) << layer.y;
+    const Placed front[] = {{"Step9_BoxUseItm_3.png", 56 + 251, 275 + 340},
+                            {"Step9_BoxUseItm_4.png", 56 + 152, 275 + 171},
+                            {"Step9_BoxUseItm_5.png", 56 + 287, 275 + 372},
+                            {"Step9_BoxUseItm_6.png", 56 + 407, 275 + 182}};
+    for (const Placed& p : front) EXPECT_GT(shareOver(load(p), {box}), 0.97) << p.name;
+}
+
+// The closed oven door hides the oven's dark opening: the oven is at (340, 775), the door at (248, 705).
+TEST(Overlays, ClosedOvenDoorHidesTheOpening)
+{
+    const std::string file = std::string(GW_ASSET_OUT) + "/BoxMk_Step8_Ovan.png";
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> oven(
+        cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
+    ASSERT_EQ(cairo_surface_status(oven.get()), CAIRO_STATUS_SUCCESS);
+    const Mask door = load({"BoxMk_Step8_Ovan_Door_1.png", 248, 705});
+    ASSERT_GT(door.w, 0);
+    const int w = cairo_image_surface_get_width(oven.get()), h = cairo_image_surface_get_height(oven.get());
+    const int stride = cairo_image_surface_get_stride(oven.get());
+    const unsigned char* data = cairo_image_surface_get_data(oven.get());
+    const double left = 340 - w / 2.0, top = 775 + h / 2.0;
+    int dark = 0, hidden = 0;
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) {
+            const unsigned char* px = data + r * stride + c * 4;  // B, G, R, A (ARGB32, little-endian)
+            if (px[3] < 200 || px[2] > 110 || px[1] > 80 || px[0] > 70) continue;
+            ++dark;
+            if (door.at(left + c + 0.5, top - r - 0.5)) ++hidden;
+        }
+    ASSERT_GT(dark, 1000);
+    EXPECT_GT(static_cast<double>(hidden) / dark, 0.99);
+}
+
+// The stove mixture is drawn over the bowl's front wall, so it keeps above the front lip, inside the opening.
+TEST(Overlays, StoveMixtureDrawnOverTheFrontStaysInTheOpening)
+{
+    const Mask back = load({"Blush_Step3_Bowl_1.png", 227, 140});
+    const Mask front = load({"Blush_Step3_Bowl_2.png", 227, 140});
+    for (const char* frame : {"BoxMk_Step_14_Mixer_1.png", "BoxMk_Step_14_Mixer_4.png"}) {
+        const Mask mix = load({frame, 225, 129});
+        ASSERT_GT(mix.w, 0) << frame;
+        EXPECT_GT(shareOver(mix, {back}), 0.97) << frame;
+        EXPECT_LT(shareOver(mix, {front}), 0.1) << frame;
+    }
+}
