@@ -25,18 +25,18 @@ public:
 };
 
 struct TouchListener {
-    std::function<bool(Touch*)> onBegan;  // true: this listener takes the touch
-    std::function<void(Touch*)> onMoved;
-    std::function<void(Touch*)> onEnded;
-    std::function<void(Touch*)> onCancelled;
+    std::function<bool(Touch*)> onBegan = nullptr;  // true: this listener takes the touch
+    std::function<void(Touch*)> onMoved = nullptr;
+    std::function<void(Touch*)> onEnded = nullptr;
+    std::function<void(Touch*)> onCancelled = nullptr;
     bool swallow = false;
 };
 
 enum class KeyCode { Back, Other };
 
 struct KeyListener {
-    std::function<void(KeyCode)> onPressed;
-    std::function<void(KeyCode)> onReleased;
+    std::function<void(KeyCode)> onPressed = nullptr;
+    std::function<void(KeyCode)> onReleased = nullptr;
 };
 
 class EventDispatcher {
