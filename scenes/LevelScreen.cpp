@@ -132,6 +132,6 @@ void LevelScreen::onTouchEnded(Touch* touch) {
 }
 
 void LevelScreen::ChooseStand(int level) {
-    // A level that is not built into the game yet shows its stand but opens nothing.
+    // The registry answers null only for an id outside 1..7; such a stand would open nothing.
     if (auto scene = createLevelScene(level)) Director::instance().replaceScene(TransitionFade::create(1.0f, scene));
 }

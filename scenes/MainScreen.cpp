@@ -166,6 +166,7 @@ bool MainScreen::onTouchBegan(Touch* touch) {
         playParticles_->start();
         LockInput(1);
         audio().playEffect("PARTICLE1.mp3");
+        // The idle pulse would snap the button back to its own scale as soon as the squash ends.
         play_->stopAllActions();
         play_->run(Seq(Squash(), Delay(0.7f), Call([] {
                            Director::instance().replaceScene(TransitionFade::create(1.0f, LoadingScreen::createScene()));
