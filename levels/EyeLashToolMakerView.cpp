@@ -93,6 +93,7 @@ void View::NextPressed() {
     }
 }
 
+// A tool turns live only once its entry has ended, so it cannot be picked while it is still sliding in.
 void View::BringFirstPiece() {
     PanelOut(lashPanel_);
     piece2_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), ElasticInOut(MoveBy(1.0f, {-1000, 0})), Call([this] {
@@ -103,6 +104,8 @@ void View::BringFirstPiece() {
 
 // ---- phase 2: making ----
 
+// The knife stays live while held: released off the line it is at once ready to be picked again;
+// only a finished cut makes it spent.
 void View::PickKnife() {
     Pick(knife_, 0.3f);
     (KnifeStep == 1 ? cutLine2_ : cutLine3_)->setVisible(true);

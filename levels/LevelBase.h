@@ -122,7 +122,8 @@ protected:
     virtual void TouchMoved(gw::Vec2 p) {}
     virtual void TouchEnded(gw::Touch* touch, gw::Vec2 p) {}
 
-    // The engine-facing handlers: the way-home and lock tests, conversion, Next, then the hooks above.
+    // The engine-facing handlers: the lock test, conversion, Next, then the hooks above. Moved and ended
+    // take the lock test too, so a finger that went down before a lock started does nothing while it runs.
     bool onTouchesBegan(gw::Touch* touch);
     void onTouchesMoved(gw::Touch* touch);
     void onTouchesEnded(gw::Touch* touch);
