@@ -18,12 +18,9 @@ Renderer* currentRenderer() { return gCurrentRenderer; }
 void setCurrentRenderer(Renderer* r) { gCurrentRenderer = r; }
 
 // A renderer that only records: visiting a node with it turns the node into batches of triangles.
-class RenderTextureRecorder : public Renderer {
+class RenderTextureRecorder : public TriangleSink {
 public:
-    RenderTextureRecorder(std::vector<RenderTexture::Batch>& out, int w, int h) : out_(out), w_(w), h_(h) {}
-    int outputWidth() const override { return w_; }
-    int outputHeight() const override { return h_; }
-    void beginFrame(Color4F) override {}
+    RenderTextureRecorder(std::vector<RenderTexture::Batch>& out, int w, int h) : TriangleSink(w, h), out_(out) {}
     void drawTriangles(Texture* texture, const Vertex* vertices, int count, BlendFunc blend) override {
         if (count < 3) return;
         if (out_.empty() || out_.back().texture != texture || !(out_.back().blend == blend)) {
@@ -35,17 +32,9 @@ public:
         }
         out_.back().vertices.insert(out_.back().vertices.end(), vertices, vertices + (count / 3) * 3);
     }
-    void endFrame() override {}
-    void setClip(const Rect&) override {}
-    std::unique_ptr<RenderTarget> createTarget(int, int) override { return nullptr; }
-    void setTarget(RenderTarget*, bool, Color4F) override {}
-    Texture* targetTexture(RenderTarget*) override { return nullptr; }
-    bool readPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
-    int drawCallsLastFrame() const override { return 0; }
 
 private:
     std::vector<RenderTexture::Batch>& out_;
-    int w_, h_;
 };
 
 Ptr<RenderTexture> RenderTexture::create(int width, int height) {

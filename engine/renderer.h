@@ -72,4 +72,24 @@ public:
     virtual int drawCallsLastFrame() const = 0;
 };
 
+// A renderer with no output: a base for renderers that only collect what nodes submit (render-texture
+// capture, tests). Everything but drawTriangles does nothing.
+class TriangleSink : public Renderer {
+public:
+    TriangleSink(int w, int h) : w_(w), h_(h) {}
+    int outputWidth() const override { return w_; }
+    int outputHeight() const override { return h_; }
+    void beginFrame(Color4F) override {}
+    void endFrame() override {}
+    void setClip(const Rect&) override {}
+    std::unique_ptr<RenderTarget> createTarget(int, int) override { return nullptr; }
+    void setTarget(RenderTarget*, bool, Color4F) override {}
+    Texture* targetTexture(RenderTarget*) override { return nullptr; }
+    bool readPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+    int drawCallsLastFrame() const override { return 0; }
+
+private:
+    int w_, h_;
+};
+
 }  // namespace gw

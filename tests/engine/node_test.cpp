@@ -193,19 +193,10 @@ TEST_F(DirectorFixture, FadeRunsBothScenesThenHandsOverWithAReplacement) {
 }
 
 TEST(NodeOpacity, DisplayedOpacityMultipliesDownTheTree) {
-    struct Capture : Renderer {
+    struct Capture : TriangleSink {
+        Capture() : TriangleSink(640, 1136) {}
         std::vector<uint8_t> alphas;
-        int outputWidth() const override { return 640; }
-        int outputHeight() const override { return 1136; }
-        void beginFrame(Color4F) override {}
         void drawTriangles(Texture*, const Vertex* v, int, BlendFunc) override { alphas.push_back(v[0].a); }
-        void endFrame() override {}
-        void setClip(const Rect&) override {}
-        std::unique_ptr<RenderTarget> createTarget(int, int) override { return nullptr; }
-        void setTarget(RenderTarget*, bool, Color4F) override {}
-        Texture* targetTexture(RenderTarget*) override { return nullptr; }
-        bool readPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
-        int drawCallsLastFrame() const override { return 0; }
     } cap;
     struct Quad : Node {
         void draw(Renderer& r, const DrawState& s) override { drawQuad(r, nullptr, {{0, 0}, {1, 1}}, s, {}); }

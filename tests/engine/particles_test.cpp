@@ -25,8 +25,9 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 
 // Keeps every triangle batch the system submits.
-class RecordingRenderer : public Renderer {
+class RecordingRenderer : public TriangleSink {
 public:
+    RecordingRenderer() : TriangleSink(640, 1136) {}
     struct Batch {
         Texture* texture;
         std::vector<Vertex> vertices;
@@ -34,18 +35,9 @@ public:
     };
     std::vector<Batch> batches;
 
-    int outputWidth() const override { return 640; }
-    int outputHeight() const override { return 1136; }
-    void beginFrame(Color4F) override {}
     void drawTriangles(Texture* t, const Vertex* v, int count, BlendFunc b) override {
         batches.push_back({t, std::vector<Vertex>(v, v + count), b});
     }
-    void endFrame() override {}
-    void setClip(const Rect&) override {}
-    std::unique_ptr<RenderTarget> createTarget(int, int) override { return nullptr; }
-    void setTarget(RenderTarget*, bool, Color4F) override {}
-    Texture* targetTexture(RenderTarget*) override { return nullptr; }
-    bool readPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
     int drawCallsLastFrame() const override { return static_cast<int>(batches.size()); }
 };
 

@@ -93,22 +93,13 @@ const Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 25
 namespace {
 
 // Records what a node draws, for geometry checks without a GPU.
-class RecordingRenderer : public Renderer {
+class RecordingRenderer : public TriangleSink {
 public:
+    RecordingRenderer() : TriangleSink(kSize, kSize) {}
     std::vector<Vertex> vertices;
-    int outputWidth() const override { return kSize; }
-    int outputHeight() const override { return kSize; }
-    void beginFrame(Color4F) override {}
     void drawTriangles(Texture*, const Vertex* v, int count, BlendFunc) override {
         vertices.insert(vertices.end(), v, v + count);
     }
-    void endFrame() override {}
-    void setClip(const Rect&) override {}
-    std::unique_ptr<RenderTarget> createTarget(int, int) override { return nullptr; }
-    void setTarget(RenderTarget*, bool, Color4F) override {}
-    Texture* targetTexture(RenderTarget*) override { return nullptr; }
-    bool readPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
-    int drawCallsLastFrame() const override { return 0; }
 };
 
 struct Bounds {

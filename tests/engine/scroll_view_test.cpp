@@ -16,25 +16,17 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 
 // Records clip changes and draws in the order they happen.
-class ClipRecorder : public Renderer {
+class ClipRecorder : public TriangleSink {
 public:
+    ClipRecorder() : TriangleSink(640, 1136) {}
     struct Event {
         bool isClip;
         Rect clip;  // for clip events
     };
     std::vector<Event> events;
 
-    int outputWidth() const override { return 640; }
-    int outputHeight() const override { return 1136; }
-    void beginFrame(Color4F) override {}
     void drawTriangles(Texture*, const Vertex*, int, BlendFunc) override { events.push_back({false, {}}); }
-    void endFrame() override {}
     void setClip(const Rect& px) override { events.push_back({true, px}); }
-    std::unique_ptr<RenderTarget> createTarget(int, int) override { return nullptr; }
-    void setTarget(RenderTarget*, bool, Color4F) override {}
-    Texture* targetTexture(RenderTarget*) override { return nullptr; }
-    bool readPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
-    int drawCallsLastFrame() const override { return 0; }
 };
 
 // A flat square that draws one quad, so drawing order is visible.
