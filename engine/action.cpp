@@ -1,9 +1,12 @@
 // Action implementations: tweens, instants, sequences, spawns, repeats and easings.
 #include "action.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "audio.h"
+#include "log.h"
 #include "node.h"
 #include "progress_timer.h"
 
@@ -169,64 +172,91 @@ private:
     int shown_ = -1;
 };
 
+// A part's normalised time, delivered only when it changed: a part that has ended is not pushed back
+// to its end value every frame, and an easing's overshoot still reaches it.
+class PartClock {
+public:
+    void reset() { last_ = kUnset; }
+    bool started() const { return last_ != kUnset; }
+    void deliver(Action& part, float t) {
+        if (t == last_) return;
+        last_ = t;
+        part.update(t);
+    }
+
+private:
+    static constexpr float kUnset = -1e30f;
+    float last_ = kUnset;
+};
+
+float totalOfTimed(const std::vector<ActionPtr>& parts, size_t end) {
+    float d = 0;
+    for (size_t i = 0; i < end; ++i) d += parts[i]->duration();
+    return d;
+}
+
+size_t firstForever(const std::vector<ActionPtr>& parts) {
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i]->isForever()) return i;
+    return parts.size();
+}
+
 class Sequence : public Action {
 public:
-    explicit Sequence(std::vector<ActionPtr> parts) : Action(total(parts)), parts_(std::move(parts)) {}
-    static float total(const std::vector<ActionPtr>& p) {
-        float d = 0;
-        for (auto& a : p) d += a->duration();
-        return d;
+    explicit Sequence(std::vector<ActionPtr> parts)
+        : Action(totalOfTimed(parts, firstForever(parts))), parts_(std::move(parts)), tail_(firstForever(parts_)),
+          clocks_(tail_) {
+        for (size_t i = 0; i < tail_; ++i) {
+            if (parts_[i]->duration() <= kTimeEpsilon) continue;
+            if (firstTimed_ == tail_) firstTimed_ = i;
+            lastTimed_ = i;
+        }
     }
     void startWithTarget(Node* n) override {
         Action::startWithTarget(n);
-        current_ = 0;
-        started_ = false;
-        updated_.clear();
+        for (auto& c : clocks_) c.reset();
+        tailStarted_ = false;
     }
     void step(float dt) override {
-        // Time runs part by part: a part that ends within this frame hands the rest of dt to the next,
-        // so instants after it fire in the same frame.
-        firstTick_ = false;
-        elapsed_ += dt;
-        while (current_ < parts_.size() && !stopped_) {
-            auto part = parts_[current_];
-            if (!started_) {
-                part->startWithTarget(target_);
-                started_ = true;
-            }
-            part->step(dt);
-            if (stopped_) return;  // a callback stopped us
-            if (!part->isDone()) return;
-            float over = part->elapsed() - part->duration();
-            dt = over > 0 ? over : 0;
-            ++current_;
-            started_ = false;
+        Action::step(dt);
+        if (tail_ == parts_.size() || stopped_ || elapsed_ < duration_ - kTimeEpsilon) return;
+        // The parts before a forever part are over: it takes the rest of the time, from the leftover on.
+        auto& tail = parts_[tail_];
+        if (!tailStarted_) {
+            tailStarted_ = true;
+            tail->startWithTarget(target_);
+            dt = std::max(0.f, elapsed_ - duration_);
         }
+        tail->step(dt);
     }
     void update(float t) override {
-        // Eased sequences: drive the parts by absolute time.
-        float T = std::clamp(t, 0.f, 1.f) * duration_;
+        // Parts start in order when the sequence's time reaches them; a long frame runs every part it
+        // passes, each to its end, and hands what is left to the next. Only the first timed part sees
+        // an easing's undershoot and only the last one its overshoot.
+        float T = t * duration_;
+        float reach = std::max(T, 0.f) + kTimeEpsilon;
         float acc = 0;
-        for (size_t i = 0; i < parts_.size(); ++i) {
-            auto& p = parts_[i];
-            float d = p->duration();
-            if (i >= updated_.size()) updated_.push_back(-1);
-            if (T + kTimeEpsilon >= acc) {
-                if (updated_[i] < 0) { p->startWithTarget(target_); updated_[i] = 0; }
-                float local = d <= kTimeEpsilon ? 1.f : std::clamp((T - acc) / d, 0.f, 1.f);
-                if (updated_[i] < 1 || local < 1.f) {
-                    p->update(local);
-                    updated_[i] = local >= 1.f ? 1 : 0;
-                }
-                if (stopped_) return;
+        for (size_t i = 0; i < tail_; ++i) {
+            Action& part = *parts_[i];
+            float d = part.duration();
+            if (reach < acc) return;
+            if (!clocks_[i].started()) part.startWithTarget(target_);
+            float local = 1.f;
+            if (d > kTimeEpsilon) {
+                local = T >= acc + d - kTimeEpsilon ? std::max(1.f, (T - acc) / d) : (T - acc) / d;
+                if (i != firstTimed_) local = std::max(local, 0.f);
+                if (i != lastTimed_) local = std::min(local, 1.f);
             }
+            clocks_[i].deliver(part, local);
+            if (stopped_) return;  // a callback stopped us
             acc += d;
         }
     }
-    bool isDone() const override { return !firstTick_ && (current_ >= parts_.size() || stopped_); }
+    bool isDone() const override { return tail_ == parts_.size() && Action::isDone(); }
+    bool isForever() const override { return tail_ < parts_.size(); }
     void stop() override {
         Action::stop();
-        if (current_ < parts_.size()) parts_[current_]->stop();
+        for (auto& p : parts_) p->stop();
     }
     ActionPtr clone() const override {
         std::vector<ActionPtr> c;
@@ -236,46 +266,55 @@ public:
 
 private:
     std::vector<ActionPtr> parts_;
-    size_t current_ = 0;
-    bool started_ = false;
-    std::vector<int> updated_;
+    size_t tail_;  // the first forever part (parts after it never run), or parts_.size()
+    size_t firstTimed_ = tail_, lastTimed_ = tail_;
+    std::vector<PartClock> clocks_;
+    bool tailStarted_ = false;
 };
 
 class SpawnAction : public Action {
 public:
-    explicit SpawnAction(std::vector<ActionPtr> parts) : Action(longest(parts)), parts_(std::move(parts)) {}
-    static float longest(const std::vector<ActionPtr>& p) {
+    explicit SpawnAction(std::vector<ActionPtr> parts)
+        : Action(longestTimed(parts)), parts_(std::move(parts)), clocks_(parts_.size()) {}
+    static float longestTimed(const std::vector<ActionPtr>& p) {
         float d = 0;
-        for (auto& a : p) d = std::max(d, a->duration());
+        for (auto& a : p)
+            if (!a->isForever()) d = std::max(d, a->duration());
         return d;
     }
     void startWithTarget(Node* n) override {
         Action::startWithTarget(n);
+        for (auto& c : clocks_) c.reset();
         for (auto& p : parts_) p->startWithTarget(n);
     }
     void step(float dt) override {
-        firstTick_ = false;
-        elapsed_ += dt;
+        Action::step(dt);
         for (auto& p : parts_) {
-            if (!p->isDone()) p->step(dt);
             if (stopped_) return;
+            if (p->isForever()) p->step(dt);
         }
     }
     void update(float t) override {
         float T = t * duration_;
-        for (auto& p : parts_) {
-            float d = p->duration();
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            Action& p = *parts_[i];
+            if (p.isForever()) continue;
+            float d = p.duration();
             // Parts as long as the spawn follow an easing's overshoot; shorter ones stop at their end.
             float local = d <= kTimeEpsilon ? 1.f : (d >= duration_ - kTimeEpsilon ? t : std::min(1.f, T / d));
-            p->update(local);
+            clocks_[i].deliver(p, local);
             if (stopped_) return;
         }
     }
-    bool isDone() const override {
-        if (firstTick_) return false;
+    bool isDone() const override { return !isForever() && Action::isDone(); }
+    bool isForever() const override {
         for (auto& p : parts_)
-            if (!p->isDone()) return false;
-        return true;
+            if (p->isForever()) return true;
+        return false;
+    }
+    void stop() override {
+        Action::stop();
+        for (auto& p : parts_) p->stop();
     }
     ActionPtr clone() const override {
         std::vector<ActionPtr> c;
@@ -285,46 +324,40 @@ public:
 
 private:
     std::vector<ActionPtr> parts_;
+    std::vector<PartClock> clocks_;
 };
 
+// A fixed number of runs of one action, on the repeat's own normalised time.
 class RepeatAction : public Action {
 public:
     RepeatAction(ActionPtr inner, int times)
-        : Action(times < 0 ? 0 : inner->duration() * times), inner_(std::move(inner)), times_(times) {}
-    bool forever() const { return times_ < 0; }
+        : Action(inner->duration() * std::max(times, 0)), inner_(std::move(inner)), times_(std::max(times, 0)) {}
     void startWithTarget(Node* n) override {
         Action::startWithTarget(n);
         done_ = 0;
+        clock_.reset();
         inner_->startWithTarget(n);
     }
-    void step(float dt) override {
-        firstTick_ = false;
-        elapsed_ += dt;
-        // An inner action of zero length repeats once per frame, never in a tight loop.
-        for (int guard = 0; guard < 1000 && !stopped_; ++guard) {
-            if (!forever() && done_ >= times_) return;
-            inner_->step(dt);
-            if (stopped_ || !inner_->isDone()) return;
-            ++done_;
-            float over = inner_->elapsed() - inner_->duration();
-            dt = over > kTimeEpsilon ? over : 0;
-            if (!forever() && done_ >= times_) return;
-            inner_->startWithTarget(target_);
-            if (inner_->duration() <= kTimeEpsilon || dt <= 0) return;
-        }
-    }
     void update(float t) override {
-        if (forever() || times_ == 0) return;
-        float x = std::clamp(t, 0.f, 1.f) * times_;
-        int k = std::min(times_ - 1, static_cast<int>(x));
+        if (times_ == 0) return;
+        float x = t * times_;
+        // A run that ends within the time tolerance counts as ended; the last run sees an easing's
+        // overshoot and the first its undershoot.
+        float d = inner_->duration();
+        float tolerance = d > kTimeEpsilon ? kTimeEpsilon / d : 0.f;
+        int k = std::clamp(static_cast<int>(std::floor(x + tolerance)), 0, times_ - 1);
         while (done_ < k) {
-            inner_->update(1.f);
+            clock_.deliver(*inner_, 1.f);
+            if (stopped_) return;
             ++done_;
+            clock_.reset();
             inner_->startWithTarget(target_);
         }
-        inner_->update(x - k);
+        float local = x - k;
+        if (k > 0) local = std::max(local, 0.f);
+        if (t >= 1.f) local = std::max(local, 1.f);
+        clock_.deliver(*inner_, local);
     }
-    bool isDone() const override { return !firstTick_ && !forever() && (done_ >= times_ || stopped_); }
     void stop() override {
         Action::stop();
         inner_->stop();
@@ -335,6 +368,44 @@ private:
     ActionPtr inner_;
     int times_;
     int done_ = 0;
+    PartClock clock_;
+};
+
+// Runs one action again and again, each run starting with the time the previous one left over.
+class RepeatForeverAction : public Action {
+public:
+    explicit RepeatForeverAction(ActionPtr inner) : Action(0), inner_(std::move(inner)) {}
+    static constexpr int kMaxRunsPerFrame = 1000;
+    void startWithTarget(Node* n) override {
+        Action::startWithTarget(n);
+        inner_->startWithTarget(n);
+    }
+    void step(float dt) override {
+        firstTick_ = false;
+        elapsed_ += dt;
+        for (int run = 0; run < kMaxRunsPerFrame; ++run) {
+            inner_->step(dt);
+            if (stopped_ || !inner_->isDone()) return;
+            float over = inner_->elapsed() - inner_->duration();
+            dt = over > kTimeEpsilon ? over : 0;
+            inner_->startWithTarget(target_);
+            // An inner action of zero length runs once per frame, never in a tight loop.
+            if (inner_->duration() <= kTimeEpsilon || dt <= 0) return;
+        }
+        logWarning("RepeatForever: %d runs in one frame, the rest of the frame's time is dropped",
+                   kMaxRunsPerFrame);
+    }
+    void update(float) override {}
+    bool isDone() const override { return false; }
+    bool isForever() const override { return true; }
+    void stop() override {
+        Action::stop();
+        inner_->stop();
+    }
+    ActionPtr clone() const override { return std::make_shared<RepeatForeverAction>(inner_->clone()); }
+
+private:
+    ActionPtr inner_;
 };
 
 class EaseAction : public Action {
@@ -385,13 +456,38 @@ ActionPtr Tween(float d, std::function<void(Node*)> start, std::function<void(No
 }
 
 namespace {
-// Tweens that keep their start value in a shared cell, so a clone starts afresh.
-template <class Get, class Set, class To>
-ActionPtr tweenTo(float d, Get get, Set set, To to) {
-    auto from = std::make_shared<decltype(get(static_cast<Node*>(nullptr)))>();
-    return Tween(
-        d, [=](Node* n) { *from = get(n); },
-        [=](Node* n, float t) { set(n, *from + (to(*from) - *from) * t); });
+// A tween from the node's value when it starts to an end value computed from it. Each copy keeps
+// its own start value, so clones run on several nodes at once stay apart.
+template <class V>
+class ValueTween : public Action {
+public:
+    using Get = std::function<V(Node&)>;
+    using Set = std::function<void(Node&, V)>;
+    using End = std::function<V(V from)>;
+    ValueTween(float d, Get get, Set set, End end)
+        : Action(d), get_(std::move(get)), set_(std::move(set)), end_(std::move(end)) {}
+    void startWithTarget(Node* n) override {
+        Action::startWithTarget(n);
+        if (!n) return;
+        from_ = get_(*n);
+        to_ = end_(from_);
+    }
+    void update(float t) override {
+        if (target_) set_(*target_, from_ + (to_ - from_) * t);
+    }
+    ActionPtr clone() const override { return std::make_shared<ValueTween>(duration_, get_, set_, end_); }
+
+private:
+    Get get_;
+    Set set_;
+    End end_;
+    V from_{}, to_{};
+};
+
+template <class Get, class Set, class End>
+ActionPtr tweenTo(float d, Get get, Set set, End end) {
+    using V = decltype(get(std::declval<Node&>()));
+    return std::make_shared<ValueTween<V>>(d, std::move(get), std::move(set), std::move(end));
 }
 struct XY {
     float x, y;
@@ -406,49 +502,45 @@ struct RGB {
     RGB operator*(float s) const { return {r * s, g * s, b * s}; }
 };
 uint8_t toByte(float f) { return static_cast<uint8_t>(std::clamp(std::lround(f), 0L, 255L)); }
+RGB colorOf(Node& n) { return {float(n.color().r), float(n.color().g), float(n.color().b)}; }
+void setColorOf(Node& n, RGB v) { n.setColor({toByte(v.r), toByte(v.g), toByte(v.b)}); }
 }  // namespace
 
 ActionPtr ScaleTo(float d, float s) { return ScaleTo(d, s, s); }
 ActionPtr ScaleTo(float d, float sx, float sy) {
     return tweenTo(
-        d, [](Node* n) { return n ? XY{n->scaleX(), n->scaleY()} : XY{}; },
-        [](Node* n, XY v) { n->setScale(v.x, v.y); }, [=](XY) { return XY{sx, sy}; });
+        d, [](Node& n) { return XY{n.scaleX(), n.scaleY()}; }, [](Node& n, XY v) { n.setScale(v.x, v.y); },
+        [=](XY) { return XY{sx, sy}; });
 }
 ActionPtr ScaleBy(float d, float s) { return ScaleBy(d, s, s); }
 ActionPtr ScaleBy(float d, float sx, float sy) {
     return tweenTo(
-        d, [](Node* n) { return n ? XY{n->scaleX(), n->scaleY()} : XY{}; },
-        [](Node* n, XY v) { n->setScale(v.x, v.y); }, [=](XY f) { return XY{f.x * sx, f.y * sy}; });
+        d, [](Node& n) { return XY{n.scaleX(), n.scaleY()}; }, [](Node& n, XY v) { n.setScale(v.x, v.y); },
+        [=](XY f) { return XY{f.x * sx, f.y * sy}; });
 }
 ActionPtr RotateTo(float d, float degrees) {
     return tweenTo(
-        d, [](Node* n) { return n ? n->rotation() : 0.f; }, [](Node* n, float v) { n->setRotation(v); },
+        d, [](Node& n) { return n.rotation(); }, [](Node& n, float v) { n.setRotation(v); },
         [=](float) { return degrees; });
 }
 ActionPtr RotateBy(float d, float degrees) {
     return tweenTo(
-        d, [](Node* n) { return n ? n->rotation() : 0.f; }, [](Node* n, float v) { n->setRotation(v); },
+        d, [](Node& n) { return n.rotation(); }, [](Node& n, float v) { n.setRotation(v); },
         [=](float f) { return f + degrees; });
 }
 ActionPtr FadeTo(float d, int opacity) {
     return tweenTo(
-        d, [](Node* n) { return n ? static_cast<float>(n->opacity()) : 0.f; },
-        [](Node* n, float v) { n->setOpacity(static_cast<int>(std::lround(v))); },
+        d, [](Node& n) { return static_cast<float>(n.opacity()); },
+        [](Node& n, float v) { n.setOpacity(static_cast<int>(std::lround(v))); },
         [=](float) { return static_cast<float>(opacity); });
 }
 ActionPtr FadeIn(float d) { return FadeTo(d, 255); }
 ActionPtr FadeOut(float d) { return FadeTo(d, 0); }
 ActionPtr TintTo(float d, Color3B c) {
-    return tweenTo(
-        d, [](Node* n) { return n ? RGB{float(n->color().r), float(n->color().g), float(n->color().b)} : RGB{}; },
-        [](Node* n, RGB v) { n->setColor({toByte(v.r), toByte(v.g), toByte(v.b)}); },
-        [=](RGB) { return RGB{float(c.r), float(c.g), float(c.b)}; });
+    return tweenTo(d, colorOf, setColorOf, [=](RGB) { return RGB{float(c.r), float(c.g), float(c.b)}; });
 }
 ActionPtr TintBy(float d, int dr, int dg, int db) {
-    return tweenTo(
-        d, [](Node* n) { return n ? RGB{float(n->color().r), float(n->color().g), float(n->color().b)} : RGB{}; },
-        [](Node* n, RGB v) { n->setColor({toByte(v.r), toByte(v.g), toByte(v.b)}); },
-        [=](RGB f) { return RGB{f.r + dr, f.g + dg, f.b + db}; });
+    return tweenTo(d, colorOf, setColorOf, [=](RGB f) { return RGB{f.r + dr, f.g + dg, f.b + db}; });
 }
 ActionPtr JumpBy(float d, Vec2 delta, float height, int jumps) {
     return std::make_shared<JumpByAction>(d, delta, height, jumps);
@@ -467,18 +559,16 @@ ActionPtr ProgressFromTo(float d, float from, float to) {
         });
 }
 ActionPtr ProgressTo(float d, float percent) {
-    auto from = std::make_shared<float>(0.f);
-    return Tween(
-        d, [from](Node* n) { if (auto* p = dynamic_cast<ProgressTimer*>(n)) *from = p->percentage(); },
-        [=](Node* n, float t) {
-            if (auto* p = dynamic_cast<ProgressTimer*>(n)) p->setPercentage(*from + (percent - *from) * t);
-        });
+    return tweenTo(
+        d, [](Node& n) { auto* p = dynamic_cast<ProgressTimer*>(&n); return p ? p->percentage() : 0.f; },
+        [](Node& n, float v) { if (auto* p = dynamic_cast<ProgressTimer*>(&n)) p->setPercentage(v); },
+        [=](float) { return percent; });
 }
 
 ActionPtr Seq(std::vector<ActionPtr> parts) { return std::make_shared<Sequence>(std::move(parts)); }
 ActionPtr Spawn(std::vector<ActionPtr> parts) { return std::make_shared<SpawnAction>(std::move(parts)); }
 ActionPtr Repeat(ActionPtr inner, int times) { return std::make_shared<RepeatAction>(std::move(inner), times); }
-ActionPtr RepeatForever(ActionPtr inner) { return std::make_shared<RepeatAction>(std::move(inner), -1); }
+ActionPtr RepeatForever(ActionPtr inner) { return std::make_shared<RepeatForeverAction>(std::move(inner)); }
 
 namespace ease {
 // Standard "back" curves with the usual overshoot constant.

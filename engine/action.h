@@ -1,7 +1,11 @@
 // Actions: timed changes of a node (move, scale, fade, ...), their combinations and easings.
 //
-// Every action runs on normalised time: update(t) with t in [0, 1] (easings may overshoot).
-// Composites (Seq, Spawn, Repeat) split their time among their parts, so an easing can wrap any of them.
+// Every action runs on normalised time: update(t) with t in [0, 1] (easings may overshoot). The node's
+// tick is the one clock: step(dt) turns seconds into t. Composites (Seq, Spawn, Repeat) split t among
+// their parts, so a ticked composite and an eased one take the same path. Only an action that runs
+// until stopped (RepeatForever, or a composite ending in one) takes its time from step(dt) itself.
+//
+// An action runs on one node at a time; run it again once it is done or stopped, or clone it.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -31,8 +35,12 @@ public:
     virtual void step(float dt);
     virtual void update(float t) = 0;
     virtual bool isDone() const;
+    // Runs until stopped: has no length to split or ease.
+    virtual bool isForever() const { return false; }
     virtual void stop();
     bool isStopped() const { return stopped_; }
+    // Started on a node and not stopped since (a node stops each of its actions when it ends).
+    bool isRunning() const { return target_ && !stopped_; }
     float elapsed() const { return elapsed_; }
     // A fresh copy, not started (repeats and sequences restart their parts from copies).
     virtual ActionPtr clone() const = 0;

@@ -7,6 +7,7 @@
 
 #include "action.h"
 #include "director.h"
+#include "log.h"
 #include "texture.h"
 
 namespace gw {
@@ -23,6 +24,7 @@ Node::Node() : id_(nextId++) {}
 
 Node::~Node() {
     Director::instance().dispatcher().removeListeners(this);
+    for (auto& a : actions_) a->stop();  // an action kept elsewhere may run on another node later
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
@@ -144,6 +146,13 @@ Rect Node::boundingBox() const {
 
 Action* Node::run(ActionPtr action) {
     if (!action) return nullptr;
+    if (action->isRunning()) {
+        // Restarting it here would leave its first node half-way and drive this one twice as fast.
+        Node* owner = action->target();
+        logWarning("action not run on %s \"%s\": it still runs on %s \"%s\"", typeName(), name().c_str(),
+                   owner->typeName(), owner->name().c_str());
+        return nullptr;
+    }
     action->startWithTarget(this);
     actions_.push_back(action);
     return action.get();

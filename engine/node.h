@@ -99,6 +99,7 @@ public:
     Rect boundingBox() const;
 
     // --- actions ---
+    // Starts the action on this node; null (and a log line) when it still runs on a node.
     Action* run(ActionPtr action);
     void stopAllActions();
     void stopAction(Action* action);
