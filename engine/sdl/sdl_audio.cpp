@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "engine/audio.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/log.h"
 #include "seamless_loop.h"
 

@@ -20,6 +20,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/render_texture.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "host/desktop/game_viewport.h"
 #include "host/desktop/host_log.h"

@@ -12,6 +12,7 @@
 #include "app/Globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/headless/audio_recorder.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
 #include "engine/sdl/sdl_renderer.h"

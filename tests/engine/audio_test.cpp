@@ -17,8 +17,10 @@
 
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/headless/audio_recorder.h"
 #include "engine/log.h"
 #include "engine/mp3_gapless.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/seamless_loop.h"
 
 namespace fs = std::filesystem;

@@ -18,6 +18,7 @@
 #include "bridge/SimAdPlugin.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/headless/audio_recorder.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/texture.h"

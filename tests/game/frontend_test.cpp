@@ -11,6 +11,7 @@
 #include "bridge/HostServices.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/headless/audio_recorder.h"
 #include "engine/preferences.h"
 #include "engine/texture.h"
 #include "scenes/MainScreen.h"

@@ -13,6 +13,7 @@
 #include "app/HostConfig.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/headless/audio_recorder.h"
 #include "engine/preferences.h"
 #include "engine/texture.h"
 

@@ -19,6 +19,7 @@
 #include "app/Globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/headless/audio_recorder.h"
 #include "engine/trace.h"
 #include "host/desktop/host_log.h"
 #include "host/desktop/options.h"
