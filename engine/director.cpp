@@ -160,12 +160,8 @@ namespace {
 // Drives the fade from the transition's own update (a node child so it dies with the transition).
 class FadeDriver : public Node {
 public:
-    explicit FadeDriver(TransitionFade* t) : t_(t) {}
     void update(float dt) override { step(dt); }
     std::function<void(float)> step;
-
-private:
-    TransitionFade* t_;
 };
 }  // namespace
 
@@ -175,7 +171,7 @@ void TransitionFade::onEnter() {
     if (in_) {
         in_->onEnter();
     }
-    auto driver = std::make_shared<FadeDriver>(this);
+    auto driver = std::make_shared<FadeDriver>();
     driver->step = [this](float dt) {
         if (handedOver_) return;
         progress_ = duration_ <= 0 ? 1.f : std::min(1.f, progress_ + dt / duration_);

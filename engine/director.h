@@ -35,10 +35,8 @@ public:
     void setHasView(bool v) { hasView_ = v; }
     void setDesignResolution(Size design, ResolutionPolicy policy);
     Size designResolution() const { return design_; }
-    // The visible area in design units and its origin.
+    // The visible area in design units (its origin is the design origin).
     Size visibleSize() const { return visible_; }
-    Vec2 visibleOrigin() const { return {0, 0}; }
-    Size winSize() const { return visible_; }
     // Design units -> pixels.
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
@@ -51,7 +49,6 @@ public:
     void runWithScene(Ptr<Scene> scene);
     void replaceScene(Ptr<Scene> scene);
     Scene* runningScene() const { return running_.get(); }
-    Scene* nextScene() const { return next_.get(); }
     void setSceneSwitchHook(SceneSwitchHook* hook) { hook_ = hook; }
     // Ends the running scene and forgets every scene (shutdown and tests).
     void reset();

@@ -72,12 +72,6 @@ Node* Node::childByName(const std::string& name) const {
     return nullptr;
 }
 
-Node* Node::childByTag(int tag) const {
-    for (auto& c : children_)
-        if (c->tag_ == tag) return c.get();
-    return nullptr;
-}
-
 std::vector<Node*> Node::sortedChildren() const {
     std::vector<Node*> out;
     out.reserve(children_.size());

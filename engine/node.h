@@ -48,7 +48,6 @@ public:
     Node* parent() const { return parent_; }
     const std::vector<Ptr<Node>>& children() const { return children_; }
     Node* childByName(const std::string& name) const;
-    Node* childByTag(int tag) const;
     // Children in drawing order (z, then order of arrival).
     std::vector<Node*> sortedChildren() const;
     Scene* scene();
