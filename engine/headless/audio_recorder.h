@@ -14,8 +14,8 @@ std::unique_ptr<AudioEngine> createRecordingAudioEngine(const std::string& logPa
 
 // One call made to the recording engine; only the fields that the operation uses are meaningful.
 struct AudioCall {
-    double t = 0;     // game seconds (the director's total time)
-    std::string op;   // effect, stop, stopAll, music, stopMusic, musicVolume, effectsVolume, pause, resume
+    double t = 0;    // game seconds (the director's total time)
+    std::string op;  // effect, stop, stopAll, music, stopMusic, musicVolume, effectsVolume, pause, resume
     std::string file;
     bool loop = false;
     unsigned id = 0;
@@ -51,8 +51,7 @@ public:
     bool checkEffect(const std::string& file);
 
 private:
-    void record(const char* op, const std::string& file = "", bool loop = false, unsigned id = 0,
-                float volume = 0);
+    void record(const char* op, const std::string& file = "", bool loop = false, unsigned id = 0, float volume = 0);
 
     std::FILE* log_ = nullptr;
     std::vector<AudioCall> calls_;
@@ -62,6 +61,5 @@ private:
     float effectsVolume_ = 1;
     bool ended_ = false;
 };
-
 
 }  // namespace gw
