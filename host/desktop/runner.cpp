@@ -2,6 +2,7 @@
 // real one would, and every touch or key command runs one frame after delivering its event.
 #include "host/desktop/runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +77,42 @@ bool prefMatches(const std::string& key, const std::string& expected, std::strin
     return found == expected;
 }
 
+namespace {
+
+bool alike(const uint8_t* a, const uint8_t* b, int channels) {
+    for (int ch = 0; ch < channels; ++ch)
+        if (std::abs(int(a[ch]) - int(b[ch])) > kPixelTolerance) return false;
+    return true;
+}
+
+PixelSquare cut(PixelSquare s, int width, int height) {
+    return {std::max(s.x0, 0), std::max(s.y0, 0), std::min(s.x1, width), std::min(s.y1, height)};
+}
+
+}  // namespace
+
+float differingShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int width, int height,
+                     PixelSquare square) {
+    PixelSquare s = cut(square, width, height);
+    if (s.x1 <= s.x0 || s.y1 <= s.y0) return 0;
+    int differing = 0;
+    for (int y = s.y0; y < s.y1; ++y) {
+        for (int x = s.x0; x < s.x1; ++x) {
+            size_t at = (static_cast<size_t>(y) * width + x) * 4;
+            if (!alike(&a[at], &b[at], 4)) ++differing;
+        }
+    }
+    return static_cast<float>(differing) / static_cast<float>((s.x1 - s.x0) * (s.y1 - s.y0));
+}
+
+bool showsColour(const std::vector<uint8_t>& frame, int width, int height, PixelSquare square, const uint8_t rgb[3]) {
+    PixelSquare s = cut(square, width, height);
+    for (int y = s.y0; y < s.y1; ++y)
+        for (int x = s.x0; x < s.x1; ++x)
+            if (alike(&frame[(static_cast<size_t>(y) * width + x) * 4], rgb, 3)) return true;
+    return false;
+}
+
 bool globalMatches(const std::string& json, const std::string& expected) {
     double f = 0, e = 0;
     if (toNumber(json, f) && toNumber(expected, e)) return std::fabs(f - e) <= 1e-4;
@@ -89,6 +126,73 @@ bool globalMatches(const std::string& json, const std::string& expected) {
     if (squeeze(json) == squeeze(expected)) return true;
     // A string global may be written without its quotes.
     return json.size() >= 2 && json.front() == '"' && json.back() == '"' && json.substr(1, json.size() - 2) == expected;
+}
+
+bool ScriptRunner::drawFrame(Frame& out, std::string& error) {
+    gw::Renderer* r = ctx_.view ? ctx_.view->renderer(&error) : nullptr;
+    if (!r) {
+        if (!ctx_.view) error = "no view";
+        return false;
+    }
+    gw::Director::instance().draw(*r);
+    if (!r->readPixels(out.rgba, out.width, out.height)) {
+        error = "cannot read the frame back";
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::checkPixels(const ScriptCommand& c, std::string& expected, std::string& found) {
+    char radius[32];
+    std::snprintf(radius, sizeof radius, "%g", c.radius);
+    bool byColour = c.property == "show" || c.property == "lack";
+    expected = "pixels within " + std::string(radius) + " of the point " + c.property + " " +
+               (byColour ? "#" : "snapshot ") + c.subject;
+    const Frame* then = nullptr;
+    if (!byColour) {
+        auto it = snapshots_.find(c.subject);
+        if (it == snapshots_.end()) {
+            found = "no snapshot named '" + c.subject + "'";
+            return false;
+        }
+        then = &it->second;
+    }
+    float x = 0, y = 0;
+    if (!resolve(c, c.a, x, y)) {
+        found = "no point";
+        return false;
+    }
+    Frame now;
+    if (!drawFrame(now, found)) return false;
+    gw::Scene* scene = probedScene();
+    gw::Vec2 a = canvasToView({x - c.radius, y - c.radius}, scene);
+    gw::Vec2 b = canvasToView({x + c.radius, y + c.radius}, scene);
+    // View pixels are the game viewport's; the frame is the whole window, bars included.
+    const GameViewport& port = ctx_.view->viewport();
+    PixelSquare square{static_cast<int>(std::floor(std::min(a.x, b.x))) + port.x,
+                       static_cast<int>(std::floor(std::min(a.y, b.y))) + port.y,
+                       static_cast<int>(std::ceil(std::max(a.x, b.x))) + port.x,
+                       static_cast<int>(std::ceil(std::max(a.y, b.y))) + port.y};
+    if (square.x1 <= 0 || square.y1 <= 0 || square.x0 >= now.width || square.y0 >= now.height) {
+        found = "a square outside the frame";
+        return false;
+    }
+    if (byColour) {
+        unsigned long v = std::strtoul(c.subject.c_str(), nullptr, 16);
+        const uint8_t rgb[3] = {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+        bool shows = showsColour(now.rgba, now.width, now.height, square, rgb);
+        found = shows ? "the colour there" : "no such colour";
+        return shows == (c.property == "show");
+    }
+    if (now.width != then->width || now.height != then->height) {
+        found = "frames of different sizes";
+        return false;
+    }
+    // "differ" when at least half of the square changed, "same" otherwise: a sparkle drifting through or
+    // anti-aliased edges do not tip the balance.
+    float share = differingShare(now.rgba, then->rgba, now.width, now.height, square);
+    found = std::to_string(static_cast<int>(std::lround(share * 100))) + "% of it differs";
+    return (share >= 0.5f) == (c.property == "differ");
 }
 
 void ScriptRunner::frame() {
@@ -180,6 +284,8 @@ bool ScriptRunner::check(const ScriptCommand& c, std::string& expected, std::str
             found = "no global named '" + c.subject + "'";
             return false;
         }
+        case ExpectKind::Pixels:
+            return checkPixels(c, expected, found);
         case ExpectKind::Call:
         case ExpectKind::NoCall: {
             bool wantCall = c.expect == ExpectKind::Call;
@@ -252,6 +358,14 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             if (!ctx_.view || !ctx_.view->screenshot(c.path, error)) {
                 fail(c, "error: screenshot " + c.path + ": " + (ctx_.view ? error : "no view"));
                 outputFailed_ = true;
+            }
+            return true;
+        }
+        case ScriptOp::Snapshot: {
+            std::string error;
+            if (!drawFrame(snapshots_[c.subject], error)) {
+                fail(c, "error: snapshot " + c.subject + ": " + error);
+                return false;
             }
             return true;
         }

@@ -1,7 +1,10 @@
 // The headless runner: fixed 1/60 s frames, play scripts fed through the real touch path, expectations.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "host/desktop/options.h"
 #include "host/desktop/script.h"
@@ -43,10 +46,32 @@ private:
     void touch(int phase, float canvasX, float canvasY);
     void fail(const ScriptCommand& c, const std::string& message);
 
+    // A drawn frame of the whole window, rows from the top.
+    struct Frame {
+        std::vector<uint8_t> rgba;
+        int width = 0, height = 0;
+    };
+    // Draws the running scene and reads it back; false (with error) when nothing can be drawn.
+    bool drawFrame(Frame& out, std::string& error);
+    bool checkPixels(const ScriptCommand& c, std::string& expected, std::string& found);
+
     Context ctx_;
     std::string name_;
     bool outputFailed_ = false;
+    std::map<std::string, Frame> snapshots_;
 };
+
+// Two colours are alike when no channel is apart by more than this (of 255).
+constexpr int kPixelTolerance = 24;
+// A square of window pixels, [x0, x1) x [y0, y1), in frames of width x height RGBA pixels (rows from the top).
+struct PixelSquare {
+    int x0, y0, x1, y1;
+};
+// The share (0..1) of the square's pixels that are not alike in frames a and b.
+float differingShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int width, int height,
+                     PixelSquare square);
+// Whether any pixel of the square is alike to rgb.
+bool showsColour(const std::vector<uint8_t>& frame, int width, int height, PixelSquare square, const uint8_t rgb[3]);
 
 // The whole headless mode: set-up, launch, then the script, --seconds or the benchmark. Returns the exit code.
 int runHeadless(const HostOptions& opts);

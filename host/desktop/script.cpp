@@ -1,6 +1,7 @@
 // Parsing play scripts: one command a line, '#' comments, points as "X Y" or "@NAME[+DX,DY]".
 #include "host/desktop/script.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -42,6 +43,13 @@ std::string stripComment(const std::string& line) {
         if (line[i] == '#' && !quoted) return line.substr(0, i);
     }
     return line;
+}
+
+bool isColour(const std::string& s) {
+    if (s.size() != 6) return false;
+    for (char c : s)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
 bool parseExpect(const std::vector<std::string>& w, ScriptCommand& c, std::string& error) {
@@ -86,6 +94,21 @@ bool parseExpect(const std::vector<std::string>& w, ScriptCommand& c, std::strin
         c.expect = kind == "pref" ? ExpectKind::Pref : ExpectKind::Global;
         c.subject = w[2];
         c.value = rest(w, 3);
+        return true;
+    }
+    if (kind == "pixels") {
+        size_t i = 2;
+        if (!parsePoint(w, i, c.a, error)) return false;
+        bool byColour = i + 1 < w.size() && (w[i + 1] == "show" || w[i + 1] == "lack");
+        bool bySnapshot = i + 1 < w.size() && (w[i + 1] == "same" || w[i + 1] == "differ");
+        if (i + 3 != w.size() || !parseFloat(w[i], c.radius) || c.radius <= 0 || !(byColour || bySnapshot) ||
+            (byColour && !isColour(w[i + 2]))) {
+            error = "expect pixels wants POINT RADIUS same|differ SNAPSHOT or POINT RADIUS show|lack RRGGBB";
+            return false;
+        }
+        c.expect = ExpectKind::Pixels;
+        c.property = w[i + 1];
+        c.subject = w[i + 2];
         return true;
     }
     error = "unknown expect kind '" + kind + "'";
@@ -157,6 +180,15 @@ bool parseLine(const std::vector<std::string>& w, ScriptCommand& c, std::string&
         }
         c.op = cmd == "dump" ? ScriptOp::Dump : ScriptOp::Screenshot;
         c.path = rest(w, 1);
+        return true;
+    }
+    if (cmd == "snapshot") {
+        if (w.size() != 2) {
+            error = "snapshot wants one name";
+            return false;
+        }
+        c.op = ScriptOp::Snapshot;
+        c.subject = w[1];
         return true;
     }
     if (cmd == "expect") {

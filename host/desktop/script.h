@@ -13,21 +13,25 @@ struct ScriptPoint {
     }
 };
 
-enum class ScriptOp { Wait, Down, Move, Up, Tap, Drag, KeyBack, Background, Foreground, Dump, Screenshot, Expect };
+enum class ScriptOp {
+    Wait, Down, Move, Up, Tap, Drag, KeyBack, Background, Foreground, Dump, Screenshot, Snapshot, Expect
+};
 
 // What an `expect` line checks.
-enum class ExpectKind { Scene, Node, Sound, NoSound, Pref, Global, Call, NoCall };
+enum class ExpectKind { Scene, Node, Sound, NoSound, Pref, Global, Call, NoCall, Pixels };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;
     int line = 0;
     int frames = 0;          // wait: round(seconds * 60)
-    ScriptPoint a, b;        // down/move/up/tap: a; drag: a to b
+    ScriptPoint a, b;        // down/move/up/tap, expect pixels: a; drag: a to b
     int moves = 20;          // drag: number of moves
     std::string path;        // dump, screenshot
     ExpectKind expect = ExpectKind::Scene;
-    std::string subject;     // expect: class, node name, sound file, key, global name or call name
-    std::string property;    // expect node: the property
+    std::string subject;     // expect: class, node name, sound file, key, global name, call name, or
+                             // (pixels) a snapshot's name or an RRGGBB colour; snapshot: its name
+    std::string property;    // expect node: the property; expect pixels: same, differ, show or lack
+    float radius = 0;        // expect pixels: half the side of the square around a (canvas units)
     std::string value;       // expect node/pref/global: the expected value
 };
 

@@ -139,6 +139,14 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         {"expect node Play size 3", "unknown node property"},
         {"expect node Play visible 1", "true or false"},
         {"expect pref AdScale", "NAME VALUE"},
+        {"snapshot", "one name"},
+        {"snapshot two names", "one name"},
+        {"expect pixels 1 2 0 same wall", "POINT RADIUS"},
+        {"expect pixels 1 2 5 near wall", "POINT RADIUS"},
+        {"expect pixels 1 2 5 same", "POINT RADIUS"},
+        {"expect pixels 1 2 5 show pink", "POINT RADIUS"},
+        {"expect pixels 1 2 5 lack e8b27", "POINT RADIUS"},
+        {"expect pixels @Knife same wall", "POINT RADIUS"},
     };
     for (const Case& c : cases) {
         Script s;
@@ -148,6 +156,32 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         EXPECT_FALSE(parseScript(text, s, e)) << c.line;
         EXPECT_EQ(e.line, 3) << c.line;
         EXPECT_NE(e.message.find(c.message), std::string::npos) << c.line << " -> " << e.message;
+    }
+}
+
+TEST(ScriptParse, SnapshotsAndPixelExpectationsKeepTheirNamesPointsAndRadius) {
+    EXPECT_EQ(parseOne("snapshot wall").op, ScriptOp::Snapshot);
+    EXPECT_EQ(parseOne("snapshot wall").subject, "wall");
+    struct Case {
+        const char* line;
+        ScriptPoint point;
+        float radius;
+        const char* property;
+        const char* subject;
+    };
+    const Case cases[] = {
+        {"expect pixels 320 700 20 same wall", {false, "", 320, 700}, 20, "same", "wall"},
+        {"expect pixels @Knife+5,-2 7.5 differ before", {true, "Knife", 5, -2}, 7.5f, "differ", "before"},
+        {"expect pixels 10 20 40 show e8B27a", {false, "", 10, 20}, 40, "show", "e8B27a"},
+        {"expect pixels @Bite 3 lack 000000", {true, "Bite", 0, 0}, 3, "lack", "000000"},
+    };
+    for (const Case& c : cases) {
+        ScriptCommand cmd = parseOne(c.line);
+        EXPECT_EQ(cmd.expect, ExpectKind::Pixels) << c.line;
+        EXPECT_EQ(cmd.a, c.point) << c.line;
+        EXPECT_FLOAT_EQ(cmd.radius, c.radius) << c.line;
+        EXPECT_EQ(cmd.property, c.property) << c.line;
+        EXPECT_EQ(cmd.subject, c.subject) << c.line;
     }
 }
 
@@ -393,6 +427,8 @@ TEST_F(RunnerFixture, ExpectationsHoldOrReportWhatWasFound) {
         {openPage, "expect call openURL", kRunOk, ""},
         {nullptr, "expect call openURL", kRunExpectFailed, "found calls nothing"},
         {nullptr, "expect global NoSuchGlobal 1", kRunExpectFailed, "no global named 'NoSuchGlobal'"},
+        {nullptr, "expect pixels 1 2 5 same wall", kRunExpectFailed, "found no snapshot named 'wall'"},
+        {nullptr, "wait 0\nsnapshot wall", kRunExpectFailed, "t.txt:2: error: snapshot wall: no view"},
     };
     for (const Case& c : cases) {
         if (c.before) c.before();
@@ -409,6 +445,48 @@ TEST_F(RunnerFixture, ExpectationsHoldOrReportWhatWasFound) {
     std::string err;
     EXPECT_EQ(run("expect nosound PARTICLE1.mp3", &err, &audio), kRunExpectFailed);
     EXPECT_NE(err.find("expect failed: no sound PARTICLE1.mp3, found effects PARTICLE1.mp3"), std::string::npos) << err;
+}
+
+TEST(RunnerValues, PixelSquaresCompareChannelByChannelWithinTheTolerance) {
+    // Two frames of 4 x 2 RGBA pixels; `after` changes single channels of some pixels.
+    const int w = 4, h = 2;
+    std::vector<uint8_t> before(w * h * 4, 100);
+    auto pixelAt = [&](std::vector<uint8_t>& f, int x, int y) { return &f[(y * w + x) * 4]; };
+    std::vector<uint8_t> after = before;
+    pixelAt(after, 0, 0)[0] = 100 + kPixelTolerance;      // alike: at the tolerance
+    pixelAt(after, 1, 0)[1] = 100 + kPixelTolerance + 1;  // differs: just beyond it
+    pixelAt(after, 2, 0)[3] = 0;                           // differs: only in alpha
+    pixelAt(after, 3, 1)[2] = 255;                         // differs
+    struct Case {
+        PixelSquare square;
+        float share;
+    };
+    const Case cases[] = {
+        {{0, 0, 4, 2}, 3.f / 8},
+        {{0, 0, 1, 1}, 0},
+        {{1, 0, 3, 1}, 1},
+        {{2, 1, 4, 2}, 0.5f},
+        {{-5, -5, 2, 1}, 0.5f},  // cut to the frame: pixels (0,0) and (1,0)
+        {{3, 1, 9, 9}, 1},
+        {{5, 5, 9, 9}, 0},  // nothing of the frame
+    };
+    for (const Case& c : cases) {
+        const PixelSquare& q = c.square;
+        EXPECT_FLOAT_EQ(differingShare(after, before, w, h, q), c.share)
+            << q.x0 << "," << q.y0 << " .. " << q.x1 << "," << q.y1;
+    }
+
+    // A colour shows when one pixel of the square is alike to it; alpha does not count.
+    const uint8_t grey[3] = {100, 100, 100};
+    const uint8_t blue[3] = {100, 100, 255};
+    const uint8_t nearBlue[3] = {100, 100, 255 - kPixelTolerance};
+    const uint8_t farBlue[3] = {100, 100, 255 - kPixelTolerance - 1};
+    EXPECT_TRUE(showsColour(after, w, h, {2, 0, 3, 1}, grey));
+    EXPECT_TRUE(showsColour(after, w, h, {0, 0, 4, 2}, blue));
+    EXPECT_TRUE(showsColour(after, w, h, {3, 1, 4, 2}, nearBlue));
+    EXPECT_FALSE(showsColour(after, w, h, {3, 1, 4, 2}, farBlue));
+    EXPECT_FALSE(showsColour(after, w, h, {0, 0, 3, 2}, blue)) << "the blue pixel lies outside";
+    EXPECT_FALSE(showsColour(after, w, h, {4, 0, 9, 2}, grey)) << "nothing of the frame";
 }
 
 TEST(RunnerValues, GlobalsCompareAsNumbersOrText) {
