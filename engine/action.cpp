@@ -567,7 +567,11 @@ ActionPtr ProgressTo(float d, float percent) {
 
 ActionPtr Seq(std::vector<ActionPtr> parts) { return std::make_shared<Sequence>(std::move(parts)); }
 ActionPtr Spawn(std::vector<ActionPtr> parts) { return std::make_shared<SpawnAction>(std::move(parts)); }
-ActionPtr Repeat(ActionPtr inner, int times) { return std::make_shared<RepeatAction>(std::move(inner), times); }
+ActionPtr Repeat(ActionPtr inner, int times) {
+    // Repeating what never ends is running it.
+    if (inner->isForever()) return inner;
+    return std::make_shared<RepeatAction>(std::move(inner), times);
+}
 ActionPtr RepeatForever(ActionPtr inner) { return std::make_shared<RepeatForeverAction>(std::move(inner)); }
 
 namespace ease {

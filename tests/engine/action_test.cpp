@@ -108,6 +108,13 @@ TEST(ActionTiming, ForeverPartEndsASequenceAndKeepsRunning) {
     frames(*node, 600);
     EXPECT_EQ(node->numberOfRunningActions(), 1);
 
+    auto spinner = Node::create();
+    spinner->run(Repeat(Seq(Delay(0.25f), RepeatForever(RotateBy(1.f, 360))), 2));
+    frames(*spinner, 45);
+    EXPECT_NEAR(spinner->rotation(), 180, 0.01);
+    frames(*spinner, 600);
+    EXPECT_EQ(spinner->numberOfRunningActions(), 1);
+
     auto pulse = Node::create();
     pulse->run(Spawn(MoveTo(0.5f, {10, 0}), RepeatForever(Seq(ScaleTo(0.5f, 2.f), ScaleTo(0.5f, 1.f)))));
     frames(*pulse, 75);
