@@ -2,6 +2,10 @@
 #pragma once
 #include <string>
 
+// Whether the build puts the grown-up check in front of the title's ways out of the game unless the
+// command line says otherwise (the Android build turns it on, see GW_PARENTAL_GATE in CMakeLists.txt).
+constexpr bool kParentalGateByDefault = GW_PARENTAL_GATE_DEFAULT != 0;
+
 struct HostConfig {
     // Ad plugin behaviour: "sim" (simulated ads), "none" (no plugin), "fail" (every load fails).
     std::string ads = "sim";
@@ -14,6 +18,7 @@ struct HostConfig {
     // Open a making level directly (0: normal launch from the splash screen).
     int level = 0;
     int blushStep = 1;
+    bool parentalGate = kParentalGateByDefault;
 };
 
 HostConfig& hostConfig();

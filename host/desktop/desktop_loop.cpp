@@ -264,7 +264,18 @@ int runDesktop(const HostOptions& opts) {
     prepareGame(opts);
     HostLog hostLog(opts.hostLog);
     hostLog.install();
-    setHostServices(createDesktopHostServices(!opts.offline, window));
+    setHostServices(createDialogHostServices(
+        !opts.offline,
+        [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        },
+        [](const std::string& text) {
+            if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+            gw::logWarning("cannot copy the share text: %s", SDL_GetError());
+            return false;
+        }));
     gw::setOpenURLHandler([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) gw::logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
     });
