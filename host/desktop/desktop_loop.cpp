@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -22,11 +23,13 @@
 #include "engine/platform.h"
 #include "engine/render_texture.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "host/desktop/audio_noise.h"
 #include "host/desktop/game_viewport.h"
 #include "host/desktop/game_window.h"
 #include "host/desktop/host_log.h"
 #include "host/desktop/host_services.h"
 #include "host/desktop/host_setup.h"
+#include "host/desktop/page_opener.h"
 #include "host/desktop/scene_probe.h"
 #include "host/desktop/touch_recorder.h"
 
@@ -254,6 +257,7 @@ int runDesktop(const HostOptions& opts) {
                  fit.outputHeight(), viewport.width, viewport.height, viewport.x, viewport.y);
     gw::setCurrentRenderer(renderer.get());  // render textures draw through it
 
+    quietAudioDeviceErrors();
     gw::setAudioEngine(gw::createSdlAudioEngine(opts.assetsDir));
     prepareGame(opts);
     HostLog hostLog(opts.hostLog);
@@ -270,9 +274,13 @@ int runDesktop(const HostOptions& opts) {
             gw::logWarning("cannot copy the share text: %s", SDL_GetError());
             return false;
         }));
-    gw::setOpenURLHandler([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) gw::logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
-    });
+    const char* path = std::getenv("PATH");
+    gw::setOpenURLHandler(desktopPageOpener(
+        path ? path : "",
+        [](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) gw::logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
+        },
+        stdout));
     launchGame({static_cast<float>(viewport.width), static_cast<float>(viewport.height)});
 
     DesktopHost(opts, *renderer, fit).run();

@@ -46,6 +46,26 @@ void draw_dialog_text(Art& a)
         drawLettering(a.cr, lines[i], a.w / 2, rowHeight * (static_cast<double>(i) + 0.5), height, a.base());
 }
 
+void draw_dialog_note(Art& a)
+{
+    // A soft dark plate with white lines of lettering: a short message at the foot of the screen.
+    const double r = a.h * 0.3;
+    pathRoundRect(a.cr, 2, 2, a.w - 4, a.h - 4, r);
+    setColour(a.cr, darken(a.base(), 0.55), 0.82);
+    cairo_fill(a.cr);
+    std::vector<std::string> lines;
+    std::stringstream ss(a.recipe.variant);
+    std::string line;
+    while (std::getline(ss, line, '/')) lines.push_back(line);
+    if (lines.empty()) return;
+    const double rowHeight = (a.h - 2 * r * 0.5) / static_cast<double>(lines.size());
+    double height = rowHeight * 0.6;
+    for (const auto& l : lines) height = std::min(height, (a.w - 2 * r) / std::max(letteringWidth(l, 1.0), 1e-6));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        drawLettering(a.cr, lines[i], a.w / 2, r * 0.5 + rowHeight * (static_cast<double>(i) + 0.5), height,
+                      lighten(a.base(), 0.9));
+}
+
 void draw_dialog_button(Art& a)
 {
     // A rounded pill in the recipe colour with its word in white-rimmed lettering.
