@@ -11,7 +11,7 @@ struct HostConfig {
     std::string ads = "sim";
     bool headless = false;
     // Seconds of game time a simulated ad takes to load (the banner then comes half a second into the
-    // title screen), the banner's height in pixels, how long a headless interstitial stays up.
+    // title screen), the banner's height in pixels, how long a simulated interstitial stays up untouched.
     double bannerDelay = 1.5;
     int bannerHeight = 100;
     double interstitialSeconds = 2.0;

@@ -39,16 +39,6 @@ constexpr double kFrame = 1.0 / 60;
 // A longer stall (window dragged, debugger) is played as this much game time, not as a jump.
 constexpr double kMaxStep = 1.0 / 15;
 
-// The flags a replay needs to start the game the way this session did, on a screen of the same
-// pixel size (a full-screen window has the display's).
-std::string replayFlags(const HostOptions& o, int width, int height) {
-    std::string f = " --window " + std::to_string(width) + "x" + std::to_string(height) +
-                    " --seed " + std::to_string(*o.seed) + " --ads " + o.ads;
-    if (o.level) f += " --level " + std::to_string(o.level) + " --blush-step " + std::to_string(o.blushStep);
-    if (o.offline) f += " --offline";
-    return f;
-}
-
 class DesktopHost {
 public:
     // fit: the game's part of the window, kept fitted as the window changes size.

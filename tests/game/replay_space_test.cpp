@@ -7,10 +7,13 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "app/HostConfig.h"
 #include "bridge/BannerSqueeze.h"
 #include "engine/director.h"
 #include "engine/preferences.h"
+#include "host/desktop/options.h"
 #include "host/desktop/scene_probe.h"
+#include "host/desktop/touch_recorder.h"
 
 using namespace gw;
 
@@ -57,6 +60,38 @@ TEST(ReplaySpace, AWindowPixelIsOneCanvasPointBeforeDuringAndAfterAFade) {
     resetGlobals();
     Preferences::instance().clearForTests();
     std::filesystem::remove_all(tmpl);
+}
+
+// The desktop showed its dialogs and the gate as the session had them, so the replay must too: a
+// recorded tap on "No" answers the dialog instead of landing on the title screen.
+TEST(ReplaySpace, TheReplayStartsWithTheSessionsDialogsGateAndScreen) {
+    struct Case {
+        std::vector<std::string> session;  // the desktop's flags
+        bool gate;                         // as the session had it
+    };
+    const Case cases[] = {
+        {{"--seed", "7"}, kParentalGateByDefault},
+        {{"--seed", "7", "--parental-gate", "on", "--level", "3", "--offline"}, true},
+        {{"--seed", "7", "--parental-gate", "off", "--ads", "none"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.session.back());
+        HostOptions desktop;
+        std::string error;
+        ASSERT_TRUE(parseFlags(c.session, desktop, error)) << error;
+        std::string header = replayFlags(desktop, 720, 720);
+        std::vector<std::string> flags = scriptHeaderFlags("#!" + header + "\nwait 1\n");
+        HostOptions replay;
+        ASSERT_TRUE(parseFlags(flags, replay, error)) << error << ": " << header;
+        EXPECT_TRUE(replay.showDialogs);
+        EXPECT_EQ(replay.parentalGate, std::optional<bool>(c.gate));
+        EXPECT_EQ(replay.seed, desktop.seed);
+        EXPECT_EQ(replay.ads, desktop.ads);
+        EXPECT_EQ(replay.level, desktop.level);
+        EXPECT_EQ(replay.offline, desktop.offline);
+        EXPECT_EQ(replay.windowWidth, 720);
+        EXPECT_EQ(replay.windowHeight, 720);
+    }
 }
 
 }  // namespace
