@@ -1,9 +1,8 @@
 // Desktop host: the mouse's left button is one finger, touch screens give real fingers, Escape,
 // Backspace and the Android back key are Back, minimising and restoring are background and foreground.
 // A window wider than 3:4 letterboxes the game (see game_viewport.h), and the game re-fits whenever the
-// window changes size (game_window.h): a press outside the game's column is
-// ignored, while a finger already down that slides out is held at the column's edge, so it still
-// ends where the game can see it.
+// window changes size (game_window.h). A press outside the game's part of the window is ignored, while
+// a finger already down that slides out is held at its edge, so it still ends where the game sees it.
 #include "host/desktop/desktop_loop.h"
 
 #include <SDL.h>
