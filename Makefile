@@ -34,12 +34,14 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-play: build
+# The display is checked first: without one there is nothing to open, so nothing is built.
+play:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty): cannot open the game window."; \
-	  echo "Headless runs work anyway, e.g.: $(BUILD)/glitter --headless --seconds 5 --screenshot out.png"; \
+	  echo "Headless runs work anyway: make build, then $(BUILD)/glitter --headless --seconds 5 --screenshot out.png"; \
 	  exit 1; \
 	fi
+	@$(MAKE) --no-print-directory build
 	$(BUILD)/glitter
 
 test: build

@@ -63,7 +63,7 @@ public:
         // Timers of the overlay call back into this object: they go with it.
         root_->unscheduleAllCallbacks();
         root_->removeAllChildren();
-        if (gw::Director::instance().overlay() == root_.get()) gw::Director::instance().setOverlay(nullptr);
+        root_->removeFromParent();
     }
 
     AdMobPlugin& admob() override { return admob_; }
@@ -75,7 +75,8 @@ public:
 
     // The overlay carries the timers, so it goes up with the first call that starts the plugin.
     void installOverlay() {
-        if (gw::Director::instance().overlay() != root_.get()) gw::Director::instance().setOverlay(root_);
+        gw::Node* overlay = gw::Director::instance().overlay();
+        if (root_->parent() != overlay) overlay->addChild(root_);
     }
 
     enum class State { None, Loading, Loaded };
@@ -126,7 +127,9 @@ public:
         if (gw::Node* banner = root_->childByName("AdBanner")) root_->removeChild(banner);
     }
 
-    // A full-screen ad: covers the screen and takes every touch until it closes.
+    // A full-screen ad: covers the screen and takes every touch until it closes, by a tap or by itself
+    // after interstitialSeconds. The same on the desktop and headless, so that a recorded session
+    // that met an ad replays to the same scene.
     void showFullScreen(const std::string& caption, std::function<void()> closed) {
         gw::Director& d = gw::Director::instance();
         auto ad = AdTestPanel::create(d.visibleSize(), kFullScreenFill, {"TEST", caption, "TAP TO CLOSE"});
@@ -145,7 +148,7 @@ public:
         touch.onEnded = [close](gw::Touch*) { close(); };
         d.dispatcher().addTouchListener(ad.get(), std::move(touch));
         root_->addChild(ad, 10);
-        if (config_.headless) root_->scheduleOnce(close, static_cast<float>(config_.interstitialSeconds), "close");
+        root_->scheduleOnce(close, static_cast<float>(config_.interstitialSeconds), "close");
     }
 
     void show(const std::string& placement) {

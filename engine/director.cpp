@@ -83,10 +83,18 @@ void Director::setNextScene() {
     // unless a transition still holds it.
 }
 
-void Director::setOverlay(Ptr<Node> overlay) {
-    if (overlay_) overlay_->onExit();
-    overlay_ = std::move(overlay);
-    if (overlay_) overlay_->onEnter();
+Node* Director::overlay() {
+    if (!overlay_) {
+        overlay_ = Node::create();
+        overlay_->setName("Overlay");
+        overlay_->onEnter();
+    }
+    return overlay_.get();
+}
+
+bool Director::inOverlay(const Node* node) const {
+    while (node && node->parent()) node = node->parent();
+    return node && node == overlay_.get();
 }
 
 void Director::reset() {

@@ -68,10 +68,13 @@ public:
 
     EventDispatcher& dispatcher() { return dispatcher_; }
 
-    // A node tree that lives across scenes, drawn above the running scene and unsqueezed, ticked every
-    // frame and first in line for touches (ad banners and interstitials of the simulated ad plugin).
-    void setOverlay(Ptr<Node> overlay);
-    Node* overlay() const { return overlay_.get(); }
+    // The root of a node tree that lives across scenes, drawn above the running scene and unsqueezed,
+    // ticked every frame and first in line for touches and keys (the simulated ads, in-game dialogs).
+    // Its listeners keep hearing events while the dispatcher is switched off, so a fade between scenes
+    // cannot leave an ad or a dialog deaf. Made on first use; users add their own subtrees to it.
+    Node* overlay();
+    // Whether node belongs to the overlay's tree.
+    bool inOverlay(const Node* node) const;
 
 private:
     void updateProjection();

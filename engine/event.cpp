@@ -69,7 +69,6 @@ EventDispatcher::Active* EventDispatcher::find(int id) {
 }
 
 void EventDispatcher::touchBegan(int id, Vec2 viewPx) {
-    if (!enabled_) return;
     active_.erase(std::remove_if(active_.begin(), active_.end(), [&](const Active& a) { return a.touch.id == id; }),
                   active_.end());
     Active act;
@@ -77,22 +76,23 @@ void EventDispatcher::touchBegan(int id, Vec2 viewPx) {
     act.touch.viewLocation = act.touch.viewStart = act.touch.viewPrevious = viewPx;
     auto listeners = listenersInOrder();
     for (auto& e : listeners) {
-        if (!e.listener->onBegan) continue;
+        if (!e.listener->onBegan || !hears(e.node)) continue;
         auto keepNode = e.node->shared_from_this();
         bool taken = e.listener->onBegan(&act.touch);
         if (taken) {
             act.claimed.push_back({keepNode, e.listener});
             if (e.listener->swallow) break;
         }
-        // A listener that switched input off (leaving the scene) ends the delivery here.
-        if (!enabled_) break;
+        // A listener that switched input off (leaving the scene) ends the delivery to the scene here.
+        if (!enabled_ && !Director::instance().inOverlay(e.node)) break;
     }
     if (!act.claimed.empty()) active_.push_back(std::move(act));
 }
 
+bool EventDispatcher::hears(const Node* node) const { return enabled_ || Director::instance().inOverlay(node); }
+
 template <class F>
 void EventDispatcher::deliver(int id, Vec2 viewPx, F&& f, bool finish) {
-    if (!enabled_) return;
     Active* a = find(id);
     if (!a) return;
     a->touch.viewPrevious = a->touch.viewLocation;
@@ -104,13 +104,13 @@ void EventDispatcher::deliver(int id, Vec2 viewPx, F&& f, bool finish) {
                       active_.end());
     for (auto& [weakNode, listener] : claimed) {
         auto node = weakNode.lock();
-        if (!node || !node->isRunning()) continue;
+        if (!node || !node->isRunning() || !hears(node.get())) continue;
         // A listener removed meanwhile (its node left the scene) hears nothing more.
         bool stillRegistered = std::any_of(touchListeners_.begin(), touchListeners_.end(),
                                            [&](const TouchEntry& e) { return e.listener == listener; });
         if (!stillRegistered) continue;
         f(*listener, &touch);
-        if (!enabled_) break;
+        if (!enabled_ && !Director::instance().inOverlay(node.get())) break;
     }
 }
 
@@ -131,21 +131,40 @@ void EventDispatcher::touchCancelled(int id, Vec2 viewPx) {
 
 void EventDispatcher::cancelAllTouches() { active_.clear(); }
 
+std::vector<EventDispatcher::KeyEntry> EventDispatcher::keyListenersInOrder() const {
+    // The overlay's listeners first (a dialog answers Back before the scene under it).
+    std::vector<KeyEntry> out;
+    for (const auto& e : keyListeners_)
+        if (Director::instance().inOverlay(e.node)) out.push_back(e);
+    for (const auto& e : keyListeners_)
+        if (!Director::instance().inOverlay(e.node)) out.push_back(e);
+    return out;
+}
+
+template <class F>
+void EventDispatcher::deliverKey(F&& f) {
+    for (auto& e : keyListenersInOrder()) {
+        bool still = std::any_of(keyListeners_.begin(), keyListeners_.end(),
+                                 [&](const KeyEntry& x) { return x.listener == e.listener; });
+        if (!still || !e.node->isRunning() || !hears(e.node)) continue;
+        if (f(*e.listener) && e.listener->swallow) break;
+    }
+}
+
 void EventDispatcher::keyPressed(KeyCode k) {
-    if (!enabled_) return;
-    auto list = keyListeners_;
-    for (auto& e : list)
-        if (e.node->isRunning() && e.listener->onPressed) e.listener->onPressed(k);
+    deliverKey([&](KeyListener& l) {
+        if (!l.onPressed) return false;
+        l.onPressed(k);
+        return true;
+    });
 }
 
 void EventDispatcher::keyReleased(KeyCode k) {
-    if (!enabled_) return;
-    auto list = keyListeners_;
-    for (auto& e : list) {
-        bool still = std::any_of(keyListeners_.begin(), keyListeners_.end(),
-                                 [&](const KeyEntry& x) { return x.listener == e.listener; });
-        if (still && e.node->isRunning() && e.listener->onReleased) e.listener->onReleased(k);
-    }
+    deliverKey([&](KeyListener& l) {
+        if (!l.onReleased) return false;
+        l.onReleased(k);
+        return true;
+    });
 }
 
 }  // namespace gw

@@ -37,14 +37,17 @@ enum class KeyCode { Back, Other };
 struct KeyListener {
     std::function<void(KeyCode)> onPressed = nullptr;
     std::function<void(KeyCode)> onReleased = nullptr;
+    bool swallow = false;  // listeners after this one hear nothing of the keys it handles
 };
 
 class EventDispatcher {
 public:
-    // The listener lives as long as its node; it hears events only while the node is in the running scene.
+    // The listener lives as long as its node; it hears events only while the node is in the running scene
+    // or in the director's overlay. Key listeners of the overlay hear keys first.
     void addTouchListener(Node* node, TouchListener listener);
     void addKeyListener(Node* node, KeyListener listener);
     void removeListeners(Node* node);
+    // Switched off, the dispatcher delivers only to listeners of the director's overlay.
     void setEnabled(bool e) { enabled_ = e; }
     bool isEnabled() const { return enabled_; }
 
@@ -77,6 +80,10 @@ private:
     bool enabled_ = true;
 
     std::vector<TouchEntry> listenersInOrder();
+    std::vector<KeyEntry> keyListenersInOrder() const;
+    bool hears(const Node* node) const;
+    template <class F>
+    void deliverKey(F&& f);
     Active* find(int id);
     template <class F>
     void deliver(int id, Vec2 viewPx, F&& f, bool finish);

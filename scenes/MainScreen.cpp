@@ -5,6 +5,7 @@
 #include "app/Sound.h"
 #include "app/Volumes.h"
 #include "bridge/HostCalls.h"
+#include "bridge/ParentalGate.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -172,9 +173,11 @@ bool MainScreen::onTouchBegan(Touch* touch) {
                            Director::instance().replaceScene(TransitionFade::create(1.0f, LoadingScreen::createScene()));
                        })));
     } else if (hit(rate_)) {
-        TapSound();
-        LockInput(0.5f);
-        rate_->run(Seq(ScaleTo(0.2f, 0.9f), ScaleTo(0.2f, 1.0f), Call([] { openURL(GW_STORE_PAGE_URL); })));
+        Guarded([this] {
+            TapSound();
+            LockInput(0.5f);
+            rate_->run(Seq(ScaleTo(0.2f, 0.9f), ScaleTo(0.2f, 1.0f), Call([] { openURL(GW_STORE_PAGE_URL); })));
+        });
     } else if (hit(musicSwitch_)) {
         TapSound();
         musicSwitch_->run(Squash());
@@ -185,18 +188,24 @@ bool MainScreen::onTouchBegan(Touch* touch) {
         setSoundStatus(on ? 1 : 0);
         musicSwitch_->setTexture(on ? "SettingItem3.png" : "SettingItem4.png");
     } else if (hit(moreApps_)) {
-        TapSound();
-        LockInput(0.5f);
-        moreApps_->run(Seq(Delay(0.3f), Call([] { openURL(GW_DEVELOPER_PAGE_URL); })));
+        Guarded([this] {
+            TapSound();
+            LockInput(0.5f);
+            moreApps_->run(Seq(Delay(0.3f), Call([] { openURL(GW_DEVELOPER_PAGE_URL); })));
+        });
     } else if (hit(share_)) {
-        TapSound();
-        LockInput(0.5f);
-        share_->run(Squash());
-        scheduleOnce([] { CallHostVoidMethod("callShare", "()V"); }, 0.2f, "share");
+        Guarded([this] {
+            TapSound();
+            LockInput(0.5f);
+            share_->run(Squash());
+            scheduleOnce([] { CallHostVoidMethod("callShare", "()V"); }, 0.2f, "share");
+        });
     } else if (hit(privacy_)) {
-        TapSound();
-        LockInput(0.5f);
-        privacy_->run(Seq(Squash(), Call([] { openURL(GW_PRIVACY_URL); })));
+        Guarded([this] {
+            TapSound();
+            LockInput(0.5f);
+            privacy_->run(Seq(Squash(), Call([] { openURL(GW_PRIVACY_URL); })));
+        });
     } else if (hit(title_) && title_->opacity() == 255) {
         title_->setOpacity(254);
         scheduleOnce([this] { title_->setOpacity(255); }, 2.5f, "title live");
@@ -204,6 +213,15 @@ bool MainScreen::onTouchBegan(Touch* touch) {
         audio().playEffect("Cosmatic_Title.mp3");
     }
     return true;
+}
+
+void MainScreen::Guarded(std::function<void()> action) {
+    // The gate may outlive the screen only in theory (it takes every touch while it is up), but an
+    // answer must never reach a screen that is gone.
+    std::weak_ptr<Node> self = shared_from_this();
+    ParentalGate::Guard([self, action = std::move(action)] {
+        if (self.lock()) action();
+    });
 }
 
 void MainScreen::onKeyReleased(KeyCode key) {

@@ -1,6 +1,7 @@
 // The title screen: animated title, Play to the first loading screen, rate, more apps, share, privacy
 // policy and the music switch; it starts the background music once per process.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/event.h"
@@ -25,6 +26,8 @@ private:
     void onKeyReleased(gw::KeyCode key);
     bool InputLocked() const { return background_->runsAnyAction(); }
     void LockInput(float seconds);
+    // Runs a way out of the game (rate, more apps, share, privacy) behind the grown-up check, when on.
+    void Guarded(std::function<void()> action);
 
     gw::Layer* content_ = nullptr;
     gw::Sprite* background_ = nullptr;

@@ -212,9 +212,11 @@ public:
         if (!haveFrame_) return false;
         flush();
         std::vector<uint8_t> frame(static_cast<size_t>(frameArea_.w) * frameArea_.h * 4);
+        // Back to the target it found: after a frame that is the window, whose size the next frame asks.
+        SDL_Texture* before = SDL_GetRenderTarget(sdl_);
         SDL_SetRenderTarget(sdl_, frame_);
         int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, frame.data(), frameArea_.w * 4);
-        SDL_SetRenderTarget(sdl_, bound_ ? bound_->sdl() : frame_);
+        SDL_SetRenderTarget(sdl_, before);
         if (rc != 0) {
             logWarning("reading the frame back failed: %s", SDL_GetError());
             return false;

@@ -1,14 +1,15 @@
 // Desktop host: the mouse's left button is one finger, touch screens give real fingers, Escape,
 // Backspace and the Android back key are Back, minimising and restoring are background and foreground.
-// A landscape window letterboxes the game (see game_viewport.h): a press outside the game's column is
-// ignored, while a finger already down that slides out is held at the column's edge, so it still
-// ends where the game can see it.
+// A window wider than 3:4 letterboxes the game (see game_viewport.h), and the game re-fits whenever the
+// window changes size (game_window.h). A press outside the game's part of the window is ignored, while
+// a finger already down that slides out is held at its edge, so it still ends where the game sees it.
 #include "host/desktop/desktop_loop.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -22,10 +23,13 @@
 #include "engine/render_texture.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "host/desktop/audio_noise.h"
 #include "host/desktop/game_viewport.h"
+#include "host/desktop/game_window.h"
 #include "host/desktop/host_log.h"
 #include "host/desktop/host_services.h"
 #include "host/desktop/host_setup.h"
+#include "host/desktop/page_opener.h"
 #include "host/desktop/scene_probe.h"
 #include "host/desktop/touch_recorder.h"
 
@@ -35,24 +39,11 @@ constexpr double kFrame = 1.0 / 60;
 // A longer stall (window dragged, debugger) is played as this much game time, not as a jump.
 constexpr double kMaxStep = 1.0 / 15;
 
-// The flags a replay needs to start the game the way this session did, on a screen of the same
-// pixel size (a full-screen window has the display's).
-std::string replayFlags(const HostOptions& o, int width, int height) {
-    std::string f = " --window " + std::to_string(width) + "x" + std::to_string(height) +
-                    " --seed " + std::to_string(*o.seed) + " --ads " + o.ads;
-    if (o.level) f += " --level " + std::to_string(o.level) + " --blush-step " + std::to_string(o.blushStep);
-    if (o.offline) f += " --offline";
-    return f;
-}
-
 class DesktopHost {
 public:
-    // viewport: the game's part of the window, in the renderer's output pixels.
-    DesktopHost(const HostOptions& o, SDL_Window* w, gw::Renderer& r, GameViewport viewport, int outputWidth,
-                int outputHeight)
-        : opts_(o), window_(w), renderer_(r), viewport_(viewport), outputWidth_(outputWidth),
-          outputHeight_(outputHeight) {
-        if (!o.record.empty()) recorder_.emplace(o.record, replayFlags(o, outputWidth, outputHeight));
+    // fit: the game's part of the window, kept fitted as the window changes size.
+    DesktopHost(const HostOptions& o, gw::Renderer& r, GameWindowFit& fit) : opts_(o), renderer_(r), fit_(fit) {
+        if (!o.record.empty()) recorder_.emplace(o.record, replayFlags(o, fit.outputWidth(), fit.outputHeight()));
     }
 
     void run() {
@@ -81,13 +72,8 @@ public:
     }
 
 private:
-    // Window coordinates -> the window's output pixels (they differ on high-density screens).
-    gw::Vec2 toPixels(float x, float y) const {
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        return {x * static_cast<float>(outputWidth_) / static_cast<float>(std::max(ww, 1)),
-                y * static_cast<float>(outputHeight_) / static_cast<float>(std::max(wh, 1))};
-    }
+    gw::Vec2 toPixels(float x, float y) const { return fit_.toPixels(x, y); }
+    const GameViewport& viewport() const { return fit_.viewport(); }
 
     enum Phase { kBegan, kMoved, kEnded };
 
@@ -135,7 +121,7 @@ private:
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !mouseDown_) {
                     gw::Vec2 px = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                    std::optional<gw::Vec2> at = viewport_.toViewport(px);
+                    std::optional<gw::Vec2> at = viewport().toViewport(px);
                     if (!at) break;
                     mouseDown_ = true;
                     touch(0, kBegan, *at);
@@ -143,28 +129,28 @@ private:
                 break;
             case SDL_MOUSEMOTION:
                 if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
-                    touch(0, kMoved, viewport_.clampedToViewport(
+                    touch(0, kMoved, viewport().clampedToViewport(
                                          toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && mouseDown_) {
                     mouseDown_ = false;
-                    touch(0, kEnded, viewport_.clampedToViewport(
+                    touch(0, kEnded, viewport().clampedToViewport(
                                          toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
                 }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                gw::Vec2 window{e.tfinger.x * static_cast<float>(outputWidth_),
-                                e.tfinger.y * static_cast<float>(outputHeight_)};
+                gw::Vec2 window{e.tfinger.x * static_cast<float>(fit_.outputWidth()),
+                                e.tfinger.y * static_cast<float>(fit_.outputHeight())};
                 bool down = e.type == SDL_FINGERDOWN;
-                std::optional<gw::Vec2> inside = viewport_.toViewport(window);
+                std::optional<gw::Vec2> inside = viewport().toViewport(window);
                 if (down && !inside) break;
                 int id = fingerId(e.tfinger.fingerId, down);
                 if (id < 0) break;
                 touch(id, down ? kBegan : e.type == SDL_FINGERUP ? kEnded : kMoved,
-                      inside ? *inside : viewport_.clampedToViewport(window));
+                      inside ? *inside : viewport().clampedToViewport(window));
                 if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
                 break;
             }
@@ -182,7 +168,9 @@ private:
                 break;
             }
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    fit_.refit();
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
                     background_ = true;
                     if (recorder_) recorder_->background(d.totalTime());
                     application()->applicationDidEnterBackground();
@@ -198,10 +186,8 @@ private:
     }
 
     const HostOptions& opts_;
-    SDL_Window* window_;
     gw::Renderer& renderer_;
-    GameViewport viewport_;
-    int outputWidth_, outputHeight_;  // the whole window's output pixels
+    GameWindowFit& fit_;
     std::optional<TouchRecorder> recorder_;
     std::map<SDL_FingerID, int> fingers_;
     bool mouseDown_ = false;
@@ -229,7 +215,9 @@ int runDesktop(const HostOptions& opts) {
         return 1;
     }
     createApplication();
-    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Resizable: window managers resize windows anyway (tiling ones at once); the game re-fits each time.
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                   (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     int width = opts.windowWidth, height = opts.windowHeight;
     // Full screen starts at the screen's size: without a window manager to honour the full-screen
     // request (a bare X server) the window still covers the screen SDL reports.
@@ -253,25 +241,39 @@ int runDesktop(const HostOptions& opts) {
         SDL_Quit();
         return 1;
     }
-    // Before a viewport is set the renderer's output is the whole window.
-    const int outputWidth = renderer->outputWidth(), outputHeight = renderer->outputHeight();
-    const GameViewport viewport = gameViewport(outputWidth, outputHeight);
-    gw::setSdlViewport(*renderer, viewport.x, viewport.y, viewport.width, viewport.height);
-    gw::logDebug("host", "renderer %s, %dx%d pixels, game %dx%d at %d,%d", driver.c_str(), outputWidth, outputHeight,
-                 viewport.width, viewport.height, viewport.x, viewport.y);
+    GameWindowFit fit(window, *renderer);
+    const GameViewport& viewport = fit.viewport();
+    gw::logDebug("host", "renderer %s, %dx%d pixels, game %dx%d at %d,%d", driver.c_str(), fit.outputWidth(),
+                 fit.outputHeight(), viewport.width, viewport.height, viewport.x, viewport.y);
     gw::setCurrentRenderer(renderer.get());  // render textures draw through it
 
+    quietAudioDeviceErrors();
     gw::setAudioEngine(gw::createSdlAudioEngine(opts.assetsDir));
     prepareGame(opts);
     HostLog hostLog(opts.hostLog);
     hostLog.install();
-    setHostServices(createDesktopHostServices(!opts.offline, window));
-    gw::setOpenURLHandler([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) gw::logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
-    });
+    setHostServices(createDialogHostServices(
+        !opts.offline,
+        [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        },
+        [](const std::string& text) {
+            if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+            gw::logWarning("cannot copy the share text: %s", SDL_GetError());
+            return false;
+        }));
+    const char* path = std::getenv("PATH");
+    gw::setOpenURLHandler(desktopPageOpener(
+        path ? path : "",
+        [](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) gw::logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
+        },
+        stdout));
     launchGame({static_cast<float>(viewport.width), static_cast<float>(viewport.height)});
 
-    DesktopHost(opts, window, *renderer, viewport, outputWidth, outputHeight).run();
+    DesktopHost(opts, *renderer, fit).run();
 
     shutdownGame();
     gw::audio().end();

@@ -1,6 +1,6 @@
-// The part of a window the game draws into. The scenes are laid out for a portrait screen, so a window
-// wider than tall gets a centred 9:16 column of its full height with black bars left and right;
-// portrait (and square) windows are all game.
+// The part of a window the game draws into. The scenes are laid out for portrait screens up to 3:4, so a
+// window of any wider shape (square and landscape ones too) gets a centred 9:16 column of its full
+// height with black bars left and right; portrait windows up to 3:4 are all game.
 #pragma once
 #include <optional>
 
@@ -19,5 +19,8 @@ struct GameViewport {
     gw::Vec2 clampedToViewport(gw::Vec2 windowPx) const;
 };
 
-// The viewport of a window of windowWidth x windowHeight pixels.
+// The viewport of a window of windowWidth x windowHeight pixels, when the game starts in it.
 GameViewport gameViewport(int windowWidth, int windowHeight);
+// After the window changed size: the game keeps the shape of gameWidth x gameHeight it started with
+// (its scenes are laid out for it), as large as the window allows and centred, bars on the other sides.
+GameViewport fittedViewport(int windowWidth, int windowHeight, int gameWidth, int gameHeight);

@@ -2,8 +2,7 @@
 // host log shows it whatever the answer.
 #include "host/desktop/host_services.h"
 
-#include <SDL.h>
-
+#include "bridge/HostDialogs.h"
 #include "engine/log.h"
 #include "engine/trace.h"
 
@@ -32,55 +31,34 @@ private:
     std::function<void()> quit_;
 };
 
-class DesktopHostServices : public HostServices {
+class DialogHostServices : public HostServices {
 public:
-    DesktopHostServices(bool online, SDL_Window* window) : online_(online), window_(window) {}
+    DialogHostServices(bool online, std::function<void()> quit, std::function<bool(const std::string&)> copy)
+        : online_(online), quit_(std::move(quit)), copy_(std::move(copy)) {}
 
     bool NetworkisConnected() override {
         gw::traceCall("NetworkisConnected");
         return online_;
     }
 
+    // Returns at once: the dialog stays up in the game until it is answered.
     void AlertDialougeBox(int arg) override {
         gw::traceCall("AlertDialougeBox", "[" + std::to_string(arg) + "]");
-        const SDL_MessageBoxButtonData buttons[] = {
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-        };
-        SDL_MessageBoxData box{};
-        box.flags = SDL_MESSAGEBOX_INFORMATION;
-        box.window = window_;
-        box.title = "Glitter Workshop";
-        box.message = "Do you want to quit the game?";
-        box.numbuttons = 2;
-        box.buttons = buttons;
-        int pressed = 0;
-        if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-            gw::logWarning("cannot show the exit dialog: %s", SDL_GetError());
-            return;
-        }
-        if (pressed == 1) {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-        }
+        OpenExitDialog(quit_);
     }
 
     void callShare() override {
         std::string text = shareText();
         gw::traceCall("callShare", "[" + gw::jsonQuote(text) + "]");
-        if (SDL_SetClipboardText(text.c_str()) != 0) {
-            gw::logWarning("cannot copy the share text: %s", SDL_GetError());
-            return;
-        }
-        gw::logDebug("share", "copied to the clipboard: %s", text.c_str());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Share",
-                                 "The share text is on the clipboard: paste it anywhere.", window_);
+        if (copy_ && !copy_(text)) return;
+        if (copy_) gw::logDebug("share", "copied to the clipboard: %s", text.c_str());
+        OpenShareBox();
     }
 
 private:
     bool online_;
-    SDL_Window* window_;
+    std::function<void()> quit_;
+    std::function<bool(const std::string&)> copy_;
 };
 
 }  // namespace
@@ -89,6 +67,7 @@ std::unique_ptr<HostServices> createRecordedHostServices(bool online, bool exitA
     return std::make_unique<RecordedHostServices>(online, exitAnswerYes, std::move(quit));
 }
 
-std::unique_ptr<HostServices> createDesktopHostServices(bool online, SDL_Window* window) {
-    return std::make_unique<DesktopHostServices>(online, window);
+std::unique_ptr<HostServices> createDialogHostServices(bool online, std::function<void()> quit,
+                                                       std::function<bool(const std::string&)> copy) {
+    return std::make_unique<DialogHostServices>(online, std::move(quit), std::move(copy));
 }

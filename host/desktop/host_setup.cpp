@@ -11,6 +11,8 @@
 #include "app/AppDelegate.h"
 #include "app/ContextAttrs.h"
 #include "app/HostConfig.h"
+#include "bridge/GameDialog.h"
+#include "bridge/ParentalGate.h"
 #include "engine/director.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
@@ -48,6 +50,8 @@ void prepareGame(const HostOptions& o) {
     config.headless = o.headless;
     config.level = o.level;
     config.blushStep = o.blushStep;
+    config.parentalGate = o.parentalGate.value_or(kParentalGateByDefault);
+    ParentalGate::Seed(*o.seed);
 }
 
 void createApplication() {
@@ -73,6 +77,7 @@ void launchGame(gw::Size windowPixels) {
 }
 
 void shutdownGame() {
+    GameDialog::CloseCurrent();
     gw::Director::instance().reset();
     gw::TextureCache::instance().removeAll();
 }

@@ -98,6 +98,20 @@ bool parseFlags(const std::vector<std::string>& args, HostOptions& o, std::strin
                 return false;
             }
             o.exitAnswerYes = v == "yes";
+        } else if (flag == "--dialogs") {
+            if (!value(v)) return false;
+            if (v != "answer" && v != "show") {
+                error = "--dialogs wants answer or show, got '" + v + "'";
+                return false;
+            }
+            o.showDialogs = v == "show";
+        } else if (flag == "--parental-gate") {
+            if (!value(v)) return false;
+            if (v != "on" && v != "off") {
+                error = "--parental-gate wants on or off, got '" + v + "'";
+                return false;
+            }
+            o.parentalGate = v == "on";
         } else if (flag == "--ads") {
             if (!value(v)) return false;
             if (v != "sim" && v != "none" && v != "fail") {
@@ -188,6 +202,10 @@ const char* usageText() {
            "  --record FILE        desktop: write the player's touches as a play script\n"
            "  --offline            the network check answers false\n"
            "  --exit-answer yes|no headless: the exit dialog's answer (default no)\n"
+           "  --dialogs answer|show headless: answer the exit dialog and share box at once\n"
+           "                       (default) or leave them up for the script to tap\n"
+           "  --parental-gate on|off  a grown-up check before Rate, More Apps, Share and Privacy\n"
+           "                       (default: off, on in the Android build)\n"
            "  --ads sim|none|fail  ad plugin (default sim)\n"
            "  --bench              headless: time every scene and print a table\n";
 }

@@ -25,6 +25,11 @@ struct HostOptions {
     bool render = false;
     bool offline = false;
     bool exitAnswerYes = false;
+    // Headless: the exit dialog and share box stay up in the game for the script to tap (--dialogs show)
+    // instead of being answered at once. The desktop always shows them.
+    bool showDialogs = false;
+    // The grown-up check in front of the title's ways out of the game; unset: the build's default.
+    std::optional<bool> parentalGate;
     std::string ads = "sim";
     bool bench = false;
     bool help = false;

@@ -410,7 +410,11 @@ int runHeadless(const HostOptions& opts) {
     HostLog hostLog(opts.hostLog);
     hostLog.install();
     bool quitRequested = false;
-    setHostServices(createRecordedHostServices(!opts.offline, opts.exitAnswerYes, [&] { quitRequested = true; }));
+    auto quit = [&quitRequested] { quitRequested = true; };
+    if (opts.showDialogs)
+        setHostServices(createDialogHostServices(!opts.offline, quit, nullptr));
+    else
+        setHostServices(createRecordedHostServices(!opts.offline, opts.exitAnswerYes, quit));
     // Pages are not opened headless; openURL still traces every address.
     gw::setOpenURLHandler(nullptr);
     // The window, and with it the GL driver, stays until the process ends: unloading Mesa's driver

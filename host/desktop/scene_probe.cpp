@@ -15,6 +15,16 @@ gw::Vec2 layerOffset() { return {GameLayerPositionX, GameLayerPositionY}; }
 
 gw::Affine sceneToWorld(gw::Scene* scene) { return scene ? scene->nodeToWorldTransform() : gw::Affine{}; }
 
+// Where the scene is drawn. During a fade both scenes are drawn inside the transition, which carries
+// the banner squeeze until it hands over; the incoming scene then takes the same squeeze itself. So a
+// window pixel is the same canvas point during the fade and after it.
+gw::Affine sceneOnScreen(gw::Scene* scene) {
+    auto* fade = dynamic_cast<gw::TransitionFade*>(gw::Director::instance().runningScene());
+    if (scene && fade && fade != scene && (fade->incoming() == scene || fade->outgoing() == scene))
+        return fade->nodeToWorldTransform() * scene->nodeToWorldTransform();
+    return sceneToWorld(scene);
+}
+
 void collect(gw::Node* n, std::vector<gw::Node*>& out) {
     auto kids = n->sortedChildren();
     size_t i = 0;
@@ -40,13 +50,13 @@ gw::Scene* probedScene() {
 }
 
 gw::Vec2 canvasToView(gw::Vec2 canvas, gw::Scene* scene) {
-    gw::Vec2 world = sceneToWorld(scene).apply(canvas + layerOffset());
+    gw::Vec2 world = sceneOnScreen(scene).apply(canvas + layerOffset());
     return gw::Director::instance().convertToView(world);
 }
 
 gw::Vec2 viewToCanvas(gw::Vec2 view, gw::Scene* scene) {
     gw::Vec2 world = gw::Director::instance().convertToGL(view);
-    return sceneToWorld(scene).inverse().apply(world) - layerOffset();
+    return sceneOnScreen(scene).inverse().apply(world) - layerOffset();
 }
 
 const gw::Node* rootOf(const gw::Node* n) {

@@ -10,7 +10,8 @@
 gw::Scene* probedScene();
 
 // A point on the 640 x 1136 canvas (the content layer's space) -> window pixel, top-left origin,
-// through the scene's own transform (the banner squeeze) and the director's projection.
+// through the transform the scene is drawn with (the banner squeeze, during a fade the transition's)
+// and the director's projection. Recording and replay both convert here, so points match.
 gw::Vec2 canvasToView(gw::Vec2 canvas, gw::Scene* scene);
 // The inverse: a window pixel -> canvas point.
 gw::Vec2 viewToCanvas(gw::Vec2 view, gw::Scene* scene);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/HostConfig.h"
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
@@ -17,6 +19,16 @@ std::string pointText(gw::Vec2 p) {
 }
 
 }  // namespace
+
+std::string replayFlags(const HostOptions& o, int width, int height) {
+    std::string f = " --window " + std::to_string(width) + "x" + std::to_string(height) +
+                    " --seed " + std::to_string(o.seed.value_or(0)) + " --ads " + o.ads;
+    if (o.level) f += " --level " + std::to_string(o.level) + " --blush-step " + std::to_string(o.blushStep);
+    if (o.offline) f += " --offline";
+    f += " --dialogs show --parental-gate ";
+    f += o.parentalGate.value_or(kParentalGateByDefault) ? "on" : "off";
+    return f;
+}
 
 TouchRecorder::TouchRecorder(std::string path, std::string headerFlags)
     : path_(std::move(path)), header_(std::move(headerFlags)) {}

@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "host/desktop/options.h"
+
+// The "#!" flags a replay needs to start the game the way this desktop session did, on a screen of
+// width x height pixels: seed, ads, level, network, the grown-up check, and the dialogs left up for
+// the recorded taps to answer, as the desktop showed them.
+std::string replayFlags(const HostOptions& opts, int width, int height);
 
 class TouchRecorder {
 public:

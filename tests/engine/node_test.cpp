@@ -140,6 +140,47 @@ TEST_F(DirectorFixture, AListenerThatSwitchesInputOffEndsTheDelivery) {
     ev.setEnabled(true);
 }
 
+TEST_F(DirectorFixture, OverlayHearsTouchesAndKeysFirstEvenDuringAFade) {
+    // A fade switches the dispatcher off for its scenes; an ad or a dialog in the overlay must still
+    // take its touches, and a dialog's Back must not reach the scene under it.
+    auto& ev = Director::instance().dispatcher();
+    auto first = Scene::create();
+    std::vector<std::string> heard;
+    ev.addTouchListener(first.get(), {.onBegan = [&](Touch*) { heard.push_back("scene"); return true; }});
+    ev.addKeyListener(first.get(), {.onReleased = [&](KeyCode) { heard.push_back("scene key"); }});
+    Director::instance().runWithScene(first);
+    auto panel = Node::create();
+    Director::instance().overlay()->addChild(panel);
+    ev.addTouchListener(panel.get(), {.onBegan = [&](Touch*) { heard.push_back("overlay"); return true; },
+                                      .onEnded = [&](Touch*) { heard.push_back("overlay end"); }});
+    ev.addKeyListener(panel.get(), {.onReleased = [&](KeyCode) { heard.push_back("overlay key"); }, .swallow = true});
+
+    struct Case {
+        const char* when;
+        bool fading;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"idle", false, {"overlay", "scene", "overlay end", "overlay key"}},
+        {"during a fade", true, {"overlay", "overlay end", "overlay key"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        if (c.fading) {
+            Director::instance().replaceScene(TransitionFade::create(1.0f, Scene::create()));
+            frames(10);
+            ASSERT_FALSE(ev.isEnabled());
+        }
+        heard.clear();
+        ev.touchBegan(0, {10, 10});
+        ev.touchEnded(0, {10, 10});
+        ev.keyPressed(KeyCode::Back);
+        ev.keyReleased(KeyCode::Back);
+        EXPECT_EQ(heard, c.expected);
+    }
+    panel->removeFromParent();
+}
+
 TEST_F(DirectorFixture, TouchLocationIsInDesignSpaceWithYUp) {
     auto& d = Director::instance();
     d.setWindowSize({720, 1280});

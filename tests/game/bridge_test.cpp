@@ -41,6 +41,12 @@ private:
     std::string name_;
 };
 
+// A node of the simulated ad plugin's tree in the director's overlay.
+Node* AdNode(const std::string& name) {
+    Node* ads = Director::instance().overlay()->childByName("AdOverlay");
+    return ads ? ads->childByName(name) : nullptr;
+}
+
 Ptr<Scene> SceneNamed(const std::string& name) {
     auto scene = Scene::create();
     scene->addChild(std::make_shared<Named>(name));
@@ -203,7 +209,7 @@ TEST_F(Bridge, BannerArrivalSqueezesTheRunningScene) {
         Run(1.0f);
         EXPECT_FLOAT_EQ(StoredScale(), c.scale);
         EXPECT_FLOAT_EQ(Running()->scaleY(), c.scale);
-        EXPECT_EQ(Director::instance().overlay()->childByName("AdBanner") != nullptr, c.bannerShown);
+        EXPECT_EQ(AdNode("AdBanner") != nullptr, c.bannerShown);
         // No second request after a failure.
         Run(2.0f);
         EXPECT_FLOAT_EQ(Running()->scaleY(), c.scale);
@@ -213,13 +219,15 @@ TEST_F(Bridge, BannerArrivalSqueezesTheRunningScene) {
 }
 
 TEST_F(Bridge, SimulatedInterstitialSilencesTheGameUntilItCloses) {
+    // The desktop and headless plugins close the ad the same way, so that recorded sessions replay:
+    // by a tap while it is up, or by itself after interstitialSeconds.
     struct Case {
         bool headless;
-        bool closesByItself;  // after interstitialSeconds; otherwise only a tap closes it
+        bool tapped;  // after 1 s; otherwise nobody touches it
     };
-    const Case cases[] = {{false, false}, {true, true}};
+    const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.headless);
+        SCOPED_TRACE(std::string(c.headless ? "headless" : "desktop") + (c.tapped ? ", tapped" : ", untouched"));
         isMusicOn = true;
         audio().setBackgroundMusicVolume(0.1f);
         audio().setEffectsVolume(1.0f);
@@ -235,19 +243,20 @@ TEST_F(Bridge, SimulatedInterstitialSilencesTheGameUntilItCloses) {
         ads->LoadAds();
         Run(0.2f);
         ads->showAdMobFullAd();
-        Node* overlay = Director::instance().overlay();
-        ASSERT_NE(overlay->childByName("AdInterstitial"), nullptr);
+        ASSERT_NE(AdNode("AdInterstitial"), nullptr);
         EXPECT_FLOAT_EQ(audio().backgroundMusicVolume(), 0);
         EXPECT_FLOAT_EQ(audio().effectsVolume(), 0);
-        Run(2.1f);
-        if (!c.closesByItself) {
-            EXPECT_NE(overlay->childByName("AdInterstitial"), nullptr);
-            EXPECT_EQ(Preferences::instance().getInteger("AdCounter"), 0);
+        Run(1.0f);
+        EXPECT_NE(AdNode("AdInterstitial"), nullptr);
+        EXPECT_EQ(Preferences::instance().getInteger("AdCounter"), 0);
+        if (c.tapped) {
             auto& events = Director::instance().dispatcher();
             events.touchBegan(0, {360, 640});
             events.touchEnded(0, {360, 640});
+        } else {
+            Run(1.1f);
         }
-        EXPECT_EQ(overlay->childByName("AdInterstitial"), nullptr);
+        EXPECT_EQ(AdNode("AdInterstitial"), nullptr);
         EXPECT_EQ(Preferences::instance().getInteger("AdCounter"), kNow);
         EXPECT_EQ(Preferences::instance().getInteger("AdDisplayTime"), kNow);
         EXPECT_FLOAT_EQ(audio().backgroundMusicVolume(), 0.1f);

@@ -15,7 +15,11 @@
 
 #include "engine/renderer.h"
 #include "engine/texture.h"
+#include <SDL.h>
+
+#include "engine/director.h"
 #include "host/desktop/game_viewport.h"
+#include "host/desktop/game_window.h"
 #include "host/desktop/offscreen_view.h"
 
 namespace {
@@ -31,8 +35,10 @@ TEST(GameViewport, LandscapeWindowsGetACentredPortraitColumnAndPortraitOnesStayW
         {540, 960, {0, 0, 540, 960}},       // the desktop default
         {720, 1280, {0, 0, 720, 1280}},     // the headless default
         {300, 1200, {0, 0, 300, 1200}},     // narrower than 9:16: unchanged
-        {1024, 1100, {0, 0, 1024, 1100}},   // wider than 9:16 but still portrait: unchanged
-        {720, 720, {0, 0, 720, 720}},       // square is not wider than tall
+        {1536, 2048, {0, 0, 1536, 2048}},   // 3:4, the widest shape the scenes are laid out for
+        {720, 1000, {0, 0, 720, 1000}},     // narrower than 3:4: unchanged
+        {1024, 1100, {202, 0, 619, 1100}},  // portrait but wider than 3:4: the column (618.75 rounds up)
+        {720, 720, {157, 0, 405, 720}},     // square: the column
         {1280, 720, {437, 0, 405, 720}},    // 405 = 720 x 9 / 16, 437 = (1280 - 405) / 2
         {1920, 1080, {656, 0, 608, 1080}},  // 607.5 rounds up
         {1000, 999, {219, 0, 562, 999}},    // barely landscape already letterboxes
@@ -45,6 +51,28 @@ TEST(GameViewport, LandscapeWindowsGetACentredPortraitColumnAndPortraitOnesStayW
         EXPECT_EQ(v.y, c.expected.y);
         EXPECT_EQ(v.width, c.expected.width);
         EXPECT_EQ(v.height, c.expected.height);
+    }
+}
+
+TEST(GameViewport, AfterAResizeTheGameKeepsItsShapeAsLargeAsTheWindowAllows) {
+    struct Case {
+        int w, h;         // the new window
+        int gameW, gameH;  // the shape the game started with
+        GameViewport expected;
+    };
+    const Case cases[] = {
+        {540, 960, 540, 960, {0, 0, 540, 960}},        // unchanged
+        {1080, 1920, 540, 960, {0, 0, 1080, 1920}},    // twice as large
+        {720, 720, 540, 960, {157, 0, 405, 720}},      // square: the 9:16 column
+        {1280, 720, 540, 960, {437, 0, 405, 720}},     // landscape: the column
+        {540, 1200, 540, 960, {0, 120, 540, 960}},     // taller: bars above and below
+        {540, 960, 405, 720, {0, 0, 540, 960}},        // started landscape, now portrait
+        {1536, 2048, 1536, 2048, {0, 0, 1536, 2048}},  // a 3:4 game stays 3:4
+        {1000, 1000, 1536, 2048, {125, 0, 750, 1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gameW << "x" << c.gameH << " in " << c.w << "x" << c.h);
+        EXPECT_EQ(fittedViewport(c.w, c.h, c.gameW, c.gameH), c.expected);
     }
 }
 
@@ -142,6 +170,62 @@ TEST(LetterboxedRenderer, DrawsOnlyIntoTheViewportAndReadsBackTheWholeWindow) {
     };
     for (const Probe& p : probes) EXPECT_EQ(pixel(rgba, w, p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
     for (size_t i = 3; i < rgba.size(); i += 4) ASSERT_EQ(rgba[i], 255) << "the window is opaque";
+}
+
+// A window that changes size (a tiling window manager, xdotool, the player's mouse): the size-change
+// event re-fits the game, and the next frame fills the new column with bars beside it.
+TEST(ResizedWindow, EverySizeChangeRefitsTheGameAndTheFrame) {
+    OffscreenView view(540, 960);
+    std::string error;
+    gw::Renderer* r = view.renderer(&error);
+    if (!r) GTEST_SKIP() << "no renderer here: " << error;
+    GameWindowFit fit(view.window(), *r);
+    gw::Director& d = gw::Director::instance();
+    d.setWindowSize({540, 960});
+    struct Case {
+        int w, h;
+        GameViewport expected;
+    };
+    const Case cases[] = {
+        {720, 720, {157, 0, 405, 720}},
+        {1280, 720, {437, 0, 405, 720}},
+        {1080, 1920, {0, 0, 1080, 1920}},
+        {540, 960, {0, 0, 540, 960}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        SDL_SetWindowSize(view.window(), c.w, c.h);
+        SDL_Event e;
+        bool resized = false;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
+        ASSERT_TRUE(resized) << "SDL reports the size change as an event";
+        fit.refit();
+        EXPECT_EQ(fit.viewport(), c.expected);
+        EXPECT_EQ(d.windowSize().width, static_cast<float>(c.expected.width));
+        EXPECT_EQ(d.windowSize().height, static_cast<float>(c.expected.height));
+        // A point in the middle of the window reaches the middle of the game.
+        std::optional<gw::Vec2> middle = fit.viewport().toViewport({c.w / 2.f, c.h / 2.f});
+        ASSERT_TRUE(middle.has_value());
+        EXPECT_NEAR(middle->x, c.expected.width / 2.f, 1);
+
+        r->beginFrame({0, 0, 1, 1});
+        r->endFrame();
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(r->readPixels(rgba, w, h));
+        ASSERT_EQ(w, c.w);
+        ASSERT_EQ(h, c.h);
+        const Rgb black{0, 0, 0}, blue{0, 0, 255};
+        const GameViewport& v = c.expected;
+        EXPECT_EQ(pixel(rgba, w, v.x, v.height / 2), blue);
+        EXPECT_EQ(pixel(rgba, w, v.x + v.width - 1, v.height - 1), blue);
+        if (v.x > 0) {
+            EXPECT_EQ(pixel(rgba, w, v.x - 1, v.height / 2), black);
+            EXPECT_EQ(pixel(rgba, w, v.x + v.width, 0), black);
+        }
+    }
+    d.reset();
 }
 
 // The canvas box [x, y, w, h] of the first node of the dump with that name.

@@ -54,9 +54,19 @@ bool loadRecipes(const std::filesystem::path& folder, Recipes& out, std::string&
         if (row.empty() || row[0].empty()) continue;
         out.assets.push_back({row[0], cellAt(row, 1)});
     }
-    for (const auto& row : readTsv(images)) {
+    // The in-game dialogs' pictures come from their own table: images that are listed there too.
+    const auto dialogs = folder / "dialogs.tsv";
+    std::vector<std::vector<std::string>> imageRows = readTsv(images);
+    if (std::filesystem::exists(dialogs)) {
+        for (const auto& row : readTsv(dialogs)) {
+            if (row.empty() || row[0].empty()) continue;
+            out.assets.push_back({row[0], "in-game dialog"});
+            imageRows.push_back(row);
+        }
+    }
+    for (const auto& row : imageRows) {
         if (row.size() < 4) {
-            error = "images.tsv: short row for " + cellAt(row, 0);
+            error = "images.tsv or dialogs.tsv: short row for " + cellAt(row, 0);
             return false;
         }
         ImageRecipe r;

@@ -48,7 +48,8 @@ struct Recipes {
 // Tab-separated rows; blank lines, '#' comments and the first other row (the column names) are skipped.
 std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file);
 
-// Reads assets.tsv, images.tsv, sounds.tsv and particles.tsv from the recipe folder.
+// Reads assets.tsv, images.tsv, sounds.tsv and particles.tsv from the recipe folder, and dialogs.tsv
+// when present (image rows of the in-game dialogs, added to both the asset list and the images).
 // Returns false and fills `error` when a file is missing or a row is malformed.
 bool loadRecipes(const std::filesystem::path& folder, Recipes& out, std::string& error);
 
