@@ -15,7 +15,6 @@
 
 #include "app/AppDelegate.h"
 #include "app/ContextAttrs.h"
-#include "app/HostConfig.h"
 #include "app/SafeArea.h"
 #include "bridge/AdNetwork.h"
 #include "bridge/HostServices.h"
@@ -207,9 +206,9 @@ extern "C" int SDL_main(int, char*[]) {
     gw::randomSeed(seed);
     gw::Preferences::instance().open(internal);
     gw::TextureCache::instance().setSearchPath(assets);
-    hostConfig().ads = "android";
 
     setHostServices(createJniHostServices(sdlEnv, GW_HOST_ACTIVITY));
+    // The real plugin, installed before the splash screen starts it (so no simulated one is made).
     auto plugin = std::make_unique<JniAdPlugin>(sdlEnv, GW_ADS_CLASS, adEvents());
     JniAdPlugin& ads = *plugin;
     AdNetwork::getInstance()->setPlugin(std::move(plugin));

@@ -263,9 +263,10 @@ public final class GameAds {
                 admob(DISMISSED, placement, null, 0);
             }
 
+            // An ad that never showed did not close either: the interval is not restarted for it.
             @Override
             public void onAdFailedToShowFullScreenContent(AdError error) {
-                admob(DISMISSED, placement, error.getMessage(), 0);
+                admob(FAILED_TO_LOAD, placement, error.getMessage(), 0);
             }
         };
     }
