@@ -1,10 +1,12 @@
 // The hand-over queue between SDK threads and the main thread.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "host/android/jni/AdEventQueue.h"
+#include "host/android/jni/JniAdPlugin.h"
 
 namespace {
 
@@ -39,15 +41,35 @@ TEST(AdEventQueue, EventsFromManyThreadsArriveOncePerThreadInOrder) {
     }
 }
 
-TEST(AdEventQueue, AnEventPostedWhileHandlingWaitsForTheNextFrame) {
+// A handler whose work makes the SDK answer at once (a reload that is already cached) must not keep
+// the frame delivering: what arrives during delivery waits for the next frame.
+TEST(AdEventQueue, ACallbackCausedWhileDeliveringWaitsForTheNextFrame) {
+    struct Reloader : AdMobListener {
+        AdEventQueue* queue = nullptr;
+        std::vector<std::string> seen;
+        void onAdDismissed(const std::string& placement) override {
+            seen.push_back("dismissed " + placement);
+            AdEvent again;
+            again.kind = AdEvent::Kind::Received;
+            again.placement = placement;
+            queue->post(again);
+        }
+        void onAdReceived(const std::string& placement) override { seen.push_back("received " + placement); }
+    };
     AdEventQueue queue;
-    queue.post(received("home"));
-    std::vector<AdEvent> frame = queue.take();
-    ASSERT_EQ(frame.size(), 1u);
-    queue.post(received("gameover"));  // as a handler that causes another callback would
-    std::vector<AdEvent> next = queue.take();
-    ASSERT_EQ(next.size(), 1u);
-    EXPECT_EQ(next[0].placement, "gameover");
+    JniAdPlugin plugin([] { return static_cast<JNIEnv*>(nullptr); }, "unused", queue);
+    Reloader listener;
+    listener.queue = &queue;
+    plugin.admob().setListener(&listener);
+
+    AdEvent dismissed;
+    dismissed.kind = AdEvent::Kind::Dismissed;
+    dismissed.placement = "rewarded";
+    queue.post(dismissed);
+    plugin.deliverCallbacks();
+    EXPECT_EQ(listener.seen, (std::vector<std::string>{"dismissed rewarded"}));
+    plugin.deliverCallbacks();
+    EXPECT_EQ(listener.seen, (std::vector<std::string>{"dismissed rewarded", "received rewarded"}));
 }
 
 }  // namespace

@@ -93,9 +93,13 @@ private:
         ActivityEvents::Pending p = activityEvents().take();
         if (p.insets) setSafeAreaInsets(*p.insets);
         // Another app took the speaker (a call, a video): the music waits until it is given back.
-        if (p.audioFocus && !background_) {
-            if (*p.audioFocus) gw::audio().resumeAll();
-            else gw::audio().pauseAll();
+        if (p.audioFocus && !*p.audioFocus != focusLost_) {
+            focusLost_ = !*p.audioFocus;
+            if (focusLost_) {
+                gw::audio().pauseAll();
+            } else {
+                gw::audio().resumeAll();
+            }
         }
     }
 
@@ -158,6 +162,7 @@ private:
     int width_, height_;  // output pixels
     std::map<SDL_FingerID, int> fingers_;
     bool background_ = false;
+    bool focusLost_ = false;
     bool quit_ = false;
 };
 

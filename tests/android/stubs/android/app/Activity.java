@@ -3,6 +3,7 @@ package android.app;
 public class Activity extends android.content.Context {
     protected void onCreate(android.os.Bundle savedInstanceState) {}
     protected void onDestroy() {}
+    protected void onResume() {}
     public void onWindowFocusChanged(boolean hasFocus) {}
     public void onBackPressed() {}
     public android.view.Window getWindow() { return null; }

@@ -51,8 +51,14 @@ public class AppActivity extends SDLActivity {
         hideSystemBars();
         listenForInsets();
         registerBack();
-        requestAudioFocus();
         GameAds.attach(this);
+    }
+
+    @Override
+    protected void onResume() {
+        super.onResume();
+        // Asked again on every return: another app may have kept the focus it took while we were away.
+        requestAudioFocus();
     }
 
     @Override
@@ -154,30 +160,41 @@ public class AppActivity extends SDLActivity {
     private void requestAudioFocus() {
         AudioManager audio = (AudioManager) getSystemService(Context.AUDIO_SERVICE);
         if (audio == null) return;
-        focusListener = change -> {
-            boolean held = change == AudioManager.AUDIOFOCUS_GAIN;
-            boolean lost = change == AudioManager.AUDIOFOCUS_LOSS
-                    || change == AudioManager.AUDIOFOCUS_LOSS_TRANSIENT
-                    || change == AudioManager.AUDIOFOCUS_LOSS_TRANSIENT_CAN_DUCK;
-            if (!held && !lost) return;
-            try {
-                nativeAudioFocusChanged(held);
-            } catch (UnsatisfiedLinkError noLibrary) {
-                // Nothing plays without the library.
-            }
-        };
+        if (focusListener == null) {
+            focusListener = change -> {
+                if (change == AudioManager.AUDIOFOCUS_GAIN) {
+                    tellAudioFocus(true);
+                } else if (change == AudioManager.AUDIOFOCUS_LOSS
+                        || change == AudioManager.AUDIOFOCUS_LOSS_TRANSIENT
+                        || change == AudioManager.AUDIOFOCUS_LOSS_TRANSIENT_CAN_DUCK) {
+                    tellAudioFocus(false);
+                }
+            };
+        }
+        int result;
         if (Build.VERSION.SDK_INT >= 26) {
-            AudioAttributes attributes = new AudioAttributes.Builder()
-                    .setUsage(AudioAttributes.USAGE_GAME)
-                    .setContentType(AudioAttributes.CONTENT_TYPE_MUSIC)
-                    .build();
-            focusRequest = new AudioFocusRequest.Builder(AudioManager.AUDIOFOCUS_GAIN)
-                    .setAudioAttributes(attributes)
-                    .setOnAudioFocusChangeListener(focusListener)
-                    .build();
-            audio.requestAudioFocus(focusRequest);
+            if (focusRequest == null) {
+                AudioAttributes attributes = new AudioAttributes.Builder()
+                        .setUsage(AudioAttributes.USAGE_GAME)
+                        .setContentType(AudioAttributes.CONTENT_TYPE_MUSIC)
+                        .build();
+                focusRequest = new AudioFocusRequest.Builder(AudioManager.AUDIOFOCUS_GAIN)
+                        .setAudioAttributes(attributes)
+                        .setOnAudioFocusChangeListener(focusListener)
+                        .build();
+            }
+            result = audio.requestAudioFocus(focusRequest);
         } else {
-            audio.requestAudioFocus(focusListener, AudioManager.STREAM_MUSIC, AudioManager.AUDIOFOCUS_GAIN);
+            result = audio.requestAudioFocus(focusListener, AudioManager.STREAM_MUSIC, AudioManager.AUDIOFOCUS_GAIN);
+        }
+        if (result == AudioManager.AUDIOFOCUS_REQUEST_GRANTED) tellAudioFocus(true);
+    }
+
+    private static void tellAudioFocus(boolean held) {
+        try {
+            nativeAudioFocusChanged(held);
+        } catch (UnsatisfiedLinkError noLibrary) {
+            // Nothing plays without the library.
         }
     }
 
