@@ -261,14 +261,22 @@ public final class GameAds {
             public void onAdDismissedFullScreenContent() {
                 admob(WILL_DISMISS, placement, null, 0);
                 admob(DISMISSED, placement, null, 0);
+                reloadInterstitial(placement);
             }
 
             // An ad that never showed did not close either: the interval is not restarted for it.
             @Override
             public void onAdFailedToShowFullScreenContent(AdError error) {
                 admob(FAILED_TO_LOAD, placement, error.getMessage(), 0);
+                reloadInterstitial(placement);
             }
         };
+    }
+
+    // An interstitial is loaded again once it has been used, so the next way back from a level has one;
+    // the game itself reloads only the rewarded video.
+    private static void reloadInterstitial(String placement) {
+        if (placement.equals("gameover")) onUi(GameAds::loadInterstitial);
     }
 
     // --- Unity Ads ---
