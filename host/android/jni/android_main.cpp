@@ -15,6 +15,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/ContextAttrs.h"
+#include "app/Globals.h"
 #include "app/SafeArea.h"
 #include "bridge/AdNetwork.h"
 #include "bridge/HostServices.h"
@@ -188,6 +189,10 @@ extern "C" int SDL_main(int, char*[]) {
         gw::logWarning("cannot start SDL: %s", SDL_GetError());
         return 1;
     }
+    // The process may outlive the activity: a second start begins from the state before launch, with
+    // nothing left over from the ads of the first.
+    resetGlobals();
+    adEvents().take();
     nativeMain();
     application()->initGLContextAttrs();
     applyContextAttrs();
