@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/Globals.h"
+#include "app/SafeArea.h"
 #include "app/Sound.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -36,7 +37,7 @@ Ptr<SettingPanel> SettingPanel::create() {
     return panel;
 }
 
-Vec2 SettingPanel::CornerPoint() const { return {LongdeviceScaleXDiff + ViewX(65), ViewY(1037)}; }
+Vec2 SettingPanel::CornerPoint() const { return SafeTopLeft({LongdeviceScaleXDiff + ViewX(65), ViewY(1037)}); }
 
 bool SettingPanel::init() {
     auto lock = Sprite::create();

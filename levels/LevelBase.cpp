@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/Globals.h"
+#include "app/SafeArea.h"
 #include "app/Sound.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -36,7 +37,7 @@ bool LevelBase::init() {
     LockInput(1.2f);
 
     if (HasNextButton()) {
-        nextButton_ = AddSprite(content_, "NextButton", "NextBtn.png", {593, 1037 + 2.9f * LongdeviceScaleYDiff},
+        nextButton_ = AddSprite(content_, "NextButton", "NextBtn.png", SafeTopRight({593, 1037 + 2.9f * LongdeviceScaleYDiff}),
                                 10, true, 255, {1, 1}, Pulse(0.9f), false);
     }
 

@@ -2,6 +2,7 @@
 #include "scenes/MainScreen.h"
 
 #include "app/Globals.h"
+#include "app/SafeArea.h"
 #include "app/Sound.h"
 #include "app/Volumes.h"
 #include "bridge/HostCalls.h"
@@ -92,9 +93,9 @@ void MainScreen::BuildLayout() {
     musicSwitch_->setScale(0);
     rate_ = AddSprite(c, "MS_RateBtn.png", {363, 535}, 0, "RateButton");
     rate_->setScale(0);
-    privacy_ = AddSprite(c, "Privecy_Policy.png", {94, 1099 + LongdeviceScaleYDiff + kPrivacyParked}, 0,
-                         "PrivacyButton");
-    moreApps_ = AddSprite(c, "MoreAppBtn.png", {567, 1046 + LongdeviceScaleYDiff}, 0, "MoreAppsButton");
+    privacy_ = AddSprite(c, "Privecy_Policy.png", SafeTopLeft({94, 1099 + LongdeviceScaleYDiff}) + Vec2{0, kPrivacyParked},
+                         0, "PrivacyButton");
+    moreApps_ = AddSprite(c, "MoreAppBtn.png", SafeTopRight({567, 1046 + LongdeviceScaleYDiff}), 0, "MoreAppsButton");
     Size more = moreApps_->contentSize();
     Sprite* morePicture = AddSprite(moreApps_, "MoreAppImg_1.png", {more.width / 2, more.height / 2});
     morePicture->run(frontend::FramesForever("MoreAppImg_%d.png", 8, 1.2f));

@@ -1,0 +1,3 @@
+// Compile-check stub: only the signatures the app uses, no behaviour.
+package com.google.android.gms.ads.initialization;
+public interface OnInitializationCompleteListener { void onInitializationComplete(InitializationStatus status); }

@@ -1,0 +1,3 @@
+// A host activity without any of the services.
+public class HostEmpty {
+}
