@@ -377,7 +377,8 @@ std::unordered_map<std::string, std::shared_ptr<const CachedConfig>>& configCach
 }
 
 std::shared_ptr<const CachedConfig> loadConfig(const std::string& file) {
-    std::string path = !file.empty() && file[0] == '/' ? file : TextureCache::instance().fullPath(file);
+    bool inAssetFolder = file.empty() || file[0] != '/';
+    std::string path = inAssetFolder ? TextureCache::instance().fullPath(file) : file;
     auto& cache = configCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto entry = std::make_shared<CachedConfig>();
@@ -385,7 +386,9 @@ std::shared_ptr<const CachedConfig> loadConfig(const std::string& file) {
     std::string error;
     std::vector<std::string> problems;
     if (!readFileBytes(path, bytes)) {
-        logWarning("particle file \"%s\" cannot be read", file.c_str());
+        // A missing asset folder has been reported once for all its files.
+        if (!inAssetFolder || !TextureCache::instance().searchPathMissing())
+            logWarning("particle file \"%s\" cannot be read", file.c_str());
     } else if (!parseParticlePlist(std::string(bytes.begin(), bytes.end()), entry->cfg, &error, &problems)) {
         logWarning("particle file \"%s\" is not usable: %s", file.c_str(), error.c_str());
     } else {

@@ -504,6 +504,14 @@ TEST_F(ParticlesTest, BrokenFileGivesEmptySystemLoggedOnce) {
     }
 }
 
+TEST_F(ParticlesTest, FilesOfAMissingAssetFolderAreNotReportedOneByOne) {
+    TextureCache::instance().setSearchPath((fs::path(::testing::TempDir()) / "gw-no-asset-folder").string());
+    ASSERT_EQ(warnings.size(), 1u) << "the folder itself is reported";
+    for (const char* file : {"BGParticle.plist", "ToolCompleteParticle.plist", "MixParticle.plist"})
+        EXPECT_FALSE(ParticleSystem::create(file)->loaded()) << file;
+    EXPECT_EQ(warnings.size(), 1u) << warnings.back();
+}
+
 TEST_F(ParticlesTest, EachFileIsParsedOnce) {
     std::string path = writeFile("cached.plist", plistText(quietEmitter(10, 1)));
     EXPECT_EQ(ParticleSystem::create(path)->config().maxParticles, 10);
