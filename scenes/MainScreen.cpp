@@ -40,8 +40,7 @@ bool MainScreen::init() {
     IscomeFromMS = true;
     BuildLayout();
     if (!isMusicOn) {
-        setMusicStatus(0);
-        setSoundStatus(0);
+        setMusicAndSoundStatus(0);
         musicSwitch_->setTexture("SettingItem4.png");
     }
     scheduleOnce([this] { Intro(); }, 0.5f);
@@ -181,8 +180,7 @@ bool MainScreen::onTouchBegan(Touch* touch) {
         LockInput(0.5f);
         bool on = !isMusicOn;
         isMusicOn = on;
-        setMusicStatus(on ? 1 : 0);
-        setSoundStatus(on ? 1 : 0);
+        setMusicAndSoundStatus(on ? 1 : 0);
         musicSwitch_->setTexture(on ? "SettingItem3.png" : "SettingItem4.png");
     } else if (hit(moreApps_)) {
         TapSound();

@@ -11,8 +11,8 @@
 #include "app/AppDelegate.h"
 #include "app/ContextAttrs.h"
 #include "app/HostConfig.h"
+#include "app/SettingsStore.h"
 #include "engine/director.h"
-#include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/texture.h"
 
@@ -41,7 +41,7 @@ void applyModeDefaults(HostOptions& o) {
 void prepareGame(const HostOptions& o) {
     std::srand(*o.seed);
     gw::randomSeed(*o.seed);
-    gw::Preferences::instance().open(o.prefsDir.empty() ? gw::Preferences::defaultDirectory() : o.prefsDir);
+    OpenSettings(o.prefsDir);
     gw::TextureCache::instance().setSearchPath(o.assetsDir);
     HostConfig& config = hostConfig();
     config.ads = o.ads;
