@@ -66,6 +66,8 @@ public:
     void resumeAll() override;
     void end() override;
 
+    // A log file was asked for and could not be opened.
+    bool logFailed() const { return logFailed_; }
     const std::vector<AudioCall>& calls() const { return calls_; }
     size_t callCount() const { return calls_.size(); }
     const AudioCall& call(size_t i) const { return calls_.at(i); }
@@ -79,6 +81,7 @@ private:
                 float volume = 0);
 
     std::FILE* log_ = nullptr;
+    bool logFailed_ = false;
     std::vector<AudioCall> calls_;
     size_t checked_ = 0;  // calls before this index belong to earlier checks
     unsigned nextId_ = 1;

@@ -39,7 +39,8 @@ constexpr double kMaxStep = 1.0 / 15;
 std::string replayFlags(const HostOptions& o, int width, int height) {
     std::string f = " --window " + std::to_string(width) + "x" + std::to_string(height) +
                     " --seed " + std::to_string(*o.seed) + " --ads " + o.ads;
-    if (o.level) f += " --level " + std::to_string(o.level) + " --blush-step " + std::to_string(o.blushStep);
+    if (o.level) f += " --level " + std::to_string(o.level);
+    if (o.blushStep) f += " --blush-step " + std::to_string(*o.blushStep);
     if (o.offline) f += " --offline";
     return f;
 }

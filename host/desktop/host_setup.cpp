@@ -47,7 +47,7 @@ void prepareGame(const HostOptions& o) {
     config.ads = o.ads;
     config.headless = o.headless;
     config.level = o.level;
-    config.blushStep = o.blushStep;
+    config.blushStep = o.blushStep.value_or(1);
 }
 
 void createApplication() {
