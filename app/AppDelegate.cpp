@@ -33,7 +33,7 @@ std::unique_ptr<AppDelegate>& holder() {
 
 gw::Preferences& prefs() { return gw::Preferences::instance(); }
 
-// The launch writes straight to the store, flushing after each write.
+// The launch writes straight to the store, flushing after each write (held in one batch by the launch).
 void storeBool(const char* key, bool v) {
     prefs().setBool(key, v);
     prefs().flush();
@@ -81,6 +81,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ComputeScreenAdaptation(director.windowSize());
     director.setSceneSwitchHook(&bannerSqueeze());
 
+    // Every setting of the launch reaches the disk in one write, when the handler returns: before the
+    // first frame, and all or nothing.
+    gw::Preferences::Batch launchWrites;
     storeFloat("AdScale", 1.0f);
     if (!prefs().getBool("isGameLaunchFirstTime")) {
         storeBool("isGameLaunchFirstTime", true);
@@ -126,8 +129,8 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     gw::Director::instance().startAnimation();
-    if (isMusicOn) {
-        gw::audio().setBackgroundMusicVolume(kMusicOnVolume);
-        gw::audio().setEffectsVolume(kEffectsOnVolume);
-    }
+    // Each volume follows its own switch (both stay at the background's 0 when off): the stored
+    // sound switch may be off while music is on.
+    if (isMusicOn) gw::audio().setBackgroundMusicVolume(kMusicOnVolume);
+    if (isSoundOn) gw::audio().setEffectsVolume(kEffectsOnVolume);
 }

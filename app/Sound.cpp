@@ -22,4 +22,10 @@ void setSoundStatus(float on) {
     gw::audio().setEffectsVolume(isSoundOn ? kEffectsOnVolume : 0.f);
 }
 
+void setMusicAndSoundStatus(float on) {
+    gw::Preferences::Batch together;
+    setMusicStatus(on);
+    setSoundStatus(on);
+}
+
 void TapSound() { gw::audio().playEffect("Tap Button.mp3"); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -287,40 +288,80 @@ bool isPng(const std::vector<uint8_t>& b) {
 
 // ---- the Particle Designer keys ----
 
+// The values a key may take; anything else (not finite, or outside) is a damaged file, not a design.
+struct Range {
+    float lo, hi;
+};
+constexpr Range kCount{0, 100000};                 // particles
+constexpr Range kEmitterType{0, 1};
+constexpr Range kDuration{-1, 86400};              // seconds, -1 = forever
+constexpr Range kLife{0, 3600};                    // seconds
+constexpr Range kLifeVar{-3600, 3600};             // seconds
+constexpr Range kDegrees{-36000, 36000};           // angles and spins
+constexpr Range kColour{0, 1};
+constexpr Range kColourVar{-1, 1};
+constexpr Range kStartSize{0, 8192};               // units
+constexpr Range kFinishSize{-1, 8192};             // units, -1 = the start size
+constexpr Range kSizeVar{-8192, 8192};             // units
+constexpr Range kDistance{-100000, 100000};        // units: position variance, radii
+constexpr Range kSpeed{-100000, 100000};           // units per second, degrees per second
+constexpr Range kAcceleration{-1000000, 1000000};  // units per second squared
+constexpr Range kBlendFactor{0, 0xFFFF};           // a GL blend factor
+
 class Keys {
 public:
-    explicit Keys(const PlistValue& dict) : dict_(dict) {}
+    Keys(const PlistValue& dict, std::vector<std::string>* problems) : dict_(dict), problems_(problems) {}
     const PlistValue* find(std::string_view key) const {
         for (auto& [k, v] : dict_.entries)
             if (k == key) return &v;
         return nullptr;
     }
-    float num(std::string_view key, float fallback = 0) const {
+    // The key's number when it is present and within range, else the fallback (a present key that is
+    // no usable number is noted as a problem).
+    float num(std::string_view key, Range range, float fallback = 0) const {
         const PlistValue* v = find(key);
         if (!v) return fallback;
-        if (v->kind == PlistValue::Kind::Number || v->kind == PlistValue::Kind::Bool)
-            return static_cast<float>(v->number);
-        if (v->kind == PlistValue::Kind::String) {
-            char* e = nullptr;
-            double d = std::strtod(v->text.c_str(), &e);
-            if (e != v->text.c_str()) return static_cast<float>(d);
+        double d = 0;
+        if (!number(*v, d) || !std::isfinite(d) || d < range.lo || d > range.hi) {
+            if (problems_) {
+                char why[96];
+                std::snprintf(why, sizeof why, " is not a number from %g to %g", range.lo, range.hi);
+                problems_->push_back(std::string(key) + why);
+            }
+            return fallback;
         }
-        return fallback;
+        return static_cast<float>(d);
     }
     // Editors disagree on the spelling of a few keys; the first one present wins.
-    float num2(std::string_view a, std::string_view b, float fallback = 0) const {
-        return find(a) ? num(a, fallback) : num(b, fallback);
+    float num2(std::string_view a, std::string_view b, Range range, float fallback = 0) const {
+        return find(a) ? num(a, range, fallback) : num(b, range, fallback);
     }
     std::string str(std::string_view key) const {
         const PlistValue* v = find(key);
         return v && v->kind == PlistValue::Kind::String ? v->text : std::string();
     }
-    Color4F color(const std::string& prefix) const {
-        return {num(prefix + "Red"), num(prefix + "Green"), num(prefix + "Blue"), num(prefix + "Alpha")};
+    Color4F color(const std::string& prefix, Range range) const {
+        return {num(prefix + "Red", range), num(prefix + "Green", range), num(prefix + "Blue", range),
+                num(prefix + "Alpha", range)};
     }
 
 private:
+    // Numbers, booleans and strings that hold nothing but a number (editors write either).
+    static bool number(const PlistValue& v, double& out) {
+        if (v.kind == PlistValue::Kind::Number || v.kind == PlistValue::Kind::Bool) {
+            out = v.number;
+            return true;
+        }
+        if (v.kind != PlistValue::Kind::String) return false;
+        const char* b = v.text.c_str();
+        char* e = nullptr;
+        out = std::strtod(b, &e);
+        while (*e == ' ' || *e == '\t' || *e == '\n' || *e == '\r') ++e;
+        return e != b && *e == '\0';
+    }
+
     const PlistValue& dict_;
+    std::vector<std::string>* problems_;
 };
 
 // ---- parsed files, shared by every system made from the same file ----
@@ -336,18 +377,24 @@ std::unordered_map<std::string, std::shared_ptr<const CachedConfig>>& configCach
 }
 
 std::shared_ptr<const CachedConfig> loadConfig(const std::string& file) {
-    std::string path = !file.empty() && file[0] == '/' ? file : TextureCache::instance().fullPath(file);
+    bool inAssetFolder = file.empty() || file[0] != '/';
+    std::string path = inAssetFolder ? TextureCache::instance().fullPath(file) : file;
     auto& cache = configCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto entry = std::make_shared<CachedConfig>();
     std::vector<uint8_t> bytes;
     std::string error;
+    std::vector<std::string> problems;
     if (!readFileBytes(path, bytes)) {
-        logWarning("particle file \"%s\" cannot be read", file.c_str());
-    } else if (!parseParticlePlist(std::string(bytes.begin(), bytes.end()), entry->cfg, &error)) {
+        // A missing asset folder has been reported once for all its files.
+        if (!inAssetFolder || !TextureCache::instance().searchPathMissing())
+            logWarning("particle file \"%s\" cannot be read", file.c_str());
+    } else if (!parseParticlePlist(std::string(bytes.begin(), bytes.end()), entry->cfg, &error, &problems)) {
         logWarning("particle file \"%s\" is not usable: %s", file.c_str(), error.c_str());
     } else {
         entry->ok = true;
+        for (const std::string& problem : problems)
+            logWarning("particle file \"%s\": %s; using its default", file.c_str(), problem.c_str());
     }
     cache.emplace(path, entry);  // a failure is remembered too, so it is reported once
     return entry;
@@ -357,14 +404,12 @@ uint8_t toByte(float f) { return static_cast<uint8_t>(std::clamp(f * 255.f + 0.5
 
 float clamp01(float f) { return std::clamp(f, 0.f, 1.f); }
 
-// Far beyond any effect this game shows; a larger count is a damaged file, not a design.
-constexpr float kMaxParticlesLimit = 100000;
-
 constexpr float kDegToRad = static_cast<float>(M_PI) / 180.f;
 
 }  // namespace
 
-bool parseParticlePlist(const std::string& xml, ParticleConfig& out, std::string* error) {
+bool parseParticlePlist(const std::string& xml, ParticleConfig& out, std::string* error,
+                        std::vector<std::string>* problems) {
     auto failWith = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -373,48 +418,51 @@ bool parseParticlePlist(const std::string& xml, ParticleConfig& out, std::string
     std::string why;
     if (!PlistReader(xml).read(root, why)) return failWith(why);
     if (root.kind != PlistValue::Kind::Dict) return failWith("the top-level value is not a <dict>");
-    Keys k(root);
+    if (problems) problems->clear();
+    Keys k(root, problems);
     if (!k.find("maxParticles")) return failWith("no maxParticles key");
-    float count = k.num("maxParticles");
-    if (count < 0 || count > kMaxParticlesLimit) return failWith("maxParticles is out of range");
+    // No default count makes a usable system: without a good one the whole file is unusable.
+    constexpr float kNoCount = -1;
+    float count = k.num("maxParticles", kCount, kNoCount);
+    if (count == kNoCount) return failWith("maxParticles is out of range");
 
     ParticleConfig c;
     c.maxParticles = static_cast<int>(count);
-    c.duration = k.num("duration", -1);
-    c.emitterType = static_cast<int>(k.num("emitterType"));
-    c.angle = k.num("angle");
-    c.angleVar = k.num("angleVariance");
-    c.lifespan = k.num("particleLifespan", 1);
-    c.lifespanVar = k.num("particleLifespanVariance");
+    c.duration = k.num("duration", kDuration, -1);
+    c.emitterType = static_cast<int>(k.num("emitterType", kEmitterType));
+    c.angle = k.num("angle", kDegrees);
+    c.angleVar = k.num("angleVariance", kDegrees);
+    c.lifespan = k.num("particleLifespan", kLife, 1);
+    c.lifespanVar = k.num("particleLifespanVariance", kLifeVar);
     c.emissionRate = c.lifespan > 0 ? c.maxParticles / c.lifespan : 0;
-    c.sourcePosVar = {k.num("sourcePositionVariancex"), k.num("sourcePositionVariancey")};
-    c.startColor = k.color("startColor");
-    c.startColorVar = k.color("startColorVariance");
-    c.endColor = k.color("finishColor");
-    c.endColorVar = k.color("finishColorVariance");
-    c.startSize = k.num("startParticleSize");
-    c.startSizeVar = k.num("startParticleSizeVariance");
-    c.endSize = k.num("finishParticleSize", -1);
-    c.endSizeVar = k.num2("finishParticleSizeVariance", "FinishParticleSizeVariance");
-    c.startSpin = k.num("rotationStart");
-    c.startSpinVar = k.num("rotationStartVariance");
-    c.endSpin = k.num("rotationEnd");
-    c.endSpinVar = k.num("rotationEndVariance");
-    c.gravity = {k.num("gravityx"), k.num("gravityy")};
-    c.speed = k.num("speed");
-    c.speedVar = k.num("speedVariance");
-    c.radialAccel = k.num("radialAcceleration");
-    c.radialAccelVar = k.num2("radialAccelVariance", "radialAccelerationVariance");
-    c.tangentialAccel = k.num("tangentialAcceleration");
-    c.tangentialAccelVar = k.num2("tangentialAccelVariance", "tangentialAccelerationVariance");
-    c.maxRadius = k.num("maxRadius");
-    c.maxRadiusVar = k.num("maxRadiusVariance");
-    c.minRadius = k.num("minRadius");
-    c.minRadiusVar = k.num("minRadiusVariance");
-    c.rotatePerSecond = k.num("rotatePerSecond");
-    c.rotatePerSecondVar = k.num("rotatePerSecondVariance");
-    c.blend = {static_cast<int>(k.num("blendFuncSource", kSrcAlpha)),
-               static_cast<int>(k.num("blendFuncDestination", kOneMinusSrcAlpha))};
+    c.sourcePosVar = {k.num("sourcePositionVariancex", kDistance), k.num("sourcePositionVariancey", kDistance)};
+    c.startColor = k.color("startColor", kColour);
+    c.startColorVar = k.color("startColorVariance", kColourVar);
+    c.endColor = k.color("finishColor", kColour);
+    c.endColorVar = k.color("finishColorVariance", kColourVar);
+    c.startSize = k.num("startParticleSize", kStartSize);
+    c.startSizeVar = k.num("startParticleSizeVariance", kSizeVar);
+    c.endSize = k.num("finishParticleSize", kFinishSize, -1);
+    c.endSizeVar = k.num2("finishParticleSizeVariance", "FinishParticleSizeVariance", kSizeVar);
+    c.startSpin = k.num("rotationStart", kDegrees);
+    c.startSpinVar = k.num("rotationStartVariance", kDegrees);
+    c.endSpin = k.num("rotationEnd", kDegrees);
+    c.endSpinVar = k.num("rotationEndVariance", kDegrees);
+    c.gravity = {k.num("gravityx", kAcceleration), k.num("gravityy", kAcceleration)};
+    c.speed = k.num("speed", kSpeed);
+    c.speedVar = k.num("speedVariance", kSpeed);
+    c.radialAccel = k.num("radialAcceleration", kAcceleration);
+    c.radialAccelVar = k.num2("radialAccelVariance", "radialAccelerationVariance", kAcceleration);
+    c.tangentialAccel = k.num("tangentialAcceleration", kAcceleration);
+    c.tangentialAccelVar = k.num2("tangentialAccelVariance", "tangentialAccelerationVariance", kAcceleration);
+    c.maxRadius = k.num("maxRadius", kDistance);
+    c.maxRadiusVar = k.num("maxRadiusVariance", kDistance);
+    c.minRadius = k.num("minRadius", kDistance);
+    c.minRadiusVar = k.num("minRadiusVariance", kDistance);
+    c.rotatePerSecond = k.num("rotatePerSecond", kSpeed);
+    c.rotatePerSecondVar = k.num("rotatePerSecondVariance", kSpeed);
+    c.blend = {static_cast<int>(k.num("blendFuncSource", kBlendFactor, kSrcAlpha)),
+               static_cast<int>(k.num("blendFuncDestination", kBlendFactor, kOneMinusSrcAlpha))};
     c.textureFileName = k.str("textureFileName");
     std::string data = k.str("textureImageData");
     if (!data.empty()) {
@@ -569,7 +617,8 @@ void ParticleSystem::update(float dt) {
         int due = static_cast<int>(emitCounter_ + kTimeEpsilon);
         emitCounter_ = std::max(0.f, emitCounter_ - due);
         int room = c.maxParticles - static_cast<int>(particles_.size());
-        for (int n = 0; n < std::min(due, room); ++n) emitOne();
+        int count = std::min({due, room, kMaxEmittedPerFrame});
+        for (int n = 0; n < count; ++n) emitOne();
     }
     if (c.duration != -1 && elapsed_ >= c.duration - kTimeEpsilon) stopSystem();
 }

@@ -32,11 +32,16 @@ struct ParticleConfig {
     std::vector<uint8_t> texturePng;  // decoded from textureImageData (base64 of gzip of PNG)
 };
 
-// Parses a plist file's text; false when it is not a usable particle definition.
-bool parseParticlePlist(const std::string& xml, ParticleConfig& out, std::string* error = nullptr);
+// Parses a plist file's text; false when it is not a usable particle definition. A key whose value is
+// no finite number within the key's range keeps its default, and problems gets a line naming it.
+bool parseParticlePlist(const std::string& xml, ParticleConfig& out, std::string* error = nullptr,
+                        std::vector<std::string>* problems = nullptr);
 
 class ParticleSystem : public Node {
 public:
+    // Far above what any effect needs (a few a frame); a file whose particles live a microsecond
+    // would otherwise make thousands a frame, each dead by the next.
+    static constexpr int kMaxEmittedPerFrame = 1000;
     // A missing or broken file is logged once and gives an empty, harmless system.
     static Ptr<ParticleSystem> create(const std::string& plistFile);
     const char* typeName() const override { return "ParticleSystem"; }

@@ -1,4 +1,4 @@
-// The preference store. File format, one entry a line: a header "glitter-workshop-prefs 1", then
+// The preference store. File format, one entry a line: a header "<app name>-prefs 1", then
 // "<type> <key> <value>" with type b, i, f or s and key and string values percent-escaped (so any
 // byte is safe and neither holds a space), then "end <entries> <crc32 of the lines above, hex>",
 // which tells a complete file from a truncated or damaged one.
@@ -23,7 +23,8 @@ namespace gw {
 
 namespace {
 
-constexpr const char* kHeader = "glitter-workshop-prefs 1";
+// A settings file holds a few hundred bytes; anything this large is damage, not settings.
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 std::string escape(const std::string& s) {
     static const char kHex[] = "0123456789ABCDEF";
@@ -83,8 +84,8 @@ uint32_t checksum(std::string_view bytes) {
     return uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
 }
 
-std::string serialize(const std::map<std::string, Preferences::Value>& values) {
-    std::string out = std::string(kHeader) + "\n";
+std::string serialize(const std::string& header, const std::map<std::string, Preferences::Value>& values) {
+    std::string out = header + "\n";
     for (const auto& [key, value] : values) {
         std::string line;
         switch (value.index()) {
@@ -101,7 +102,7 @@ std::string serialize(const std::map<std::string, Preferences::Value>& values) {
 }
 
 // The entries of a complete, well-formed file; nothing when any part of it is off.
-std::optional<std::map<std::string, Preferences::Value>> parse(const std::string& text) {
+std::optional<std::map<std::string, Preferences::Value>> parse(const std::string& header, const std::string& text) {
     std::map<std::string, Preferences::Value> values;
     size_t pos = 0;
     bool sawHeader = false;
@@ -112,7 +113,7 @@ std::optional<std::map<std::string, Preferences::Value>> parse(const std::string
         size_t lineStart = pos;
         pos = nl + 1;
         if (!sawHeader) {
-            if (line != kHeader) return std::nullopt;
+            if (line != header) return std::nullopt;
             sawHeader = true;
             continue;
         }
@@ -160,14 +161,28 @@ std::optional<std::map<std::string, Preferences::Value>> parse(const std::string
 
 enum class ReadResult { Ok, Missing, Failed };
 
+// Reads a regular file of at most kMaxFileBytes. Opening does not wait (a FIFO would block the start
+// for ever) and anything that is not a regular file after opening (a FIFO, a device such as a link to
+// /dev/zero, a folder) is refused before a byte is read.
 ReadResult readWhole(const std::string& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > off_t(kMaxFileBytes)) {
+        ::close(fd);
+        return ReadResult::Failed;
+    }
     char buf[8192];
-    ssize_t n;
-    while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, size_t(n));
+    ssize_t n = 0;
+    // A file that grows while it is read is cut at the limit and then fails to parse.
+    while (out.size() <= kMaxFileBytes && (n = ::read(fd, buf, sizeof buf)) != 0) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        out.append(buf, size_t(n));
+    }
     ::close(fd);
-    return n < 0 ? ReadResult::Failed : ReadResult::Ok;
+    if (n < 0 || out.size() > kMaxFileBytes) return ReadResult::Failed;
+    return ReadResult::Ok;
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -204,7 +219,7 @@ Preferences& Preferences::instance() {
     return prefs;
 }
 
-std::string Preferences::defaultDirectory() {
+std::string Preferences::defaultDirectory(const std::string& appName) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     std::string base;
     if (xdg && xdg[0] == '/') {
@@ -217,12 +232,14 @@ std::string Preferences::defaultDirectory() {
         }
         base = std::string(home) + "/.local/share";
     }
-    return base + "/glitter-workshop";
+    return base + "/" + appName;
 }
 
-void Preferences::open(const std::string& dir) {
+void Preferences::open(const std::string& dir, const std::string& appName) {
     values_.clear();
     path_ = dir + "/prefs";
+    header_ = appName + "-prefs 1";
+    writeWarned_ = false;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) logWarning("cannot create the preferences folder %s: %s", dir.c_str(), ec.message().c_str());
@@ -235,7 +252,7 @@ void Preferences::open(const std::string& dir) {
         case ReadResult::Failed: moveAside(path_); return;
         case ReadResult::Ok: break;
     }
-    if (auto parsed = parse(text)) {
+    if (auto parsed = parse(header_, text)) {
         values_ = std::move(*parsed);
     } else {
         moveAside(path_);
@@ -283,20 +300,34 @@ void Preferences::setString(const std::string& key, const std::string& v) { valu
 
 bool Preferences::flush() {
     if (path_.empty()) return false;
-    std::string tmp = path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        logWarning("cannot write preferences to %s: %s", tmp.c_str(), std::strerror(errno));
-        return false;
+    if (batchDepth_ > 0) {
+        flushHeldBack_ = true;
+        return true;
     }
-    bool ok = writeAll(fd, serialize(values_)) && ::fsync(fd) == 0;
+    // A read-only folder fails every write alike: the first failure says so, the values stay in
+    // memory and the game goes on.
+    auto failed = [&](const std::string& where) {
+        if (!writeWarned_)
+            logWarning("cannot write preferences to %s: %s; keeping them in memory", where.c_str(),
+                       std::strerror(errno));
+        writeWarned_ = true;
+        return false;
+    };
+    std::string tmp = path_ + ".tmp";
+    // No following a link planted where the temporary file goes.
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return failed(tmp);
+    bool ok = writeAll(fd, serialize(header_, values_)) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = ::rename(tmp.c_str(), path_.c_str()) == 0;
     if (!ok) {
-        logWarning("cannot write preferences to %s: %s", path_.c_str(), std::strerror(errno));
+        int error = errno;
         ::unlink(tmp.c_str());
-        return false;
+        errno = error;
+        return failed(path_);
     }
+    writeWarned_ = false;
+    ++filesWritten_;
     // The rename itself lives in the folder; sync it so the new file survives a power cut.
     std::string dir = std::filesystem::path(path_).parent_path().string();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -308,5 +339,13 @@ bool Preferences::flush() {
 }
 
 void Preferences::clearForTests() { values_.clear(); }
+
+Preferences::Batch::Batch(Preferences& prefs) : prefs_(prefs) { ++prefs_.batchDepth_; }
+
+Preferences::Batch::~Batch() {
+    if (--prefs_.batchDepth_ > 0 || !prefs_.flushHeldBack_) return;
+    prefs_.flushHeldBack_ = false;
+    prefs_.flush();
+}
 
 }  // namespace gw

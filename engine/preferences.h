@@ -9,11 +9,15 @@ namespace gw {
 class Preferences {
 public:
     static Preferences& instance();
-    // Loads dir/"prefs" (creating dir as needed). A corrupt file is moved aside with a warning.
-    void open(const std::string& dir);
-    // $XDG_DATA_HOME, else ~/.local/share, then glitter-workshop/.
-    static std::string defaultDirectory();
+    // Loads dir/"prefs" (creating dir as needed) for the program called appName, whose name heads the
+    // file ("<appName>-prefs 1"): a file of another program, or one that is damaged, not a regular file
+    // or over a megabyte, is moved aside with a warning.
+    void open(const std::string& dir, const std::string& appName);
+    // $XDG_DATA_HOME, else ~/.local/share, then the folder named appName.
+    static std::string defaultDirectory(const std::string& appName);
     const std::string& filePath() const { return path_; }
+    // Files written so far (each costs two fsyncs): a batch of settings should cost one.
+    int filesWritten() const { return filesWritten_; }
 
     bool getBool(const std::string& key, bool def = false) const;
     int getInteger(const std::string& key, int def = 0) const;
@@ -24,16 +28,36 @@ public:
     void setInteger(const std::string& key, int v);
     void setFloat(const std::string& key, float v);
     void setString(const std::string& key, const std::string& v);
-    // Writes a temporary file and renames it over the old one. Returns false on I/O failure.
+    // Writes a temporary file and renames it over the old one. Returns false on I/O failure; the values
+    // stay in memory, and a store that cannot be written warns once until a write succeeds again.
+    // Inside a Batch it only marks the store for the batch's one write (and returns true).
     bool flush();
     void clearForTests();
+
+    // Holds every flush back while it lives; the outermost batch writes once at its end when a flush
+    // was asked for, so values that belong together reach the disk together or not at all.
+    class Batch {
+    public:
+        explicit Batch(Preferences& prefs = Preferences::instance());
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& prefs_;
+    };
 
     using Value = std::variant<bool, int, float, std::string>;
     const std::map<std::string, Value>& values() const { return values_; }
 
 private:
     std::string path_;
+    std::string header_;
     std::map<std::string, Value> values_;
+    int batchDepth_ = 0;
+    bool flushHeldBack_ = false;
+    bool writeWarned_ = false;  // the last write failed and said so
+    int filesWritten_ = 0;
 };
 
 }  // namespace gw

@@ -2,10 +2,15 @@
 #include "engine/texture.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "engine/log.h"
 
@@ -59,6 +64,18 @@ uint32_t readBigEndian32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
+// The renderer's own limit, once one is known (0: none known yet).
+std::atomic<int> rendererSideLimit{0};
+
+// Damaged image data is reported once per file for the life of the process: a texture dropped by a
+// cache purge and loaded again is the same damaged file.
+void reportUnreadableOnce(const std::string& name) {
+    static std::mutex lock;
+    static std::unordered_set<std::string> reported;
+    std::lock_guard<std::mutex> hold(lock);
+    if (reported.insert(name).second) logWarning("unreadable asset: %s", name.c_str());
+}
+
 bool readFileHead(const std::string& path, size_t n, std::vector<uint8_t>& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -85,8 +102,8 @@ const std::vector<uint8_t>& Texture::pixels() {
         return pixels_;
     }
     // The header read fine but the image data is damaged: show the placeholder pattern at the size
-    // the header promised, so layouts stay as they would be.
-    logWarning("unreadable asset: %s", name_.c_str());
+    // the header promised, so layouts stay as they would be (the header is within maxImageSide()).
+    reportUnreadableOnce(name_);
     bytes_.clear();
     pixels_ = checkerPixels(width_, height_);
     placeholder_ = true;
@@ -96,6 +113,17 @@ const std::vector<uint8_t>& Texture::pixels() {
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
     return cache;
+}
+
+void TextureCache::setSearchPath(std::string dir) {
+    searchPath_ = std::move(dir);
+    std::error_code ec;
+    searchPathMissing_ = !searchPath_.empty() && !std::filesystem::is_directory(searchPath_, ec);
+    if (searchPathMissing_) {
+        std::string where = std::filesystem::absolute(searchPath_, ec).lexically_normal().string();
+        logWarning("the asset folder is missing (looked in %s); going on with placeholders",
+                   (ec ? searchPath_ : where).c_str());
+    }
 }
 
 std::string TextureCache::fullPath(const std::string& file) const {
@@ -109,7 +137,8 @@ TexturePtr TextureCache::get(const std::string& file) {
     if (auto it = cache_.find(file); it != cache_.end()) return it->second;
 
     auto placeholder = [&](const char* why) {
-        if (reportedMissing_.insert(file).second) logWarning("%s: %s", why, file.c_str());
+        // Without the folder every file is missing: setSearchPath has said so once.
+        if (!searchPathMissing_ && reportedMissing_.insert(file).second) logWarning("%s: %s", why, file.c_str());
         return cache_[file] = makePlaceholder(file);
     };
     if (!isSafeAssetName(file)) return placeholder("refused asset name outside the asset folder");
@@ -152,15 +181,27 @@ size_t TextureCache::bytesDecoded() const {
     return total;
 }
 
+void limitImageSide(int rendererMaxSide) { rendererSideLimit = std::max(rendererMaxSide, 0); }
+
+int maxImageSide() {
+    int renderer = rendererSideLimit;
+    return renderer > 0 ? std::min(kMaxImageSide, renderer) : kMaxImageSide;
+}
+
 bool pngReadSize(const std::vector<uint8_t>& bytes, int& w, int& h) {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr uint32_t kIhdrLength = 13;
     if (bytes.size() < kPngHeaderBytes) return false;
-    if (std::memcmp(bytes.data(), kSignature, 8) != 0 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+    if (std::memcmp(bytes.data(), kSignature, 8) != 0 || readBigEndian32(bytes.data() + 8) != kIhdrLength ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
         return false;
+    // The CRC covers the chunk type and data: damage to the size bytes is caught here, before the
+    // size is believed.
+    uint32_t crc = uint32_t(crc32(0L, bytes.data() + 12, 4 + kIhdrLength));
+    if (crc != readBigEndian32(bytes.data() + 29)) return false;
     uint32_t pw = readBigEndian32(bytes.data() + 16), ph = readBigEndian32(bytes.data() + 20);
-    // PNG allows 2^31 - 1; anything near that is a damaged file, not art.
-    constexpr uint32_t kMaxSide = 16384;
-    if (pw == 0 || ph == 0 || pw > kMaxSide || ph > kMaxSide) return false;
+    const uint32_t limit = static_cast<uint32_t>(maxImageSide());
+    if (pw == 0 || ph == 0 || pw > limit || ph > limit) return false;
     w = static_cast<int>(pw);
     h = static_cast<int>(ph);
     return true;

@@ -53,8 +53,10 @@ using TexturePtr = std::shared_ptr<Texture>;
 class TextureCache {
 public:
     static TextureCache& instance();
-    // Folder searched for asset files (the build's asset folder).
-    void setSearchPath(std::string dir) { searchPath_ = std::move(dir); }
+    // Folder searched for asset files (the build's asset folder). A folder that is not there is
+    // logged once, here, and its files then give placeholders without a warning each.
+    void setSearchPath(std::string dir);
+    bool searchPathMissing() const { return searchPathMissing_; }
     const std::string& searchPath() const { return searchPath_; }
     std::string fullPath(const std::string& file) const;
 
@@ -72,12 +74,22 @@ public:
 
 private:
     std::string searchPath_ = "assets";
+    bool searchPathMissing_ = false;
     std::unordered_map<std::string, TexturePtr> cache_;
     std::unordered_set<std::string> reportedMissing_;
     int filesOpened_ = 0;
 };
 
-// PNG helpers (libpng).
+// The largest image side accepted, in pixels: above the largest art the asset generator draws (864 x
+// 1392) and within what every GLES 2 device holds. A header claiming more is a damaged file.
+constexpr int kMaxImageSide = 2048;
+// Lowers the limit to what the renderer can hold (its largest texture side; 0 or less: no limit known).
+void limitImageSide(int rendererMaxSide);
+// kMaxImageSide, or the renderer's limit when that is smaller.
+int maxImageSide();
+
+// PNG helpers (libpng). pngReadSize accepts only an intact header (signature, IHDR and its CRC) whose
+// sides are within maxImageSide(); pngDecode reads nothing a header check refuses.
 bool pngReadSize(const std::vector<uint8_t>& bytes, int& w, int& h);
 bool pngDecode(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& w, int& h);
 bool pngWriteFile(const std::string& path, const std::vector<uint8_t>& rgba, int w, int h);

@@ -139,12 +139,10 @@ void SettingPanel::GoHome() {
 
 void SettingPanel::ToggleMusic() {
     if (isMusicOn) {
-        setMusicStatus(0);
-        setSoundStatus(0);
+        setMusicAndSoundStatus(0);
         music_->setTexture("SettingItem4.png");
     } else {
-        setMusicStatus(1);
-        setSoundStatus(1);
+        setMusicAndSoundStatus(1);
         audio().playEffect("bubble pop.mp3");
         music_->setTexture("SettingItem3.png");
     }

@@ -42,8 +42,7 @@ bool MainScreen::init() {
     IscomeFromMS = true;
     BuildLayout();
     if (!isMusicOn) {
-        setMusicStatus(0);
-        setSoundStatus(0);
+        setMusicAndSoundStatus(0);
         musicSwitch_->setTexture("SettingItem4.png");
     }
     scheduleOnce([this] { Intro(); }, 0.5f);
@@ -185,8 +184,7 @@ bool MainScreen::onTouchBegan(Touch* touch) {
         LockInput(0.5f);
         bool on = !isMusicOn;
         isMusicOn = on;
-        setMusicStatus(on ? 1 : 0);
-        setSoundStatus(on ? 1 : 0);
+        setMusicAndSoundStatus(on ? 1 : 0);
         musicSwitch_->setTexture(on ? "SettingItem3.png" : "SettingItem4.png");
     } else if (hit(moreApps_)) {
         Guarded([this] {

@@ -67,6 +67,7 @@ std::unique_ptr<AudioEngine> createRecordingAudioEngine(const std::string& logPa
 AudioRecorder::AudioRecorder(const std::string& logPath) {
     if (logPath.empty()) return;
     log_ = std::fopen(logPath.c_str(), "w");
+    logFailed_ = !log_;
     if (!log_) logWarning("cannot write the audio log %s", logPath.c_str());
 }
 

@@ -42,6 +42,8 @@ public:
     void resumeAll() override;
     void end() override;
 
+    // A log file was asked for and could not be opened.
+    bool logFailed() const { return logFailed_; }
     const std::vector<AudioCall>& calls() const { return calls_; }
     size_t callCount() const { return calls_.size(); }
     const AudioCall& call(size_t i) const { return calls_.at(i); }
@@ -54,6 +56,7 @@ private:
     void record(const char* op, const std::string& file = "", bool loop = false, unsigned id = 0, float volume = 0);
 
     std::FILE* log_ = nullptr;
+    bool logFailed_ = false;
     std::vector<AudioCall> calls_;
     size_t checked_ = 0;  // calls before this index belong to earlier checks
     unsigned nextId_ = 1;

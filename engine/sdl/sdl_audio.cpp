@@ -22,9 +22,20 @@ constexpr int kSampleRate = 44100;  // Hz
 
 int mixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
 
+// Whether path names a file SDL_mixer can open; checked first, so that a missing sound is reported
+// in our own words rather than as the mixer's "NULL src".
+bool isFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 class SdlAudioEngine : public AudioEngine {
 public:
-    explicit SdlAudioEngine(std::string assetDir) : assetDir_(std::move(assetDir)) { openDevice(); }
+    explicit SdlAudioEngine(std::string assetDir) : assetDir_(std::move(assetDir)) {
+        struct stat st;
+        assetDirMissing_ = !assetDir_.empty() && (::stat(assetDir_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode));
+        openDevice();
+    }
     ~SdlAudioEngine() override { end(); }
 
     void playBackgroundMusic(const std::string& file, bool loop) override;
@@ -49,6 +60,7 @@ private:
     Mix_Chunk* effectChunk(const std::string& file);
 
     std::string assetDir_;
+    bool assetDirMissing_ = false;  // the texture cache reports a missing asset folder, once
     bool open_ = false;        // the device is playing
     bool ended_ = false;
     bool ownsSdlAudio_ = false;
@@ -92,13 +104,19 @@ std::string SdlAudioEngine::pathOf(const std::string& file) const {
 }
 
 void SdlAudioEngine::reportMissing(const std::string& file, const char* why) {
-    if (missing_.insert(file).second) logWarning("cannot play sound \"%s\": %s", file.c_str(), why);
+    bool inMissingFolder = assetDirMissing_ && !file.starts_with('/');
+    if (missing_.insert(file).second && !inMissingFolder)
+        logWarning("cannot play sound \"%s\": %s", file.c_str(), why);
 }
 
 Mix_Chunk* SdlAudioEngine::effectChunk(const std::string& file) {
     auto it = effects_.find(file);
     if (it != effects_.end()) return it->second;
     if (missing_.count(file)) return nullptr;
+    if (!isFile(pathOf(file))) {
+        reportMissing(file, "no such file");
+        return nullptr;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(pathOf(file).c_str());
     if (!chunk) {
         reportMissing(file, Mix_GetError());
@@ -111,8 +129,7 @@ Mix_Chunk* SdlAudioEngine::effectChunk(const std::string& file) {
 void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     if (ended_) return;
     if (!open_) {
-        struct stat st;
-        if (::stat(pathOf(file).c_str(), &st) != 0) reportMissing(file, "no such file");
+        if (!isFile(pathOf(file))) reportMissing(file, "no such file");
         return;
     }
     Mix_HaltChannel(kMusicChannel);
@@ -121,6 +138,10 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
         music_ = nullptr;
         musicFile_.clear();
         if (missing_.count(file)) return;
+        if (!isFile(pathOf(file))) {
+            reportMissing(file, "no such file");
+            return;
+        }
         if (!decodeSeamlessLoop(pathOf(file), musicPcm_)) {
             reportMissing(file, Mix_GetError());
             return;
@@ -147,9 +168,8 @@ unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop) {
     if (ended_) return 0;
     if (!open_) {
         // Silent, but a missing file is reported exactly as it would be with sound.
-        struct stat st;
         if (missing_.count(file)) return 0;
-        if (::stat(pathOf(file).c_str(), &st) != 0) {
+        if (!isFile(pathOf(file))) {
             reportMissing(file, "no such file");
             return 0;
         }

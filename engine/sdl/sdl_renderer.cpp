@@ -413,6 +413,9 @@ std::unique_ptr<Renderer> createSdlRenderer(SDL_Window* window, bool vsync, std:
         }
         if (software) logWarning("no GL renderer: using SDL's software renderer, the erase blend will not work");
         if (whichDriver) *whichDriver = name;
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(sdl, &info) == 0)
+            limitImageSide(std::min(info.max_texture_width, info.max_texture_height));
         // Probe custom blending once; drivers that lack it get the nearest built-in mode.
         bool custom = SDL_SetRenderDrawBlendMode(sdl, sdlBlendMode(BlendFunc::erase())) == 0;
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);

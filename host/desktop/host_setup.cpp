@@ -11,10 +11,10 @@
 #include "app/AppDelegate.h"
 #include "app/ContextAttrs.h"
 #include "app/HostConfig.h"
+#include "app/SettingsStore.h"
 #include "bridge/GameDialog.h"
 #include "bridge/ParentalGate.h"
 #include "engine/director.h"
-#include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/texture.h"
 
@@ -43,13 +43,13 @@ void applyModeDefaults(HostOptions& o) {
 void prepareGame(const HostOptions& o) {
     std::srand(*o.seed);
     gw::randomSeed(*o.seed);
-    gw::Preferences::instance().open(o.prefsDir.empty() ? gw::Preferences::defaultDirectory() : o.prefsDir);
+    OpenSettings(o.prefsDir);
     gw::TextureCache::instance().setSearchPath(o.assetsDir);
     HostConfig& config = hostConfig();
     config.ads = o.ads;
     config.headless = o.headless;
     config.level = o.level;
-    config.blushStep = o.blushStep;
+    config.blushStep = o.blushStep.value_or(1);
     config.parentalGate = o.parentalGate.value_or(kParentalGateByDefault);
     ParentalGate::Seed(*o.seed);
 }

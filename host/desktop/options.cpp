@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -158,12 +159,32 @@ std::vector<std::string> scriptHeaderFlags(const std::string& text) {
     return flags;
 }
 
+namespace {
+
+// Flags that only make sense together, checked once every flag is known.
+bool checkCombination(const HostOptions& o, std::string& error) {
+    if (o.blushStep && o.level != kBlushLevel) {
+        error = "--blush-step chooses a step of the blush level: it needs --level " + std::to_string(kBlushLevel);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool resolveOptions(const std::vector<std::string>& commandLine, HostOptions& opts, std::string& error) {
     HostOptions first;
     if (!parseFlags(commandLine, first, error)) return false;
     if (first.script.empty()) {
+        if (!checkCombination(first, error)) return false;
         opts = first;
         return true;
+    }
+    // A folder opens as a stream too, and reads as an empty script.
+    std::error_code ec;
+    if (std::filesystem::exists(first.script, ec) && !std::filesystem::is_regular_file(first.script, ec)) {
+        error = "the script " + first.script + " is not a file";
+        return false;
     }
     std::ifstream in(first.script, std::ios::binary);
     if (!in) {
@@ -178,6 +199,7 @@ bool resolveOptions(const std::vector<std::string>& commandLine, HostOptions& op
         return false;
     }
     if (!parseFlags(commandLine, merged, error)) return false;
+    if (!checkCombination(merged, error)) return false;
     opts = merged;
     return true;
 }
@@ -192,7 +214,7 @@ const char* usageText() {
            "  --assets DIR         asset folder (default: 'assets' next to the executable)\n"
            "  --seed N             seed rand() and the engine's random engine (headless default 1)\n"
            "  --level N            open making level N (1..7) instead of the splash screen\n"
-           "  --blush-step K       the blush level's step (1..10)\n"
+           "  --blush-step K       with --level 2: the blush level's step (1..10)\n"
            "  --script FILE        headless: run a play script\n"
            "  --audio-log FILE     headless: every audio call as JSON Lines\n"
            "  --host-log FILE      every host, open-URL and ad call as JSON Lines\n"

@@ -15,7 +15,7 @@ struct HostOptions {
     std::string assetsDir;  // empty: the "assets" folder next to the executable
     std::optional<uint32_t> seed;
     int level = 0;
-    int blushStep = 1;
+    std::optional<int> blushStep;  // only with the blush level; it starts at step 1 without
     std::string script;
     std::string audioLog;
     std::string hostLog;
@@ -35,6 +35,9 @@ struct HostOptions {
     bool help = false;
 };
 
+// The level id of the blush level, the one level made of steps.
+constexpr int kBlushLevel = 2;
+
 // Default window sizes in pixels.
 constexpr int kDesktopWidth = 540, kDesktopHeight = 960;
 constexpr int kHeadlessWidth = 720, kHeadlessHeight = 1280;
@@ -48,7 +51,8 @@ bool parseFlags(const std::vector<std::string>& args, HostOptions& opts, std::st
 std::vector<std::string> scriptHeaderFlags(const std::string& scriptText);
 
 // Command line and script header together: the header's flags first, then the command line's, so
-// that the command line wins. Reads the script file named by --script.
+// that the command line wins. Reads the script file named by --script (which must be a file). Refuses
+// --blush-step without the blush level.
 bool resolveOptions(const std::vector<std::string>& commandLine, HostOptions& opts, std::string& error);
 
 // The flag list printed by --help.

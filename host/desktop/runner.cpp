@@ -447,6 +447,9 @@ int runHeadless(const HostOptions& opts) {
             }
         }
     }
+    // A log that was asked for and cannot be written fails the run like a dump or a screenshot.
+    bool logFailed = (!opts.audioLog.empty() && audio->logFailed()) || (!opts.hostLog.empty() && !hostLog.isOpen());
+    if (logFailed && result == kRunOk) result = kRunOutputFailed;
     shutdownGame();
     gw::audio().end();
     setHostServices(nullptr);

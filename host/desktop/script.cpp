@@ -128,9 +128,15 @@ bool parseLine(const std::vector<std::string>& w, ScriptCommand& c, std::string&
         return true;
     };
     if (cmd == "wait") {
+        // A day of game time is more than any play needs, and keeps the frame count well inside an int.
+        constexpr float kLongestWait = 24 * 60 * 60;  // seconds
         float s = 0;
         if (w.size() != 2 || !parseFloat(w[1], s) || s < 0) {
             error = "wait wants one non-negative number of seconds";
+            return false;
+        }
+        if (s > kLongestWait) {
+            error = "wait is at most a day of game time (86400 seconds)";
             return false;
         }
         c.op = ScriptOp::Wait;

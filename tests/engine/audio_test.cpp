@@ -243,6 +243,10 @@ TEST_P(SdlAudio, HandsOutIdsAndReportsAMissingSoundOnce) {
     engine->playBackgroundMusic("no-music.mp3", true);
     EXPECT_EQ(log.count("nope.mp3"), 1);
     EXPECT_EQ(log.count("no-music.mp3"), 1);
+    // Our own words with the file's name, not the mixer's message about a missing stream.
+    EXPECT_EQ(log.count("cannot play sound \"nope.mp3\": no such file"), 1);
+    EXPECT_EQ(log.count("cannot play sound \"no-music.mp3\": no such file"), 1);
+    EXPECT_EQ(log.count("NULL src"), 0);
     engine->stopEffect(a);
     engine->stopEffect(12345);
     engine->pauseAll();
@@ -252,6 +256,18 @@ TEST_P(SdlAudio, HandsOutIdsAndReportsAMissingSoundOnce) {
     EXPECT_EQ(engine->backgroundMusicVolume(), 0.1f);
     engine->end();
     EXPECT_EQ(engine->playEffect("ding.wav"), 0u);
+    engine->end();
+}
+
+TEST_P(SdlAudio, SoundsOfAMissingAssetFolderAreNotReportedOneByOne) {
+    // The texture cache tells of the missing folder once; each sound of it would only repeat that.
+    ScopedEnv driver("SDL_AUDIODRIVER", GetParam());
+    TempDir dir;
+    LogCapture log;
+    auto engine = createSdlAudioEngine(dir.file("no-such-folder"));
+    for (const char* file : {"Tap Button.mp3", "bubble pop.mp3", "PARTICLE1.mp3"}) EXPECT_EQ(engine->playEffect(file), 0u);
+    engine->playBackgroundMusic("bg music.mp3", true);
+    EXPECT_EQ(log.count("cannot play sound"), 0);
     engine->end();
 }
 

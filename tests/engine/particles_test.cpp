@@ -375,6 +375,61 @@ TEST_F(ParticlesTest, RejectsBrokenEmbeddedImages) {
     }
 }
 
+TEST_F(ParticlesTest, DamagedNumbersKeepTheirDefaultsWithOneWarningNamingFileAndKey) {
+    struct Case {
+        const char* key;
+        std::string value;             // as written in the file
+        float ParticleConfig::*field;  // null: not a single float field
+        float expected;
+    } cases[] = {
+        {"maxParticles", str("nan"), nullptr, 0},
+        {"maxParticles", str("inf"), nullptr, 0},
+        {"maxParticles", str("1e12"), nullptr, 0},
+        {"speed", str("nan"), &ParticleConfig::speed, 0},
+        {"speed", str("12 apples"), &ParticleConfig::speed, 0},
+        {"particleLifespan", str("inf"), &ParticleConfig::lifespan, 1},
+        {"particleLifespan", real(-3), &ParticleConfig::lifespan, 1},
+        {"duration", str("-inf"), &ParticleConfig::duration, -1},
+        {"startParticleSize", real(1e30), &ParticleConfig::startSize, 0},
+        {"finishParticleSize", str("NaN"), &ParticleConfig::endSize, -1},
+        {"gravityy", "<dict/>", nullptr, 0},
+        {"angle", str("-nan"), &ParticleConfig::angle, 0},
+        {"sourcePositionVariancex", real(1e9), nullptr, 0},
+    };
+    for (auto& tc : cases) {
+        SCOPED_TRACE(std::string(tc.key) + " = " + tc.value);
+        warnings.clear();
+        // The count has no usable default: without a good one the file gives an empty system.
+        bool isCount = std::string(tc.key) == "maxParticles";
+        std::string path = writeFile("damaged_" + std::to_string(&tc - cases) + ".plist",
+                                     plistText(with(quietEmitter(10, 1), {{tc.key, tc.value}})));
+        auto ps = ParticleSystem::create(path);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(fs::path(path).filename().string()), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(tc.key), std::string::npos) << warnings[0];
+        EXPECT_EQ(ps->loaded(), !isCount);
+        if (tc.field) {
+            EXPECT_FLOAT_EQ(ps->config().*tc.field, tc.expected);
+        }
+        // Whatever the damage, the system runs and draws without taking the game down.
+        run(*ps, 60);
+        RecordingRenderer r;
+        ps->draw(r, {});
+        for (auto& b : r.batches) {
+            for (auto& v : b.vertices) ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+        }
+    }
+    // Other keys of a damaged file keep their values.
+    ParticleConfig c;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(parseParticlePlist(plistText(with(quietEmitter(10, 2), {{"speed", str("nan")}, {"angle", real(45)}})), c,
+                                   nullptr, &problems));
+    EXPECT_FLOAT_EQ(c.lifespan, 2);
+    EXPECT_FLOAT_EQ(c.angle, 45);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("speed"), std::string::npos);
+}
+
 // ---- the two texture forms ----
 
 TEST_F(ParticlesTest, TextureByFileName) {
@@ -449,6 +504,14 @@ TEST_F(ParticlesTest, BrokenFileGivesEmptySystemLoggedOnce) {
     }
 }
 
+TEST_F(ParticlesTest, FilesOfAMissingAssetFolderAreNotReportedOneByOne) {
+    TextureCache::instance().setSearchPath((fs::path(::testing::TempDir()) / "gw-no-asset-folder").string());
+    ASSERT_EQ(warnings.size(), 1u) << "the folder itself is reported";
+    for (const char* file : {"BGParticle.plist", "ToolCompleteParticle.plist", "MixParticle.plist"})
+        EXPECT_FALSE(ParticleSystem::create(file)->loaded()) << file;
+    EXPECT_EQ(warnings.size(), 1u) << warnings.back();
+}
+
 TEST_F(ParticlesTest, EachFileIsParsedOnce) {
     std::string path = writeFile("cached.plist", plistText(quietEmitter(10, 1)));
     EXPECT_EQ(ParticleSystem::create(path)->config().maxParticles, 10);
@@ -499,6 +562,16 @@ TEST_F(ParticlesTest, NeverMoreThanMaxParticles) {
         ASSERT_LE(ps->particleCount(), 10) << "frame " << frame;
     }
     EXPECT_EQ(most, 10);
+}
+
+TEST_F(ParticlesTest, ParticlesEmittedInOneFrameAreCapped) {
+    // A microsecond's life asks for a hundred thousand particles every frame, each dead by the next.
+    auto ps = systemFrom(quietEmitter(100000, 1e-6f));
+    for (int frame = 0; frame < 10; ++frame) {
+        ps->tick(kFrame);
+        ASSERT_LE(ps->particleCount(), ParticleSystem::kMaxEmittedPerFrame) << "frame " << frame;
+    }
+    EXPECT_GT(ps->particleCount(), 0);
 }
 
 TEST_F(ParticlesTest, ParticlesDieAfterTheirLifespan) {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/log.h"
@@ -17,12 +19,15 @@ using gw::Preferences;
 
 namespace {
 
+// The program the store belongs to in these tests; its name heads the file and names the folder.
+constexpr const char* kApp = "toy-app";
+
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "gw-prefs-XXXXXX").string();
         root_ = mkdtemp(tmpl.data());
-        dir_ = root_ + "/data/glitter-workshop";
+        dir_ = root_ + "/data/toy-app";
         oldSink_ = gw::setLogSink([this](gw::LogLevel level, const std::string&, const std::string& line) {
             if (level == gw::LogLevel::Warning) warnings_.push_back(line);
         });
@@ -42,7 +47,7 @@ protected:
     // A valid file holding a few values, as the store writes it.
     std::string savedFile() {
         Preferences p;
-        p.open(dir_);
+        p.open(dir_, kApp);
         p.setBool("isMusicOn", true);
         p.setInteger("AdCounter", 1700000000);
         p.setFloat("AdScale", 0.875f);
@@ -76,7 +81,7 @@ TEST_F(PreferencesTest, EveryTypeAndAnyByteSurvivesAFlushAndReopen) {
         {"end 0 00000000", std::string("end 0 00000000")},
     };
     Preferences out;
-    out.open(dir_);
+    out.open(dir_, kApp);
     for (const auto& [key, value] : entries) {
         std::visit([&, &key = key](const auto& v) {
             using T = std::decay_t<decltype(v)>;
@@ -89,7 +94,7 @@ TEST_F(PreferencesTest, EveryTypeAndAnyByteSurvivesAFlushAndReopen) {
     ASSERT_TRUE(out.flush());
 
     Preferences in;
-    in.open(dir_);
+    in.open(dir_, kApp);
     EXPECT_EQ(in.values().size(), std::size(entries));
     for (const auto& [key, value] : entries) {
         SCOPED_TRACE(key);
@@ -103,7 +108,7 @@ TEST_F(PreferencesTest, EveryTypeAndAnyByteSurvivesAFlushAndReopen) {
 
 TEST_F(PreferencesTest, MissingKeysReadAsDefaults) {
     Preferences p;
-    p.open(dir_);
+    p.open(dir_, kApp);
     EXPECT_TRUE(fs::is_directory(dir_)) << "the folder is created on open";
     EXPECT_TRUE(p.values().empty());
     EXPECT_FALSE(p.getBool("isGameLaunchFirstTime"));
@@ -132,8 +137,8 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndDefaultsUsed) {
         {"a changed value", flipped},
         {"a changed key", renamed},
         {"an extra line after the trailer", good + "b more 1\n"},
-        {"a line of unknown type", "glitter-workshop-prefs 1\nx key 1\nend 1 00000000\n"},
-        {"a bad escape", "glitter-workshop-prefs 1\ns k%4 v\nend 1 00000000\n"},
+        {"a line of unknown type", "toy-app-prefs 1\nx key 1\nend 1 00000000\n"},
+        {"a bad escape", "toy-app-prefs 1\ns k%4 v\nend 1 00000000\n"},
         {"no trailer", good.substr(0, good.find("end "))},
     };
     for (const auto& [name, bytes] : cases) {
@@ -143,7 +148,7 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndDefaultsUsed) {
         write(file("prefs"), bytes);
         warnings_.clear();
         Preferences p;
-        p.open(dir_);
+        p.open(dir_, kApp);
         EXPECT_TRUE(p.values().empty());
         EXPECT_FALSE(p.getBool("isMusicOn"));
         EXPECT_EQ(warnings_.size(), 1u);
@@ -153,7 +158,7 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndDefaultsUsed) {
         p.setInteger("LevelOpen", 1);
         ASSERT_TRUE(p.flush());
         Preferences again;
-        again.open(dir_);
+        again.open(dir_, kApp);
         EXPECT_EQ(again.getInteger("LevelOpen"), 1);
     }
 }
@@ -167,7 +172,7 @@ TEST_F(PreferencesTest, EveryCutOffCopyOfAFileIsDetected) {
         fs::create_directories(dir_);
         write(file("prefs"), good.substr(0, len));
         Preferences p;
-        p.open(dir_);
+        p.open(dir_, kApp);
         ASSERT_TRUE(p.values().empty());
         ASSERT_TRUE(fs::exists(file("prefs.corrupt-1")));
     }
@@ -179,7 +184,7 @@ TEST_F(PreferencesTest, EarlierDamagedFilesAreNotOverwritten) {
     for (const char* bytes : damaged) {
         write(file("prefs"), bytes);
         Preferences p;
-        p.open(dir_);
+        p.open(dir_, kApp);
     }
     EXPECT_EQ(read(file("prefs.corrupt-1")), "first damage");
     EXPECT_EQ(read(file("prefs.corrupt-2")), "second damage");
@@ -189,12 +194,124 @@ TEST_F(PreferencesTest, EarlierDamagedFilesAreNotOverwritten) {
 TEST_F(PreferencesTest, UnreadableFileIsMovedAside) {
     fs::create_directories(file("prefs"));  // a folder where the file belongs cannot be read
     Preferences p;
-    p.open(dir_);
+    p.open(dir_, kApp);
     EXPECT_TRUE(p.values().empty());
     EXPECT_EQ(warnings_.size(), 1u);
     EXPECT_TRUE(fs::is_directory(file("prefs.corrupt-1")));
     p.setBool("isSoundOn", true);
     EXPECT_TRUE(p.flush());
+}
+
+TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLargeIsMovedAsideUnread) {
+    // Each case puts something at the file's place; none may block the start or fill the memory.
+    const std::string big = "toy-app-prefs 1\ns name " + std::string((1 << 20) + 1, 'x') + "\n";
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO without a writer", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a file over a megabyte", [&](const std::string& path) { write(path, big); }},
+        {"a sparse file of four gigabytes",
+         [](const std::string& path) {
+             write(path, "");
+             fs::resize_file(path, 4ull << 30);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        c.make(file("prefs"));
+        warnings_.clear();
+        Preferences p;
+        p.open(dir_, kApp);
+        EXPECT_TRUE(p.values().empty());
+        EXPECT_EQ(warnings_.size(), 1u);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file("prefs.corrupt-1")))) << "kept for inspection";
+        p.setBool("isMusicOn", true);
+        ASSERT_TRUE(p.flush());
+        Preferences again;
+        again.open(dir_, kApp);
+        EXPECT_TRUE(again.getBool("isMusicOn"));
+    }
+}
+
+TEST_F(PreferencesTest, ALinkToARegularFileIsRead) {
+    const std::string good = savedFile();
+    fs::rename(file("prefs"), root_ + "/elsewhere");
+    fs::create_symlink(root_ + "/elsewhere", file("prefs"));
+    Preferences p;
+    p.open(dir_, kApp);
+    EXPECT_EQ(p.getFloat("AdScale"), 0.875f);
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(PreferencesTest, TheFileOfAnotherProgramIsNotRead) {
+    savedFile();
+    Preferences p;
+    p.open(dir_, "other-app");
+    EXPECT_TRUE(p.values().empty());
+    EXPECT_EQ(warnings_.size(), 1u);
+    EXPECT_EQ(read(file("prefs.corrupt-1")).rfind("toy-app-prefs 1\n", 0), 0u);
+    p.setBool("isMusicOn", true);
+    ASSERT_TRUE(p.flush());
+    EXPECT_EQ(read(file("prefs")).rfind("other-app-prefs 1\n", 0), 0u) << "the header names the program";
+}
+
+TEST_F(PreferencesTest, ABatchWritesOnceWhenTheOutermostEnds) {
+    Preferences p;
+    p.open(dir_, kApp);
+    p.setBool("isMusicOn", true);
+    p.setBool("isSoundOn", true);
+    ASSERT_TRUE(p.flush());
+    const int before = p.filesWritten();
+    const std::string stored = read(file("prefs"));
+    {
+        Preferences::Batch outer(p);
+        p.setBool("isMusicOn", false);
+        EXPECT_TRUE(p.flush());
+        {
+            Preferences::Batch inner(p);
+            p.setBool("isSoundOn", false);
+            EXPECT_TRUE(p.flush());
+        }
+        EXPECT_EQ(read(file("prefs")), stored) << "nothing reaches the disk before the outermost batch ends";
+        EXPECT_FALSE(p.getBool("isMusicOn")) << "the values are there at once";
+    }
+    EXPECT_EQ(p.filesWritten(), before + 1);
+    Preferences disk;
+    disk.open(dir_, kApp);
+    EXPECT_FALSE(disk.getBool("isMusicOn"));
+    EXPECT_FALSE(disk.getBool("isSoundOn"));
+
+    // A batch that asked for no flush writes nothing.
+    { Preferences::Batch quiet(p); }
+    EXPECT_EQ(p.filesWritten(), before + 1);
+}
+
+TEST_F(PreferencesTest, AStoreThatCannotBeWrittenWarnsOnceAndKeepsTheValues) {
+    fs::create_directories(file("prefs.tmp"));  // every write of the temporary file fails, even for root
+    Preferences p;
+    p.open(dir_, kApp);
+    for (int i = 0; i < 14; ++i) {
+        p.setInteger("AdCounter", i);
+        EXPECT_FALSE(p.flush());
+    }
+    EXPECT_EQ(p.getInteger("AdCounter"), 13);
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find(dir_), std::string::npos) << warnings_[0];
+
+    // Once writing works again the values go to the disk; a new failure is told again.
+    fs::remove_all(file("prefs.tmp"));
+    EXPECT_TRUE(p.flush());
+    fs::create_directories(file("prefs.tmp"));
+    EXPECT_FALSE(p.flush());
+    EXPECT_EQ(warnings_.size(), 2u);
+    Preferences disk;
+    disk.open(dir_, kApp);
+    EXPECT_EQ(disk.getInteger("AdCounter"), 13);
 }
 
 TEST_F(PreferencesTest, InterruptedWriteKeepsTheOldValues) {
@@ -204,7 +321,7 @@ TEST_F(PreferencesTest, InterruptedWriteKeepsTheOldValues) {
     next.replace(next.find("0.875"), 5, "0.5");
     write(file("prefs.tmp"), next.substr(0, next.size() / 2));
     Preferences p;
-    p.open(dir_);
+    p.open(dir_, kApp);
     EXPECT_EQ(p.getFloat("AdScale"), 0.875f);
     EXPECT_TRUE(p.getBool("isMusicOn"));
     EXPECT_EQ(p.getInteger("AdCounter"), 1700000000);
@@ -218,7 +335,7 @@ TEST_F(PreferencesTest, FlushReportsAFolderThatCannotBeWritten) {
     fs::create_directories(root_);
     write(root_ + "/blocked", "a file where the folder should be");
     Preferences p;
-    p.open(root_ + "/blocked");
+    p.open(root_ + "/blocked", kApp);
     p.setBool("isMusicOn", true);
     EXPECT_FALSE(p.flush());
     EXPECT_FALSE(warnings_.empty());
@@ -232,10 +349,10 @@ TEST(PreferencesDirectory, FollowsXdgDataHomeThenHome) {
         const char* expected;
     };
     const Case cases[] = {
-        {"/data/xdg", "/home/kid", "/data/xdg/glitter-workshop"},
-        {nullptr, "/home/kid", "/home/kid/.local/share/glitter-workshop"},
-        {"", "/home/kid", "/home/kid/.local/share/glitter-workshop"},
-        {"relative/xdg", "/home/kid", "/home/kid/.local/share/glitter-workshop"},
+        {"/data/xdg", "/home/kid", "/data/xdg/toy-app"},
+        {nullptr, "/home/kid", "/home/kid/.local/share/toy-app"},
+        {"", "/home/kid", "/home/kid/.local/share/toy-app"},
+        {"relative/xdg", "/home/kid", "/home/kid/.local/share/toy-app"},
     };
     auto saved = [](const char* name) -> std::optional<std::string> {
         const char* v = std::getenv(name);
@@ -251,7 +368,7 @@ TEST(PreferencesDirectory, FollowsXdgDataHomeThenHome) {
         if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1);
         else unsetenv("XDG_DATA_HOME");
         setenv("HOME", c.home, 1);
-        EXPECT_EQ(Preferences::defaultDirectory(), c.expected);
+        EXPECT_EQ(Preferences::defaultDirectory(kApp), c.expected);
     }
     restore("XDG_DATA_HOME", oldXdg);
     restore("HOME", oldHome);

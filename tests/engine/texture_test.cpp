@@ -2,6 +2,7 @@
 // colour-type expansion and dropping unused textures.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -147,9 +148,87 @@ TEST_F(TextureCacheTest, MissingOrDamagedFilesGiveALoggedOncePlaceholder) {
     EXPECT_NE(std::find(warnings_.begin(), warnings_.end(), "missing asset: Nope Missing.png"), warnings_.end());
     EXPECT_EQ(warningsAbout("garbage.png"), 1);
     EXPECT_EQ(warningsAbout("sub"), 1);
-    // Damaged data is only found when decoding, once per loaded copy.
-    EXPECT_EQ(warningsAbout("truncated.png"), 2);
+    // Damaged data is only found when decoding; it is the same file after a purge, so it is told once.
+    EXPECT_EQ(warningsAbout("truncated.png"), 1);
     EXPECT_EQ(cache_.get(""), nullptr);
+}
+
+// The file's first 33 bytes with the IHDR's width, height or CRC rewritten.
+std::vector<uint8_t> withHeader(std::vector<uint8_t> png, uint32_t w, uint32_t h, bool fixCrc) {
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    };
+    put(16, w);
+    put(20, h);
+    if (fixCrc) put(29, static_cast<uint32_t>(crc32(0L, png.data() + 12, 17)));
+    return png;
+}
+
+TEST_F(TextureCacheTest, HeadersThatClaimTooMuchOrAreDamagedGiveTheSmallPlaceholder) {
+    write(dir_ / "good.png", solid(4, 3, 9, 9, 9, 255), 4, 3);
+    std::vector<uint8_t> good;
+    ASSERT_TRUE(readFileBytes((dir_ / "good.png").string(), good));
+    std::vector<uint8_t> flippedCrc = good;
+    flippedCrc[30] ^= 0x40;
+    std::vector<uint8_t> longIhdr = good;
+    longIhdr[11] = 14;  // the IHDR's length field
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"claims 16384 x 16384.png", withHeader(good, 16384, 16384, true)},
+        {"claims one pixel too wide.png", withHeader(good, kMaxImageSide + 1, 3, true)},
+        {"claims one pixel too tall.png", withHeader(good, 4, kMaxImageSide + 1, true)},
+        {"damaged size bytes.png", withHeader(good, 0x4004, 3, false)},
+        {"damaged crc.png", flippedCrc},
+        {"wrong ihdr length.png", longIhdr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir_ / c.name, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
+                                                                static_cast<std::streamsize>(c.bytes.size()));
+        TexturePtr t = cache_.get(c.name);
+        EXPECT_TRUE(t->isPlaceholder());
+        ASSERT_EQ(t->width(), 64);
+        ASSERT_EQ(t->height(), 64);
+        EXPECT_EQ(t->pixels().size(), 64u * 64 * 4);
+        EXPECT_EQ(warningsAbout(c.name), 1);
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        EXPECT_FALSE(pngDecode(c.bytes, rgba, w, h)) << "embedded images go through the same check";
+    }
+    EXPECT_FALSE(cache_.get("good.png")->isPlaceholder());
+}
+
+TEST_F(TextureCacheTest, TheRenderersTextureLimitLowersTheSideLimit) {
+    write(dir_ / "wide.png", solid(300, 1, 1, 2, 3, 255), 300, 1);
+    limitImageSide(256);
+    EXPECT_EQ(maxImageSide(), 256);
+    EXPECT_TRUE(cache_.get("wide.png")->isPlaceholder());
+    cache_.removeAll();
+    limitImageSide(1 << 20);  // a renderer holding more than we ever accept
+    EXPECT_EQ(maxImageSide(), kMaxImageSide);
+    EXPECT_FALSE(cache_.get("wide.png")->isPlaceholder());
+    limitImageSide(0);
+    EXPECT_EQ(maxImageSide(), kMaxImageSide);
+}
+
+TEST_F(TextureCacheTest, AMissingAssetFolderIsToldOnceWithWhereItLooked) {
+    TextureCache cache;
+    cache.setSearchPath((root_ / "nowhere").string());
+    EXPECT_TRUE(cache.searchPathMissing());
+    for (const char* name : {"a.png", "b.png", "c.png", "a.png"}) EXPECT_TRUE(cache.get(name)->isPlaceholder());
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("asset folder is missing"), std::string::npos) << warnings_[0];
+    EXPECT_NE(warnings_[0].find((root_ / "nowhere").string()), std::string::npos) << warnings_[0];
+
+    // A relative folder is named as the absolute path it stands for.
+    warnings_.clear();
+    cache.setSearchPath("gw-no-such-relative-folder");
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find((fs::current_path() / "gw-no-such-relative-folder").string()), std::string::npos)
+        << warnings_[0];
 }
 
 TEST_F(TextureCacheTest, RefusesNamesThatLeaveTheAssetFolder) {

@@ -11,6 +11,7 @@
 #include "app/Clock.h"
 #include "app/Globals.h"
 #include "app/HostConfig.h"
+#include "app/SettingsStore.h"
 #include "bridge/AdNetwork.h"
 #include "bridge/BannerSqueeze.h"
 #include "bridge/HostServices.h"
@@ -97,7 +98,7 @@ protected:
         char tmpl[] = "/tmp/gw-bridge-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        Preferences::instance().open(dir_);
+        OpenSettings(dir_);
         Preferences::instance().setFloat("AdScale", 1.0f);
         TextureCache::instance().setSearchPath(GW_ASSET_DIR);
         setAudioEngine(std::make_unique<AudioRecorder>());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "app/SettingsStore.h"
 #include "bridge/HostServices.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -40,7 +41,7 @@ protected:
         char tmpl[] = "/tmp/gw-title-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        Preferences::instance().open(dir_);
+        OpenSettings(dir_);
         TextureCache::instance().setSearchPath(GW_ASSET_DIR);
         auto recorder = std::make_unique<AudioRecorder>();
         audio_ = recorder.get();
@@ -118,6 +119,26 @@ TEST_F(TitleScreen, MusicStartsOncePerProcessAtTheSwitchVolume) {
         Run(1.5f);
         EXPECT_EQ(MusicStarts(), before + 1);
         EXPECT_FLOAT_EQ(audio_->backgroundMusicVolume(), c.volume);
+    }
+}
+
+TEST_F(TitleScreen, TheMusicSwitchStoresBothSwitchesInOneWrite) {
+    // A kill between two writes would leave music on and sound off for good.
+    isFirstTime = false;
+    isMusicOn = isSoundOn = true;
+    OpenTitle();
+    Run(3.0f);
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        int before = Preferences::instance().filesWritten();
+        Tap({160, 668});  // the music switch
+        EXPECT_EQ(isMusicOn, on);
+        EXPECT_EQ(Preferences::instance().filesWritten(), before + 1);
+        Preferences disk;
+        disk.open(dir_, kSettingsName);
+        EXPECT_EQ(disk.getBool("isMusicOn", !on), on);
+        EXPECT_EQ(disk.getBool("isSoundOn", !on), on);
+        Run(0.6f);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/Clock.h"
 #include "app/Globals.h"
 #include "app/HostConfig.h"
+#include "app/SettingsStore.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/headless/audio_recorder.h"
@@ -29,7 +30,7 @@ protected:
         char tmpl[] = "/tmp/gw-launch-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        Preferences::instance().open(dir_);
+        OpenSettings(dir_);
         TextureCache::instance().setSearchPath(GW_ASSET_DIR);
         hostConfig() = HostConfig{};
         hostConfig().ads = "none";
@@ -61,7 +62,7 @@ protected:
     Preferences& prefs() { return Preferences::instance(); }
 
     // The store as the next launch would read it from disk.
-    void Reopen() { Preferences::instance().open(dir_); }
+    void Reopen() { OpenSettings(dir_); }
 
     std::string dir_;
     AudioRecorder* audio_ = nullptr;
@@ -125,17 +126,18 @@ TEST_F(Launch, LaterLaunchKeepsTheSwitchesAndResetsTheBannerScale) {
     EXPECT_FLOAT_EQ(audio_->effectsVolume(), 0);
 }
 
-TEST_F(Launch, BackgroundSilencesAndForegroundRestoresWhenMusicIsOn) {
+TEST_F(Launch, BackgroundSilencesAndForegroundRestoresEachVolumeFromItsOwnSwitch) {
     struct Case {
-        bool musicOn;
-        float music, effects;  // volumes after coming back
+        bool musicOn, soundOn;  // as stored
+        float music, effects;   // volumes after coming back
     };
-    const Case cases[] = {{true, 0.1f, 1.0f}, {false, 0, 0}};
+    // Stores written before both switches went to the disk together may hold them apart.
+    const Case cases[] = {{true, true, 0.1f, 1.0f}, {false, false, 0, 0}, {true, false, 0.1f, 0}, {false, true, 0, 1.0f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.musicOn);
+        SCOPED_TRACE(testing::Message() << "music " << c.musicOn << " sound " << c.soundOn);
         prefs().setBool("isGameLaunchFirstTime", true);
         prefs().setBool("isMusicOn", c.musicOn);
-        prefs().setBool("isSoundOn", c.musicOn);
+        prefs().setBool("isSoundOn", c.soundOn);
         prefs().flush();
         LaunchGame();
         Director& d = Director::instance();
@@ -149,6 +151,44 @@ TEST_F(Launch, BackgroundSilencesAndForegroundRestoresWhenMusicIsOn) {
         EXPECT_FLOAT_EQ(audio_->effectsVolume(), c.effects);
         d.reset();
     }
+}
+
+TEST_F(Launch, TheLaunchWritesTheStoreOnce) {
+    // First launch, then a later one: eleven and five settings writes, each one file write before.
+    for (const char* which : {"first", "later"}) {
+        SCOPED_TRACE(which);
+        int before = prefs().filesWritten();
+        LaunchGame();
+        EXPECT_EQ(prefs().filesWritten(), before + 1);
+        Director::instance().reset();
+    }
+    Reopen();
+    EXPECT_TRUE(prefs().getBool("FirstTime"));
+    EXPECT_EQ(prefs().getInteger("AdCounter"), kNow - 60);
+}
+
+TEST_F(Launch, SettingsStoredByEarlierBuildsAreReadFromTheSameFolder) {
+    // The file as the game wrote it before the store took its name from the game.
+    std::filesystem::copy_file(GW_FIXTURE_DIR "/earlier-build.prefs", dir_ + "/prefs");
+    Reopen();
+    LaunchGame();
+    EXPECT_FALSE(isMusicOn);
+    EXPECT_FALSE(isSoundOn);
+    EXPECT_EQ(SECOND_AFTER_AD, 45);
+    Reopen();
+    EXPECT_EQ(prefs().getInteger("LevelComplate"), 3);
+    EXPECT_EQ(prefs().getInteger("LevelOpen"), 2);
+    EXPECT_EQ(prefs().getInteger("AdDisplayTime"), 1690000100);
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/prefs.corrupt-1"));
+
+    // Without --prefs the store is the game's folder in the user's data folder.
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    std::string savedXdg = oldXdg ? oldXdg : "";
+    setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+    OpenSettings("");
+    EXPECT_EQ(prefs().filePath(), dir_ + "/glitter-workshop/prefs");
+    if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(Launch, LevelFlagOpensTheLevelDirectly) {

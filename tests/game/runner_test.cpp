@@ -253,6 +253,32 @@ TEST(HostFlags, ScriptHeaderFlagsApplyButTheCommandLineWins) {
     EXPECT_NE(error.find("n.txt"), std::string::npos) << error;
 }
 
+TEST(HostFlags, BlushStepNeedsTheBlushLevel) {
+    TempDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"--level", "2", "--blush-step", "4"}, true},
+        {{"--blush-step", "4", "--level", "2"}, true},
+        {{"--level", "3", "--blush-step", "4"}, false},
+        {{"--blush-step", "4"}, false},
+        {{"--script", dir.write("h.txt", "#! --level 5\nwait 1\n"), "--blush-step", "2"}, false},
+        {{"--script", dir.write("b.txt", "#! --blush-step 3\nwait 1\n"), "--level", "2"}, true},
+    };
+    for (const Case& c : cases) {
+        HostOptions o;
+        std::string error;
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        EXPECT_EQ(resolveOptions(c.args, o, error), c.ok) << line;
+        if (!c.ok) {
+            EXPECT_NE(error.find("--blush-step"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(HostFlags, BadValuesAreRefused) {
     const std::vector<std::vector<std::string>> bad = {
         {"--window", "540"}, {"--window", "0x960"}, {"--seed", "-1"}, {"--seed", "x"}, {"--level", "8"},
@@ -768,12 +794,67 @@ TEST(GlitterBinary, ExitCodesForSyntaxErrorsAndPassingScripts) {
         {"wait 0.1\ntap 1 2 3\n", 2, "bad.txt:2: tap takes one point"},
         {"#! --level 99\nwait 1\n", 2, "--level wants a level id"},
         {"wait 0.2\nexpect pref AdScale 1\n", 0, ""},
+        // The frame count of a longer wait would not fit an int and wrap to nothing.
+        {"wait 1e10\n", 2, "bad.txt:1: wait is at most a day"},
+        {"wait 0.1\nwait 40000000\n", 2, "bad.txt:2: wait is at most a day"},
+        {"wait 1e39\n", 2, "bad.txt:1: wait"},
+        {"#! --level 3 --blush-step 4\nwait 1\n", 2, "--blush-step chooses a step of the blush level"},
+        {"#! --level 2 --blush-step 4\nwait 0.1\nexpect global ViewNumber 4\n", 0, ""},
     };
     for (const Case& c : cases) {
         std::string script = dir.write("bad.txt", c.text);
         SpawnResult r = spawnGlitter({"--script", script}, dir);
         EXPECT_EQ(r.status, c.status) << c.text << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.text << " -> " << r.err;
+    }
+}
+
+TEST(GlitterBinary, AFolderGivenAsTheScriptIsRefused) {
+    TempDir dir;
+    SpawnResult r = spawnGlitter({"--script", dir.path.string()}, dir);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("the script " + dir.path.string() + " is not a file"), std::string::npos) << r.err;
+}
+
+TEST(GlitterBinary, EveryOutputThatCannotBeWrittenExitsThree) {
+    TempDir dir;
+    const std::string nowhere = (dir.path / "no-such-folder" / "out").string();
+    const std::string script = dir.write("run.txt", "wait 0.1\n");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--script", dir.write("dump.txt", "wait 0.1\ndump " + nowhere + "\n")}, "cannot write the dump"},
+        {{"--script", script, "--screenshot", nowhere}, "screenshot"},
+        {{"--script", script, "--audio-log", nowhere}, "cannot write the audio log"},
+        {{"--script", script, "--host-log", nowhere}, "cannot write the host log"},
+        {{"--seconds", "0.1", "--audio-log", nowhere}, "cannot write the audio log"},
+    };
+    for (const Case& c : cases) {
+        SpawnResult r = spawnGlitter(c.args, dir);
+        EXPECT_EQ(r.status, 3) << c.message << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(GlitterBinary, AMissingAssetFolderIsToldOnce) {
+    TempDir dir;
+    const std::string missing = (dir.path / "no-assets").string();
+    // Splash, title and a level: well over a hundred images, sounds and particle files.
+    for (const std::vector<std::string>& run : {std::vector<std::string>{"--seconds", "12"},
+                                                std::vector<std::string>{"--level", "1", "--seconds", "3", "--render"}}) {
+        std::vector<std::string> args = {"--assets", missing};
+        args.insert(args.end(), run.begin(), run.end());
+        SpawnResult r = spawnGlitter(args, dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::istringstream lines(r.err);
+        std::vector<std::string> warnings;
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("warning:", 0) == 0) warnings.push_back(line);
+        ASSERT_EQ(warnings.size(), 1u) << r.err;
+        EXPECT_NE(warnings[0].find("asset folder is missing (looked in " + missing + ")"), std::string::npos)
+            << warnings[0];
     }
 }
 
