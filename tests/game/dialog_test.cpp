@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/SettingsStore.h"
 #include "app/Globals.h"
 #include "app/HostConfig.h"
 #include "bridge/GameDialog.h"
@@ -33,7 +34,7 @@ protected:
         char tmpl[] = "/tmp/gw-dialog-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        Preferences::instance().open(dir_);
+        OpenSettings(dir_);
         TextureCache::instance().setSearchPath(GW_ASSET_DIR);
         resetGlobals();
         Director::instance().setWindowSize({720, 1280});

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/SettingsStore.h"
 #include "app/Globals.h"
 #include "app/HostConfig.h"
 #include "bridge/BannerSqueeze.h"
@@ -24,7 +25,7 @@ constexpr float kFrame = 1.f / 60;
 TEST(ReplaySpace, AWindowPixelIsOneCanvasPointBeforeDuringAndAfterAFade) {
     char tmpl[] = "/tmp/gw-replay-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
-    Preferences::instance().open(tmpl);
+    OpenSettings(tmpl);
     Director& d = Director::instance();
     d.reset();
     d.setWindowSize({720, 1280});

@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "app/SettingsStore.h"
 #include "app/Globals.h"
 #include "app/SafeArea.h"
 #include "engine/audio.h"
+#include "engine/headless/audio_recorder.h"
 #include "engine/director.h"
 #include "engine/preferences.h"
 #include "engine/texture.h"
@@ -28,7 +30,7 @@ protected:
         char tmpl[] = "/tmp/gw-safe-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        Preferences::instance().open(dir_);
+        OpenSettings(dir_);
         TextureCache::instance().setSearchPath(GW_ASSET_DIR);
         setAudioEngine(std::make_unique<AudioRecorder>());
         resetGlobals();

@@ -10,10 +10,12 @@
 
 #include "app/Clock.h"
 #include "app/Globals.h"
+#include "app/SettingsStore.h"
 #include "bridge/AdNetwork.h"
 #include "bridge/BannerSqueeze.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/headless/audio_recorder.h"
 #include "engine/preferences.h"
 #include "host/android/jni/JniAdPlugin.h"
 #include "tests/jni/test_jvm.h"
@@ -31,7 +33,7 @@ protected:
         char tmpl[] = "/tmp/gw-jni-ads-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        Preferences::instance().open(dir_);
+        OpenSettings(dir_);
         Preferences::instance().setFloat("AdScale", 1.0f);
         auto audio = std::make_unique<AudioRecorder>();
         audio_ = audio.get();

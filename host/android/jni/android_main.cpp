@@ -17,6 +17,7 @@
 #include "app/ContextAttrs.h"
 #include "app/Globals.h"
 #include "app/SafeArea.h"
+#include "app/SettingsStore.h"
 #include "bridge/AdNetwork.h"
 #include "bridge/HostServices.h"
 #include "engine/audio.h"
@@ -26,6 +27,7 @@
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/render_texture.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/texture.h"
 #include "host/android/jni/AdEventQueue.h"
@@ -214,7 +216,7 @@ extern "C" int SDL_main(int, char*[]) {
     const auto seed = static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);
     gw::randomSeed(seed);
-    gw::Preferences::instance().open(internal);
+    OpenSettings(internal);
     gw::TextureCache::instance().setSearchPath(assets);
 
     setHostServices(createJniHostServices(sdlEnv, GW_HOST_ACTIVITY));
