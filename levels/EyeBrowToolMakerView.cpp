@@ -13,8 +13,9 @@ namespace {
 // Far off every screen, where the star system waits while no tool carries it (design units).
 constexpr Vec2 kParked{100000, 100000};
 
-// Homes of the tools and pieces on the table (design units).
-constexpr Vec2 kKnifeHomeStep1{388, 345};
+// Homes of the tools and pieces on the table (design units). Under the first blank the knife rests low
+// enough that, lifted anywhere and carried 50 above the finger, it meets neither guide until moved there.
+constexpr Vec2 kKnifeHomeStep1{388, 265};
 constexpr Vec2 kKnifeHomeStep2{496, 611};
 constexpr Vec2 kPiece2Home{439, 432};
 constexpr Vec2 kPiece3Home{170, 474};
@@ -64,7 +65,7 @@ void View::AddLevelNodes() {
          .idle = kGuideBlink, .count = 2, .step = {356, 3}, .series = &View::step1CutGuides_},
         {.name = "Step1CutPart%d", .asset = "EBrow_Step1_CutPart_%d.png", .pos = {320, 468}, .hidden = true,
          .count = 2, .series = &View::step1CutParts_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1388, 345}, .z = 4, .opacity = 254,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1388, 265}, .z = 4, .opacity = 254,
          .idle = kToolPulse, .slot = &View::knife_},
         {.name = "Step2Item", .asset = "EBrow_Step2_Item_1.png", .pos = {1320, 500}, .slot = &View::step2Item_},
         {.name = "Step2CutGuide", .asset = "EBrow_Step2_Cut_Indication.png", .pos = {241, 500}, .hidden = true,
