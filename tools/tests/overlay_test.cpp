@@ -199,7 +199,9 @@ const std::map<std::string, Dump>& toolboxDumps()
                     {"expect node MixAnim texture BoxMk_Mix_Anim_5.png", "batter"},
                     {"expect node OvenSwitch opacity 255", "bake 1"},
                     {"expect node BoxDecor6 scalex 1", "decorated"},
-                    {"expect node StoveMix texture BoxMk_Step_14_Mixer_4.png", "stove"}});
+                    {"expect node OvenSwitch opacity 255", "bake 2"},
+                    {"expect node StoveMix texture BoxMk_Step_14_Mixer_4.png", "stove"},
+                    {"expect node OvenSwitch opacity 255", "bake 3"}});
 }
 
 } // namespace
@@ -312,6 +314,33 @@ TEST(Overlays, CakeBoxCoversTheCakeAndHoldsItsDecorations)
     for (const char* layer : {"CakeLayer1", "CakeLayer2"}) EXPECT_GT(shareOver(place(dump, layer), {box}), 0.97) << layer;
     for (const char* decor : {"BoxDecor3", "BoxDecor4", "BoxDecor5", "BoxDecor6"})
         EXPECT_GT(shareOver(place(dump, decor), {box}), 0.97) << decor;
+}
+
+// Every decoration shows on the cake box: the two tucked behind it peek out over its rim, and the four on
+// its front keep clear of each other.
+TEST(Overlays, CakeBoxDecorationsAllShow)
+{
+    const Dump& dump = toolboxDumps().at("decorated");
+    const Mask box = place(dump, "Cream2");
+    for (const char* behind : {"BoxDecor1", "BoxDecor2"}) EXPECT_LT(shareOver(place(dump, behind), {box}), 0.7) << behind;
+    const char* front[] = {"BoxDecor3", "BoxDecor4", "BoxDecor5", "BoxDecor6"};
+    for (const char* a : front)
+        for (const char* b : front)
+            if (a != b) EXPECT_LT(shareOver(place(dump, a), {place(dump, b)}), 0.02) << a << " over " << b;
+}
+
+// Whatever bakes, the closed door hides it: the tray, the lipstick mould and the colour bowl at scale 0.35.
+TEST(Overlays, ClosedOvenDoorHidesWhatBakes)
+{
+    const struct {
+        const char *bake, *item;
+    } cases[] = {{"bake 1", "BakeTray"}, {"bake 2", "Lipstick"}, {"bake 3", "ColorBowl"}};
+    for (const auto& c : cases) {
+        const Dump& dump = toolboxDumps().at(c.bake);
+        const Mask item = place(dump, c.item);
+        ASSERT_GT(item.w, 0) << c.item;
+        EXPECT_GT(shareOver(item, {place(dump, "OvenDoor")}), 0.99) << c.item;
+    }
 }
 
 // The closed oven door hides the oven's dark opening.
