@@ -623,20 +623,21 @@ void draw_polish_cap(Art& a)
 {
     const double lw = a.line();
     if (a.field(0) == "seated") {
-        // The cap of the open bottle: it comes down until its rim meets the neck at the canvas foot, so
-        // the cap fills the lower part of the canvas; grip ridges and a shine.
-        const double top = a.h * 0.38, w = a.w;
-        pathRoundRect(a.cr, w * 0.1, top, w * 0.8, a.h - top - a.h * 0.08, w * 0.22);
+        // The cap of the open bottle, screwed down over the neck: its hollow lower half slides over the
+        // neck until its rim rests on the collar at the canvas foot, so the cap fills the lower part of
+        // the canvas and hides the neck; grip ridges and a shine.
+        const double top = a.h * 0.34, w = a.w;
+        pathRoundRect(a.cr, w * 0.1, top, w * 0.8, a.h - top - a.h * 0.06, w * 0.22);
         a.pen.body(a.base(), lw);
         for (int i = 1; i < 5; ++i) {
-            cairo_move_to(a.cr, w * (0.1 + 0.16 * i), top + a.h * 0.08);
-            cairo_line_to(a.cr, w * (0.1 + 0.16 * i), a.h * 0.82);
+            cairo_move_to(a.cr, w * (0.1 + 0.16 * i), top + a.h * 0.06);
+            cairo_line_to(a.cr, w * (0.1 + 0.16 * i), a.h * 0.86);
             a.pen.stroke(darken(a.base(), 0.25), lw * 0.8, 0.6);
         }
-        pathRoundRect(a.cr, w * 0.04, a.h * 0.86, w * 0.92, a.h * 0.14 - lw * 0.5, w * 0.08);
+        pathRoundRect(a.cr, w * 0.04, a.h * 0.89, w * 0.92, a.h * 0.11 - lw * 0.5, w * 0.08);
         a.pen.body(lighten(a.base(), 0.2), lw);
-        a.pen.gloss(w * 0.3, top + a.h * 0.18, w * 0.08, a.h * 0.1);
-        a.pen.glint(w * 0.66, top + a.h * 0.1, w * 0.12);
+        a.pen.gloss(w * 0.3, top + a.h * 0.14, w * 0.08, a.h * 0.08);
+        a.pen.glint(w * 0.66, top + a.h * 0.08, w * 0.12);
         return;
     }
     pathRoundRect(a.cr, a.w * 0.1, a.h * 0.02, a.w * 0.8, a.h * 0.75, a.w * 0.2);

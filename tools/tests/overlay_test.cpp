@@ -162,14 +162,7 @@ double shareOver(const Mask& top, const std::vector<Mask>& under)
     return opaque ? static_cast<double>(over) / opaque : 0;
 }
 
-// Highest / lowest canvas y of an opaque pixel.
-double topEdge(const Mask& m)
-{
-    for (int r = 0; r < m.h; ++r)
-        for (int c = 0; c < m.w; ++c)
-            if (m.alpha[r * m.w + c] > 128) return m.py(r);
-    return -1e9;
-}
+// Lowest canvas y of an opaque pixel.
 double bottomEdge(const Mask& m)
 {
     for (int r = m.h - 1; r >= 0; --r)
@@ -183,6 +176,7 @@ const std::map<std::string, Dump>& nailDumps()
     return dumpsOf("nail_playthrough.txt", {{"expect node Bowl x 320", "bowl"},
                                             {"expect node UseTool opacity 254", "finish"},
                                             {"expect node PlacedTool2 visible true", "pieces"},
+                                            {"expect node TapHint visible false", "pouring"},
                                             {"expect node PolishCap y 714", "capped"}});
 }
 
@@ -240,17 +234,55 @@ TEST(Overlays, NailFinishLiesOverItsShape)
     EXPECT_GT(shareOver(shape, {finish}), 0.3);
 }
 
-// The cap comes down to where its rim meets the top of the open bottle's neck; the bottle draws no cap.
-TEST(Overlays, PolishCapSeatsOnTheNeck)
+// The colour drops start at the tip of the brush that pours them, not in the air beside it: the drops are
+// made at scale 0, so their boxes are the points they start from.
+TEST(Overlays, ColourDropsFallFromTheBrushTip)
+{
+    const Dump& dump = nailDumps().at("pouring");
+    const Mask pot = place(dump, "ColourPot");
+    ASSERT_GT(pot.w, 0);
+    // The tip: the lowest opaque pixel.
+    double tipX = 0, tipY = 1e9;
+    for (int r = 0; r < pot.h; ++r)
+        for (int c = 0; c < pot.w; ++c)
+            if (pot.alpha[r * pot.w + c] > 128 && pot.py(r) < tipY) tipX = pot.px(c), tipY = pot.py(r);
+    const auto drop = std::find_if(dump.begin(), dump.end(), [](const DumpedNode& n) { return n.name == "ColourDrop1"; });
+    ASSERT_NE(drop, dump.end());
+    EXPECT_NEAR(drop->x, tipX, 15.0);
+    EXPECT_NEAR(drop->y, tipY, 15.0);
+}
+
+// The cap comes down over the open bottle's neck: it hides the whole neck (the narrow top rows of the
+// bottle's front layer, above where it widens to the collar) and its rim ends on the collar, not lower on
+// the glass.
+TEST(Overlays, PolishCapComesDownOverTheNeck)
 {
     const Dump& dump = nailDumps().at("capped");
-    const Mask bottle = place(dump, "PolishBox");
-    const Mask front = place(dump, "BoxFront");
+    const Mask bottle = place(dump, "BoxFront");
     const Mask cap = place(dump, "PolishCap");
     ASSERT_GT(cap.w, 0);
-    const double neckTop = std::max(topEdge(bottle), topEdge(front));
-    EXPECT_NEAR(bottomEdge(cap), neckTop, 4.0);
-    EXPECT_LT(shareOver(cap, {bottle, front}), 0.05);
+    ASSERT_GT(bottle.w, 0);
+    const auto span = [&](int r) {
+        int first = -1, last = -1;
+        for (int c = 0; c < bottle.w; ++c)
+            if (bottle.alpha[r * bottle.w + c] > 128) last = c, first = first < 0 ? c : first;
+        return first < 0 ? 0 : last - first + 1;
+    };
+    int top = 0;
+    while (top < bottle.h && span(top) == 0) ++top;
+    const int neckWidth = span(top + 8);
+    ASSERT_GT(neckWidth, 0);
+    int neck = 0, hidden = 0, r = top;
+    for (; r < bottle.h && span(r) <= neckWidth * 1.3; ++r)
+        for (int c = 0; c < bottle.w; ++c) {
+            if (bottle.alpha[r * bottle.w + c] <= 128) continue;
+            ++neck;
+            if (cap.at(bottle.px(c), bottle.py(r))) ++hidden;
+        }
+    const double neckBase = bottle.py(r);
+    EXPECT_GT(r - top, 20) << "the neck is " << r - top << " rows";
+    EXPECT_GT(static_cast<double>(hidden) / neck, 0.97);
+    EXPECT_NEAR(bottomEdge(cap), neckBase, 10.0);
 }
 
 namespace {
@@ -326,7 +358,9 @@ TEST(Overlays, CakeBoxDecorationsAllShow)
     const char* front[] = {"BoxDecor3", "BoxDecor4", "BoxDecor5", "BoxDecor6"};
     for (const char* a : front)
         for (const char* b : front)
-            if (a != b) EXPECT_LT(shareOver(place(dump, a), {place(dump, b)}), 0.02) << a << " over " << b;
+            if (a != b) {
+                EXPECT_LT(shareOver(place(dump, a), {place(dump, b)}), 0.02) << a << " over " << b;
+            }
 }
 
 // Whatever bakes, the closed door hides it: the tray, the lipstick mould and the colour bowl at scale 0.35.
