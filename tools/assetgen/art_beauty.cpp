@@ -968,10 +968,14 @@ void draw_handbag(Art& a)
         a.pen.body(darken(c, 0.15), lw);
         cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_WINDING);
         const double top = h * 0.4, bottom = h * 0.95;
+        // The heart bag's lobes rise a little above the other bags' tops so that its point (0.95 of the
+        // half size below the centre) ends at the common bottom instead of being cut by the canvas edge.
+        const double heartSize = std::min(w * 0.8, (bottom - h * 0.33) / 0.9);
+        const double heartY = bottom - heartSize / 2 * 0.95;
         switch (variant) {
         case 1: pathPolygon(a.cr, {{w * 0.14, top}, {w * 0.86, top}, {w * 0.95, bottom}, {w * 0.05, bottom}}); break;
         case 2: pathEllipse(a.cr, w / 2, (top + bottom) / 2, w * 0.44, (bottom - top) / 2); break;
-        case 3: pathHeart(a.cr, w / 2, (top + bottom) / 2 + h * 0.02, w * 0.9); break;
+        case 3: pathHeart(a.cr, w / 2, heartY, heartSize); break;
         case 4: pathRoundRect(a.cr, w * 0.06, top, w * 0.88, bottom - top, s * 0.08); break;
         default: {
             cairo_move_to(a.cr, w * 0.12, top);
@@ -1004,10 +1008,10 @@ void draw_handbag(Art& a)
             const double dash[] = {lw * 2, lw * 2};
             cairo_set_dash(a.cr, dash, 2, 0);
             if (variant == 2) pathEllipse(a.cr, w / 2, (top + bottom) / 2, w * 0.39, (bottom - top) / 2 - s * 0.05);
-            else pathHeart(a.cr, w / 2, (top + bottom) / 2 + h * 0.02, w * 0.78);
+            else pathHeart(a.cr, w / 2, heartY - heartSize * 0.02, heartSize * 0.86);
             a.pen.stroke(lighten(c, 0.5), lw * 0.6, 0.9);
             cairo_set_dash(a.cr, nullptr, 0, 0);
-            const double claspY = variant == 2 ? top + lw : top + (bottom - top) * 0.12;
+            const double claspY = variant == 2 ? top + lw : heartY - heartSize * 0.2;
             for (const double dx : {-1.0, 1.0}) {
                 pathEllipse(a.cr, w / 2 + dx * s * 0.035, claspY, s * 0.035, s * 0.035);
                 a.pen.body(kGold, lw * 0.8);
@@ -1019,11 +1023,16 @@ void draw_handbag(Art& a)
     case 2: drawDecoration(a, variant + 2, w / 2, h / 2, s * 0.86, c); break;
     case 3: drawDecoration(a, variant, w / 2, h / 2, s * 0.86, c); break;
     default: {
-        // A charm on a chain: key ring at the top, links, the charm below.
-        pathEllipse(a.cr, w / 2, h * 0.1, s * 0.08, s * 0.08);
+        // A charm on a chain: key ring at the top, links, the charm below. On the bag ("hook" variant) the
+        // game centres the charm on the bag's left edge, so the ring sits 52 px right of the centre, where
+        // every bag shape's side passes, and the chain runs down from it to the charm outside the bag.
+        const bool hook = a.field(3) == "hook";
+        const double ringX = hook ? w / 2 + 52 : w / 2, ringY = h * 0.1;
+        pathEllipse(a.cr, ringX, ringY, s * 0.08, s * 0.08);
         a.pen.stroke({0.7, 0.7, 0.75}, lw * 1.4);
         for (int i = 0; i < 3; ++i) {
-            pathEllipse(a.cr, w / 2, h * (0.2 + i * 0.07), s * 0.03, s * 0.045);
+            const double f = (i + 1) / 4.0;  // along the chain from the ring to the charm's top
+            pathEllipse(a.cr, ringX + (w / 2 - ringX) * f, ringY + (h * 0.42 - ringY) * f, s * 0.03, s * 0.045);
             a.pen.stroke({0.75, 0.75, 0.8}, lw);
         }
         drawDecoration(a, 5 + variant % 4, w / 2, h * 0.68, s * 0.62, c);

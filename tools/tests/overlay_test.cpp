@@ -416,3 +416,33 @@ TEST(Overlays, StoveMixtureDrawnOverTheFrontStaysInTheOpening)
         EXPECT_LT(shareOver(mix, {front}), 0.1) << frame;
     }
 }
+
+// The charm hangs from the bag whichever bag is chosen: its ring (the top quarter of the charm's picture)
+// lies partly on the bag's side, and every bag shape ends inside its picture (no point cut flat).
+TEST(Overlays, CharmRingHoldsOnToEveryBag)
+{
+    const Dump& dump = dumpsOf("bag_playthrough.txt", {{"expect node MusicButton scalex 0.9714", "dressed"}}).at("dressed");
+    Mask charm = place(dump, "UseItem4");
+    ASSERT_GT(charm.w, 0);
+    std::fill(charm.alpha.begin() + charm.w * (charm.h / 4), charm.alpha.end(), 0);  // the ring only
+    for (int bag = 1; bag <= 5; ++bag) {
+        const std::string name = "BagView_UseItems_1_" + std::to_string(bag) + ".png";
+        EXPECT_GT(shareOver(charm, {place(dump, "UseItem1", name)}), 0.1) << name;
+    }
+}
+
+TEST(Overlays, BagShapesEndInsideTheirPictures)
+{
+    for (const char* pattern : {"BagView_UseItems_1_%d.png", "BagView_SubThumb_1_%d.png"})
+        for (int bag = 1; bag <= 5; ++bag) {
+            char name[64];
+            std::snprintf(name, sizeof name, pattern, bag);
+            Surface s = loadPng(name);
+            ASSERT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << name;
+            const int w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
+            const unsigned char* last = cairo_image_surface_get_data(s.get()) + (h - 1) * cairo_image_surface_get_stride(s.get());
+            int opaque = 0;
+            for (int c = 0; c < w; ++c) opaque += last[c * 4 + 3] > 128;
+            EXPECT_EQ(opaque, 0) << name << ": the shape runs into the bottom edge";
+        }
+}
