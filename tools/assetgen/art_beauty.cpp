@@ -707,23 +707,76 @@ void draw_nail(Art& a)
     a.pen.gloss(w * 0.32, h * 0.3, w * 0.08, h * 0.2, style == "shine" ? 0.9 : 0.55);
 }
 
+namespace {
+
+// The arched tapering stroke of a brow in the box (x, y, w, h), from its head at `head` to its tail at `tail`
+// (fractions of w).
+void pathBrow(cairo_t* cr, double x, double y, double w, double h, double head = 0.04, double tail = 0.97)
+{
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, x + w * head, y + h * 0.62);
+    cairo_curve_to(cr, x + w * 0.2, y + h * 0.2, x + w * 0.55, y + h * 0.05, x + w * tail, y + h * 0.45);
+    cairo_curve_to(cr, x + w * 0.6, y + h * 0.38, x + w * 0.3, y + h * 0.55, x + w * (head + 0.04), y + h * 0.92);
+    cairo_close_path(cr);
+}
+
+// The eyebrow kit the pieces are assembled in: a rounded case with a brow-shaped well for each piece,
+// drawn from the piece's own outline at the box where it lies when placed. Variant
+// "kit:design:x1:y1:w1:h1:x2:y2:w2:h2" (boxes in pixels from the top-left corner); "kitshine:..." is the
+// polish glaze over the case.
+void drawBrowKit(Art& a, bool shine)
+{
+    const double lw = a.line();
+    const double w = a.w, h = a.h, r = a.minSide() * 0.22;
+    pathRoundRect(a.cr, lw, lw, w - 2 * lw, h - 2 * lw, r);
+    if (shine) {
+        cairo_save(a.cr);
+        cairo_clip_preserve(a.cr);
+        a.pen.fill({1, 1, 1}, 0.2);
+        cairo_move_to(a.cr, w * 0.08, h * 0.3);
+        cairo_curve_to(a.cr, w * 0.3, h * 0.1, w * 0.6, h * 0.1, w * 0.92, h * 0.25);
+        a.pen.stroke({1, 1, 1}, h * 0.06, 0.6);
+        for (int i = 0; i < 40; ++i) {
+            pathEllipse(a.cr, a.rng.range(w * 0.05, w * 0.95), a.rng.range(h * 0.1, h * 0.9), h * 0.012, h * 0.012);
+            a.pen.fill({1, 1, 1}, 0.85);
+        }
+        cairo_restore(a.cr);
+        for (int i = 0; i < 5; ++i) a.pen.glint(w * (0.15 + i * 0.17), h * (0.5 - std::sin(i * 0.9) * 0.3), h * 0.08);
+        return;
+    }
+    const int design = a.number(1, 0);
+    const Rgb body = design ? paletteColour(design) : a.base();
+    a.pen.body(lighten(body, 0.35), lw);
+    pathRoundRect(a.cr, lw * 4, lw * 4, w - 8 * lw, h - 8 * lw, r * 0.8);
+    a.pen.stroke(lighten(body, 0.7), lw, 0.9);
+    const double grow = lw * 1.5;
+    for (int well = 0; well < 2; ++well) {
+        const double x = a.number(2 + well * 4, 0), y = a.number(3 + well * 4, 0);
+        const double bw = a.number(4 + well * 4, 1), bh = a.number(5 + well * 4, 1);
+        pathBrow(a.cr, x - grow, y - grow, bw + 2 * grow, bh + 2 * grow);
+        a.pen.flat(darken(body, 0.45), darken(body, 0.6), lw);
+    }
+    a.pen.gloss(w * 0.25, h * 0.12, w * 0.12, h * 0.04, 0.6);
+}
+
+} // namespace
+
 void draw_eyebrow(Art& a)
 {
     // An eyebrow-shaped piece (an arched tapering stroke); variant "style[:design]":
-    // whole, cut1/cut2 (tail / head trimmed), round (just the rounded head), outline, shine.
+    // whole, cut1/cut2 (tail / head trimmed), round (just the rounded head), outline, shine; or the kit
+    // case the pieces go into (kit, kitshine).
     const std::string style = a.field(0);
+    if (style == "kit" || style == "kitshine") {
+        drawBrowKit(a, style == "kitshine");
+        return;
+    }
     const int design = a.number(1, 0);
     const double lw = a.line();
     const double w = a.w, h = a.h;
-    const double head = (style == "cut2" || style == "cut3") ? w * 0.14 : w * 0.04;
-    const double tail = (style == "cut1" || style == "cut3" || style == "cut2") ? w * 0.85 : w * 0.97;
-    auto browPath = [&] {
-        cairo_new_sub_path(a.cr);
-        cairo_move_to(a.cr, head, h * 0.62);
-        cairo_curve_to(a.cr, w * 0.2, h * 0.2, w * 0.55, h * 0.05, tail, h * 0.45);
-        cairo_curve_to(a.cr, w * 0.6, h * 0.38, w * 0.3, h * 0.55, head + w * 0.04, h * 0.92);
-        cairo_close_path(a.cr);
-    };
+    const double head = (style == "cut2" || style == "cut3") ? 0.14 : 0.04;
+    const double tail = (style == "cut1" || style == "cut3" || style == "cut2") ? 0.85 : 0.97;
+    auto browPath = [&] { pathBrow(a.cr, 0, 0, w, h, head, tail); };
     browPath();
     if (style == "outline") {
         const double dash[] = {lw * 2, lw * 1.6};
@@ -738,10 +791,10 @@ void draw_eyebrow(Art& a)
         cairo_save(a.cr);
         cairo_clip_preserve(a.cr);
         a.pen.fill({1, 1, 1}, 0.18);
-        cairo_move_to(a.cr, head + w * 0.06, h * 0.56);
-        cairo_curve_to(a.cr, w * 0.24, h * 0.26, w * 0.55, h * 0.14, tail - w * 0.08, h * 0.4);
+        cairo_move_to(a.cr, w * (head + 0.06), h * 0.56);
+        cairo_curve_to(a.cr, w * 0.24, h * 0.26, w * 0.55, h * 0.14, w * (tail - 0.08), h * 0.4);
         a.pen.stroke({1, 1, 1}, h * 0.07, 0.6);
-        cairo_move_to(a.cr, head + w * 0.12, h * 0.66);
+        cairo_move_to(a.cr, w * (head + 0.12), h * 0.66);
         cairo_curve_to(a.cr, w * 0.3, h * 0.42, w * 0.5, h * 0.34, w * 0.62, h * 0.36);
         a.pen.stroke({1, 1, 1}, h * 0.025, 0.5);
         for (int i = 0; i < 40; ++i) {
@@ -759,7 +812,7 @@ void draw_eyebrow(Art& a)
     cairo_clip(a.cr);
     for (int i = 0; i < 14; ++i) {
         const double t = 0.1 + 0.8 * i / 14;
-        const double x = head + (tail - head) * t;
+        const double x = w * (head + (tail - head) * t);
         const double y = h * (0.7 - std::sin(t * M_PI) * 0.35);
         cairo_move_to(a.cr, x, y + h * 0.08);
         cairo_line_to(a.cr, x + w * 0.04, y - h * 0.1);

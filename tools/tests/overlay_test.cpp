@@ -446,3 +446,42 @@ TEST(Overlays, BagShapesEndInsideTheirPictures)
             EXPECT_EQ(opaque, 0) << name << ": the shape runs into the bottom edge";
         }
 }
+
+// The eyebrow kit: both placed pieces lie in the kit case, in the dark wells drawn for them, so the result
+// reads as one assembled kit; and the pieces wait fully on screen, even at the top of their pulse (1.1).
+TEST(Overlays, EyebrowPiecesAssembleInTheKit)
+{
+    const auto& dumps = dumpsOf("eyebrow_playthrough.txt", {{"expect node Step3Piece3 visible true", "pieces"},
+                                                            {"expect node ShineTool opacity 255", "assembled"}});
+    const Dump& dump = dumps.at("assembled");
+    const Mask kit = place(dump, "Step3Base");
+    ASSERT_GT(kit.w, 0);
+    const std::vector<Mask> pieces = {place(dump, "Step3Slot2"), place(dump, "Step3Slot3")};
+    for (const Mask& piece : pieces) EXPECT_GT(shareOver(piece, {kit}), 0.97);
+    // The wells: the kit's dark pixels away from the case's outline.
+    Surface image = loadPng("EBrow_Step3_Item_1.png");
+    const int stride = cairo_image_surface_get_stride(image.get());
+    const unsigned char* data = cairo_image_surface_get_data(image.get());
+    const int rim = 16;
+    int dark = 0, filled = 0;
+    for (int r = rim; r < kit.h - rim; ++r)
+        for (int c = rim; c < kit.w - rim; ++c) {
+            const unsigned char* px = data + r * stride + c * 4;  // B, G, R, A
+            if (px[3] < 250 || std::max({px[0], px[1], px[2]}) > 110) continue;
+            ++dark;
+            if (std::any_of(pieces.begin(), pieces.end(), [&](const Mask& p) { return p.at(kit.px(c), kit.py(r)); }))
+                ++filled;
+        }
+    ASSERT_GT(dark, 1000);
+    EXPECT_GT(static_cast<double>(filled) / dark, 0.6);
+
+    for (const char* name : {"Step3Piece3", "Step3Piece2"}) {
+        const Dump& waiting = dumps.at("pieces");
+        const auto node = std::find_if(waiting.begin(), waiting.end(), [&](const DumpedNode& n) { return n.name == name; });
+        ASSERT_NE(node, waiting.end()) << name;
+        Surface piece = loadPng(node->texture);
+        const double half = cairo_image_surface_get_width(piece.get()) * 1.1 / 2, centre = node->x + node->w / 2;
+        EXPECT_GE(centre - half, 0) << name;
+        EXPECT_LE(centre + half, 640) << name;
+    }
+}
