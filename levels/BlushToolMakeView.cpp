@@ -1056,7 +1056,7 @@ void View::DragBoxItem(Vec2 p) {
 // ---- step 8: salt, roll, cut and colour ----
 
 void View::BuildShapes() {
-    saltedDough_ = AddChildSprite(content_, "SaltedDough", "Step7_UseLoat.png", D(313, 507));
+    saltedDough_ = AddChildSprite(content_, "SaltedDough", "Step7_UseLoat.png", D(316, 590));
     saltedDough_->setOpacity(0);
     shaker_ = AddChildSprite(content_, "SaltShaker", "Step7_LoatBottol.png", D(137, 830) - Vec2{1000, 0});
     shaker_->setOpacity(254);

@@ -485,3 +485,24 @@ TEST(Overlays, EyebrowPiecesAssembleInTheKit)
         EXPECT_LE(centre + half, 640) << name;
     }
 }
+
+// The blush level's six cut spots lie on the dough: the cut lines on the rolled sheet while cutting, the
+// blank pieces on the salted dough once the sheet has gone.
+TEST(Overlays, BlushPiecesLieOnTheDough)
+{
+    const auto& dumps = dumpsOf("blush_shapes.txt", {{"expect node CutterTool opacity 255", "cutting"},
+                                                     {"expect node ColourPanel y 100", "blanks"}});
+    const struct {
+        const char *dump, *under, *pattern;
+    } cases[] = {{"cutting", "DoughSheet3", "ShapeLine%d"}, {"blanks", "SaltedDough", "Blank%d"}};
+    for (const auto& c : cases) {
+        const Dump& dump = dumps.at(c.dump);
+        const Mask dough = place(dump, c.under);
+        ASSERT_GT(dough.w, 0) << c.under;
+        for (int spot = 1; spot <= 6; ++spot) {
+            char name[32];
+            std::snprintf(name, sizeof name, c.pattern, spot);
+            EXPECT_GT(shareOver(place(dump, name), {dough}), 0.97) << name;
+        }
+    }
+}
