@@ -1507,7 +1507,7 @@ void View::BuildPacking() {
     content_->addChild(eat, 2);
     eatTexture_ = eat.get();
     crumbs_ = AddParticles(content_, "EatParticle.plist", kParked, 1, 30, false);
-    eatCaption_ = AddChildSprite(content_, "TapToEatCaption", "tap_To_Eat.png", D(300, 896), 20);
+    eatCaption_ = AddChildSprite(content_, "TapToEatCaption", "tap_To_Eat.png", D(320, 290), 20);
     eatCaption_->setScale(0);
 }
 

@@ -522,11 +522,20 @@ void draw_box_part(Art& a)
             }
         }
     }
-    if (design > 0) {
+    if (design > 0 && a.field(2).empty()) {
         const int count = 5;
         for (int i = 0; i < count; ++i)
             drawDecoration(a, design, a.w * (0.14 + 0.18 * i), a.h * (0.5 + (i % 2 ? -0.12 : 0.12)), a.minSide() * 0.3,
                            paletteColour(design + i));
+    } else if (design > 0) {
+        // "part:design:top" / ":bottom": the design runs along the band of the face that stays in view
+        // in the packed box (the lid's top edge above the mirror frame, the tray's front below the
+        // compact and the lipstick): the outer 26% of the height.
+        const double band = a.h * 0.26;
+        const double y = a.field(2) == "top" ? band / 2 + lw : a.h - band / 2 - lw;
+        const int count = 7;
+        for (int i = 0; i < count; ++i)
+            drawDecoration(a, design, a.w * (0.1 + 0.8 * i / (count - 1)), y, band * 0.85, paletteColour(design + i));
     }
     a.pen.gloss(a.w * 0.25, a.h * 0.2, a.w * 0.15, a.h * 0.05, 0.6);
 }

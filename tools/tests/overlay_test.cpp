@@ -506,3 +506,44 @@ TEST(Overlays, BlushPiecesLieOnTheDough)
         }
     }
 }
+
+// The blush kit's box: the design chosen for each of the four parts shows on the finished box (at least
+// half of what the design adds to the plain part is not hidden by what is drawn after it), and the
+// "tap to eat" caption covers none of the designs.
+TEST(Overlays, BlushBoxDesignsAllShow)
+{
+    const auto& dumps = dumpsOf("blush_packing.txt", {{"expect node BoxPart4 texture Step11_BoxUseItems_4_7.png", "decorated"},
+                                                      {"expect node BoxPart1 visible false", "eating"}});
+    const Dump& dump = dumps.at("decorated");
+    const Dump& eating = dumps.at("eating");
+    const auto caption = std::find_if(eating.begin(), eating.end(), [](const DumpedNode& n) { return n.name == "TapToEatCaption"; });
+    ASSERT_NE(caption, eating.end());
+    const std::vector<std::string> order = {"BoxPart1", "BoxPart2", "BoxPart3", "BoxPart4", "Compact", "Lipstick"};
+    for (int part = 1; part <= 4; ++part) {
+        const std::string name = "BoxPart" + std::to_string(part);
+        const auto node = std::find_if(dump.begin(), dump.end(), [&](const DumpedNode& n) { return n.name == name; });
+        ASSERT_NE(node, dump.end()) << name;
+        Surface decorated = loadPng(node->texture);
+        Surface plain = loadPng("Step6_BoxUseItm_" + std::to_string(part) + ".png");
+        ASSERT_EQ(cairo_image_surface_get_width(decorated.get()), cairo_image_surface_get_width(plain.get())) << name;
+        std::vector<Mask> later;  // what is drawn over the part: the parts after it and the packed items
+        for (std::size_t k = part; k < order.size(); ++k) later.push_back(place(dump, order[k]));
+        const Mask self = place(dump, name);
+        const int stride = cairo_image_surface_get_stride(plain.get());
+        const unsigned char *d = cairo_image_surface_get_data(decorated.get()), *q = cairo_image_surface_get_data(plain.get());
+        int design = 0, shown = 0, underCaption = 0;
+        for (int r = 0; r < self.h; ++r)
+            for (int c = 0; c < self.w; ++c) {
+                const unsigned char *a = d + r * stride + c * 4, *b = q + r * stride + c * 4;
+                if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 90) continue;
+                ++design;
+                const double x = self.px(c), y = self.py(r);
+                if (std::none_of(later.begin(), later.end(), [&](const Mask& m) { return m.at(x, y); })) ++shown;
+                if (x >= caption->x && x < caption->x + caption->w && y >= caption->y && y < caption->y + caption->h)
+                    ++underCaption;
+            }
+        ASSERT_GT(design, 200) << name;
+        EXPECT_GT(static_cast<double>(shown) / design, 0.5) << name;
+        EXPECT_LT(static_cast<double>(underCaption) / design, 0.02) << name << " under the caption";
+    }
+}
