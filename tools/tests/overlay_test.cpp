@@ -48,8 +48,8 @@ Dump readDump(const fs::path& file)
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
+        if (line.find("\"overlay\"") != std::string::npos) break;  // the director's overlay tree follows
         if (line.find("\"id\": ") == std::string::npos) continue;
-        if (line.find("\"overlay\"") != std::string::npos) break;
         DumpedNode n{field(line, "name"), field(line, "texture")};
         std::istringstream box(field(line, "box"));
         char comma;
@@ -65,13 +65,15 @@ struct Anchor {
 };
 
 // Plays tests/scripts/<script> headless with a `dump` after each anchor (pictures left out) and reads the
-// dumps. Each script runs once per test program.
+// dumps. Each script and set of anchors runs once per test program.
 const std::map<std::string, Dump>& dumpsOf(const std::string& script, const std::vector<Anchor>& anchors)
 {
     static std::map<std::string, std::map<std::string, Dump>> cache;
-    auto found = cache.find(script);
+    std::string key = script;
+    for (const Anchor& a : anchors) key += "\n" + a.after;
+    auto found = cache.find(key);
     if (found != cache.end()) return found->second;
-    std::map<std::string, Dump>& dumps = cache[script];
+    std::map<std::string, Dump>& dumps = cache[key];
 
     // CTest runs the cases as parallel processes: each plays in a folder of its own.
     const fs::path dir = fs::path(GW_OVERLAY_WORK) / (fs::path(script).stem().string() + "-" + std::to_string(getpid()));
@@ -96,6 +98,13 @@ const std::map<std::string, Dump>& dumpsOf(const std::string& script, const std:
     for (const Anchor& a : anchors) dumps[a.dump] = readDump(dir / (a.dump + ".json"));
     if (!::testing::Test::HasFailure()) fs::remove_all(dir);
     return dumps;
+}
+
+// The first node of the dump named `name`, or nullptr.
+const DumpedNode* findNode(const Dump& dump, const std::string& name)
+{
+    const auto node = std::find_if(dump.begin(), dump.end(), [&](const DumpedNode& n) { return n.name == name; });
+    return node == dump.end() ? nullptr : &*node;
 }
 
 // Alpha channel of a generated image laid over a canvas box.
@@ -128,9 +137,9 @@ Surface loadPng(const std::string& name)
 Mask place(const Dump& dump, const std::string& name, const std::string& texture = {})
 {
     Mask m;
-    const auto node = std::find_if(dump.begin(), dump.end(), [&](const DumpedNode& n) { return n.name == name; });
-    EXPECT_NE(node, dump.end()) << "no node " << name;
-    if (node == dump.end()) return m;
+    const DumpedNode* node = findNode(dump, name);
+    EXPECT_NE(node, nullptr) << "no node " << name;
+    if (!node) return m;
     Surface s = loadPng(texture.empty() ? node->texture : texture);
     EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << name;
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return m;
@@ -246,8 +255,8 @@ TEST(Overlays, ColourDropsFallFromTheBrushTip)
     for (int r = 0; r < pot.h; ++r)
         for (int c = 0; c < pot.w; ++c)
             if (pot.alpha[r * pot.w + c] > 128 && pot.py(r) < tipY) tipX = pot.px(c), tipY = pot.py(r);
-    const auto drop = std::find_if(dump.begin(), dump.end(), [](const DumpedNode& n) { return n.name == "ColourDrop1"; });
-    ASSERT_NE(drop, dump.end());
+    const auto drop = findNode(dump, "ColourDrop1");
+    ASSERT_NE(drop, nullptr);
     EXPECT_NEAR(drop->x, tipX, 15.0);
     EXPECT_NEAR(drop->y, tipY, 15.0);
 }
@@ -381,8 +390,8 @@ TEST(Overlays, ClosedOvenDoorHidesWhatBakes)
 TEST(Overlays, ClosedOvenDoorHidesTheOpening)
 {
     const Dump& dump = toolboxDumps().at("bake 1");
-    const auto oven = std::find_if(dump.begin(), dump.end(), [](const DumpedNode& n) { return n.name == "Oven"; });
-    ASSERT_NE(oven, dump.end());
+    const auto oven = findNode(dump, "Oven");
+    ASSERT_NE(oven, nullptr);
     Surface image = loadPng(oven->texture);
     ASSERT_EQ(cairo_surface_status(image.get()), CAIRO_STATUS_SUCCESS);
     const Mask door = place(dump, "OvenDoor");
@@ -477,8 +486,8 @@ TEST(Overlays, EyebrowPiecesAssembleInTheKit)
 
     for (const char* name : {"Step3Piece3", "Step3Piece2"}) {
         const Dump& waiting = dumps.at("pieces");
-        const auto node = std::find_if(waiting.begin(), waiting.end(), [&](const DumpedNode& n) { return n.name == name; });
-        ASSERT_NE(node, waiting.end()) << name;
+        const auto node = findNode(waiting, name);
+        ASSERT_NE(node, nullptr) << name;
         Surface piece = loadPng(node->texture);
         const double half = cairo_image_surface_get_width(piece.get()) * 1.1 / 2, centre = node->x + node->w / 2;
         EXPECT_GE(centre - half, 0) << name;
@@ -516,13 +525,13 @@ TEST(Overlays, BlushBoxDesignsAllShow)
                                                       {"expect node BoxPart1 visible false", "eating"}});
     const Dump& dump = dumps.at("decorated");
     const Dump& eating = dumps.at("eating");
-    const auto caption = std::find_if(eating.begin(), eating.end(), [](const DumpedNode& n) { return n.name == "TapToEatCaption"; });
-    ASSERT_NE(caption, eating.end());
+    const auto caption = findNode(eating, "TapToEatCaption");
+    ASSERT_NE(caption, nullptr);
     const std::vector<std::string> order = {"BoxPart1", "BoxPart2", "BoxPart3", "BoxPart4", "Compact", "Lipstick"};
     for (int part = 1; part <= 4; ++part) {
         const std::string name = "BoxPart" + std::to_string(part);
-        const auto node = std::find_if(dump.begin(), dump.end(), [&](const DumpedNode& n) { return n.name == name; });
-        ASSERT_NE(node, dump.end()) << name;
+        const auto node = findNode(dump, name);
+        ASSERT_NE(node, nullptr) << name;
         Surface decorated = loadPng(node->texture);
         Surface plain = loadPng("Step6_BoxUseItm_" + std::to_string(part) + ".png");
         ASSERT_EQ(cairo_image_surface_get_width(decorated.get()), cairo_image_surface_get_width(plain.get())) << name;
