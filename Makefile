@@ -11,7 +11,7 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zl
            libcairo2-dev libgtest-dev lame sox libsox-fmt-mp3 espeak-ng \
            libgl1-mesa-dri libegl-mesa0 libegl1 libgles2 default-jdk-headless
 
-.PHONY: all deps configure build play test assets-sheet bench clean
+.PHONY: all deps configure build play test screenshots assets-sheet bench clean
 
 all: build
 
@@ -46,6 +46,11 @@ play:
 
 test: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS)
+
+# The play scripts that take pictures, run again; the pictures land in $(BUILD)/screenshots/ for review.
+screenshots: build
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS) -L screenshots
+	@echo "Screenshots in $(BUILD)/screenshots/"
 
 assets-sheet: configure
 	cmake --build $(BUILD) --target assets-sheet -j$(JOBS)

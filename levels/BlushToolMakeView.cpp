@@ -1056,7 +1056,7 @@ void View::DragBoxItem(Vec2 p) {
 // ---- step 8: salt, roll, cut and colour ----
 
 void View::BuildShapes() {
-    saltedDough_ = AddChildSprite(content_, "SaltedDough", "Step7_UseLoat.png", D(313, 507));
+    saltedDough_ = AddChildSprite(content_, "SaltedDough", "Step7_UseLoat.png", D(316, 590));
     saltedDough_->setOpacity(0);
     shaker_ = AddChildSprite(content_, "SaltShaker", "Step7_LoatBottol.png", D(137, 830) - Vec2{1000, 0});
     shaker_->setOpacity(254);
@@ -1507,7 +1507,7 @@ void View::BuildPacking() {
     content_->addChild(eat, 2);
     eatTexture_ = eat.get();
     crumbs_ = AddParticles(content_, "EatParticle.plist", kParked, 1, 30, false);
-    eatCaption_ = AddChildSprite(content_, "TapToEatCaption", "tap_To_Eat.png", D(300, 896), 20);
+    eatCaption_ = AddChildSprite(content_, "TapToEatCaption", "tap_To_Eat.png", D(320, 290), 20);
     eatCaption_->setScale(0);
 }
 

@@ -13,7 +13,8 @@ namespace {
 constexpr float kOff = 1000;
 // Placed parts leave the table for good.
 constexpr Vec2 kGone{100000, 100000};
-constexpr Vec2 kKnifeHome{388, 345};
+// Low enough that the knife, lifted anywhere and carried 50 above the finger, meets no guide until moved there.
+constexpr Vec2 kKnifeHome{388, 260};
 constexpr Vec2 kPartHome[] = {{504, 389}, {105, 371}};
 constexpr Vec2 kTopPartHome{484, 501};
 constexpr Vec2 kBrushHome{330, 329};
@@ -62,7 +63,7 @@ void View::AddLevelNodes() {
          .slot = &View::step1CutPart_},
         {.name = "Step1CutGuide", .asset = "Brush_Step1_CutIndication.png", .pos = {184, 512}, .hidden = true,
          .idle = kOutline, .slot = &View::step1CutGuide_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {388 + kOff, 345}, .z = 4, .opacity = 254,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {388 + kOff, 260}, .z = 4, .opacity = 254,
          .idle = Pulse(0.85f), .slot = &View::knife_},
         {.name = "Step2Item", .asset = "Brush_Step2_Item_1.png", .pos = {320 + kOff, 510}, .slot = &View::step2Item_},
         {.name = "Step2CutPart", .asset = "Brush_Step2_Item_3.png", .pos = {320, 510}, .hidden = true,

@@ -13,11 +13,12 @@ namespace {
 // Far off every screen, where the star system waits while no tool carries it (design units).
 constexpr Vec2 kParked{100000, 100000};
 
-// Homes of the tools and pieces on the table (design units).
-constexpr Vec2 kKnifeHomeStep1{388, 345};
+// Homes of the tools and pieces on the table (design units). Under the first blank the knife rests low
+// enough that, lifted anywhere and carried 50 above the finger, it meets neither guide until moved there.
+constexpr Vec2 kKnifeHomeStep1{388, 265};
 constexpr Vec2 kKnifeHomeStep2{496, 611};
 constexpr Vec2 kPiece2Home{439, 432};
-constexpr Vec2 kPiece3Home{170, 474};
+constexpr Vec2 kPiece3Home{222, 474};
 constexpr Vec2 kShineToolHome{504, 602};
 
 // The two knife strokes on the first blank: where the knife is set down and the two legs it draws.
@@ -64,14 +65,14 @@ void View::AddLevelNodes() {
          .idle = kGuideBlink, .count = 2, .step = {356, 3}, .series = &View::step1CutGuides_},
         {.name = "Step1CutPart%d", .asset = "EBrow_Step1_CutPart_%d.png", .pos = {320, 468}, .hidden = true,
          .count = 2, .series = &View::step1CutParts_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1388, 345}, .z = 4, .opacity = 254,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1388, 265}, .z = 4, .opacity = 254,
          .idle = kToolPulse, .slot = &View::knife_},
         {.name = "Step2Item", .asset = "EBrow_Step2_Item_1.png", .pos = {1320, 500}, .slot = &View::step2Item_},
         {.name = "Step2CutGuide", .asset = "EBrow_Step2_Cut_Indication.png", .pos = {241, 500}, .hidden = true,
          .idle = kGuideBlink, .slot = &View::step2CutGuide_},
         {.name = "Step2CutPart", .asset = "EBrow_Step2_CutPart.png", .pos = {320, 500}, .hidden = true,
          .slot = &View::step2CutPart_},
-        {.name = "Step3Base", .asset = "EBrow_Step3_Item_1.png", .pos = {1319, 550}, .slot = &View::step3Base_},
+        {.name = "Step3Base", .asset = "EBrow_Step3_Item_1.png", .pos = {1319, 840}, .slot = &View::step3Base_},
         {.name = "Step3Slot2", .asset = "EBrow_Step3_Item_2.png", .pos = {314, 898}, .hidden = true,
          .idle = kOutlineBlink, .slot = &View::step3Slot2_},
         {.name = "Step3Slot3", .asset = "EBrow_Step3_Item_3.png", .pos = {320, 810}, .hidden = true,
@@ -80,7 +81,7 @@ void View::AddLevelNodes() {
          .idle = kPiecePulse, .slot = &View::step3Piece2_},
         {.name = "Step3Piece3", .asset = "EBrow_Step3_Item_3.png", .pos = kPiece3Home, .hidden = true,
          .idle = kPiecePulse, .slot = &View::step3Piece3_},
-        {.name = "Shine", .asset = "EBrow_Step4_Shining.png", .pos = {321, 553}, .z = 10, .opacity = 0,
+        {.name = "Shine", .asset = "EBrow_Step4_Shining.png", .pos = {321, 843}, .z = 10, .opacity = 0,
          .slot = &View::shine_},
         {.name = "ShineTool", .asset = "EBrow_Step4_Shining_Tool.png", .pos = {1504, 602}, .opacity = 254,
          .idle = kToolPulse, .slot = &View::shineTool_},
@@ -243,7 +244,7 @@ void View::DropPiece(Sprite* piece, Sprite* slot, Vec2 home) {
 
 void View::PickShineTool() {
     Pick(shineTool_, 0.3f);
-    roundHint_->setPosition(317, 576);
+    roundHint_->setPosition(317, 866);
     roundHint_->setVisible(true);
     audio().playEffect("GlitterSound.mp3", true);
 }

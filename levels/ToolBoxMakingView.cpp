@@ -31,9 +31,10 @@ constexpr BakeRule kBake[3] = {
     {{318, 565}, {211, 752}, {0, 80}, {318, 565}},
     {{318, 394}, {211, 752}, {0, 50}, {318, 394}},
 };
-// Inside the oven (content-layer units).
+// Inside the oven (content-layer units): low enough that the closed door hides the tallest item, the
+// lipstick mould at scale 0.35.
 const Rect kOvenMouth{{185, 771}, {150, 80}};
-constexpr Vec2 kInOven{256, 752};
+constexpr Vec2 kInOven{256, 706};
 
 // Step 7: where the particles of a restyled decoration burst (decoration 2 uses the box itself).
 constexpr Vec2 kStyleBurst[5] = {{468, 889}, {0, 0}, {321, 686}, {177, 522}, {345, 716}};
@@ -142,13 +143,13 @@ void View::AddLevelNodes() {
          .idle = kToolPulse, .slot = &View::creamKnife_},
         {.name = "BoxDecor1", .asset = "Step9_BoxUseItm_1.png", .pos = {408, 524}, .z = -1, .scale = {0, 0},
          .parent = &View::cream2_, .series = &View::boxDecors_},
-        {.name = "BoxDecor2", .asset = "Step9_BoxUseItm_2.png", .pos = {105, 276}, .z = -1, .scale = {0, 0},
+        {.name = "BoxDecor2", .asset = "Step9_BoxUseItm_2.png", .pos = {92, 524}, .z = -1, .scale = {0, 0},
          .parent = &View::cream2_, .series = &View::boxDecors_},
         {.name = "BoxDecor3", .asset = "Step9_BoxUseItm_3.png", .pos = {251, 340}, .z = 2, .scale = {0, 0},
          .parent = &View::cream2_, .series = &View::boxDecors_},
         {.name = "BoxDecor4", .asset = "Step9_BoxUseItm_4.png", .pos = {152, 171}, .z = 2, .scale = {0, 0},
          .parent = &View::cream2_, .series = &View::boxDecors_},
-        {.name = "BoxDecor5", .asset = "Step9_BoxUseItm_5.png", .pos = {287, 372}, .z = 2, .scale = {0, 0},
+        {.name = "BoxDecor5", .asset = "Step9_BoxUseItm_5.png", .pos = {372, 330}, .z = 2, .scale = {0, 0},
          .parent = &View::cream2_, .series = &View::boxDecors_},
         {.name = "BoxDecor6", .asset = "Step9_BoxUseItm_6.png", .pos = {407, 182}, .z = 2, .scale = {0, 0},
          .parent = &View::cream2_, .series = &View::boxDecors_},

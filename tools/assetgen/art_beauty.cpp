@@ -522,11 +522,20 @@ void draw_box_part(Art& a)
             }
         }
     }
-    if (design > 0) {
+    if (design > 0 && a.field(2).empty()) {
         const int count = 5;
         for (int i = 0; i < count; ++i)
             drawDecoration(a, design, a.w * (0.14 + 0.18 * i), a.h * (0.5 + (i % 2 ? -0.12 : 0.12)), a.minSide() * 0.3,
                            paletteColour(design + i));
+    } else if (design > 0) {
+        // "part:design:top" / ":bottom": the design runs along the band of the face that stays in view
+        // in the packed box (the lid's top edge above the mirror frame, the tray's front below the
+        // compact and the lipstick): the outer 26% of the height.
+        const double band = a.h * 0.26;
+        const double y = a.field(2) == "top" ? band / 2 + lw : a.h - band / 2 - lw;
+        const int count = 7;
+        for (int i = 0; i < count; ++i)
+            drawDecoration(a, design, a.w * (0.1 + 0.8 * i / (count - 1)), y, band * 0.85, paletteColour(design + i));
     }
     a.pen.gloss(a.w * 0.25, a.h * 0.2, a.w * 0.15, a.h * 0.05, 0.6);
 }
@@ -623,20 +632,21 @@ void draw_polish_cap(Art& a)
 {
     const double lw = a.line();
     if (a.field(0) == "seated") {
-        // The cap of the open bottle: it comes down until its rim meets the neck at the canvas foot, so
-        // the cap fills the lower part of the canvas; grip ridges and a shine.
-        const double top = a.h * 0.38, w = a.w;
-        pathRoundRect(a.cr, w * 0.1, top, w * 0.8, a.h - top - a.h * 0.08, w * 0.22);
+        // The cap of the open bottle, screwed down over the neck: its hollow lower half slides over the
+        // neck until its rim rests on the collar at the canvas foot, so the cap fills the lower part of
+        // the canvas and hides the neck; grip ridges and a shine.
+        const double top = a.h * 0.34, w = a.w;
+        pathRoundRect(a.cr, w * 0.1, top, w * 0.8, a.h - top - a.h * 0.06, w * 0.22);
         a.pen.body(a.base(), lw);
         for (int i = 1; i < 5; ++i) {
-            cairo_move_to(a.cr, w * (0.1 + 0.16 * i), top + a.h * 0.08);
-            cairo_line_to(a.cr, w * (0.1 + 0.16 * i), a.h * 0.82);
+            cairo_move_to(a.cr, w * (0.1 + 0.16 * i), top + a.h * 0.06);
+            cairo_line_to(a.cr, w * (0.1 + 0.16 * i), a.h * 0.86);
             a.pen.stroke(darken(a.base(), 0.25), lw * 0.8, 0.6);
         }
-        pathRoundRect(a.cr, w * 0.04, a.h * 0.86, w * 0.92, a.h * 0.14 - lw * 0.5, w * 0.08);
+        pathRoundRect(a.cr, w * 0.04, a.h * 0.89, w * 0.92, a.h * 0.11 - lw * 0.5, w * 0.08);
         a.pen.body(lighten(a.base(), 0.2), lw);
-        a.pen.gloss(w * 0.3, top + a.h * 0.18, w * 0.08, a.h * 0.1);
-        a.pen.glint(w * 0.66, top + a.h * 0.1, w * 0.12);
+        a.pen.gloss(w * 0.3, top + a.h * 0.14, w * 0.08, a.h * 0.08);
+        a.pen.glint(w * 0.66, top + a.h * 0.08, w * 0.12);
         return;
     }
     pathRoundRect(a.cr, a.w * 0.1, a.h * 0.02, a.w * 0.8, a.h * 0.75, a.w * 0.2);
@@ -706,23 +716,76 @@ void draw_nail(Art& a)
     a.pen.gloss(w * 0.32, h * 0.3, w * 0.08, h * 0.2, style == "shine" ? 0.9 : 0.55);
 }
 
+namespace {
+
+// The arched tapering stroke of a brow in the box (x, y, w, h), from its head at `head` to its tail at `tail`
+// (fractions of w).
+void pathBrow(cairo_t* cr, double x, double y, double w, double h, double head = 0.04, double tail = 0.97)
+{
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, x + w * head, y + h * 0.62);
+    cairo_curve_to(cr, x + w * 0.2, y + h * 0.2, x + w * 0.55, y + h * 0.05, x + w * tail, y + h * 0.45);
+    cairo_curve_to(cr, x + w * 0.6, y + h * 0.38, x + w * 0.3, y + h * 0.55, x + w * (head + 0.04), y + h * 0.92);
+    cairo_close_path(cr);
+}
+
+// The eyebrow kit the pieces are assembled in: a rounded case with a brow-shaped well for each piece,
+// drawn from the piece's own outline at the box where it lies when placed. Variant
+// "kit:design:x1:y1:w1:h1:x2:y2:w2:h2" (boxes in pixels from the top-left corner); "kitshine:..." is the
+// polish glaze over the case.
+void drawBrowKit(Art& a, bool shine)
+{
+    const double lw = a.line();
+    const double w = a.w, h = a.h, r = a.minSide() * 0.22;
+    pathRoundRect(a.cr, lw, lw, w - 2 * lw, h - 2 * lw, r);
+    if (shine) {
+        cairo_save(a.cr);
+        cairo_clip_preserve(a.cr);
+        a.pen.fill({1, 1, 1}, 0.2);
+        cairo_move_to(a.cr, w * 0.08, h * 0.3);
+        cairo_curve_to(a.cr, w * 0.3, h * 0.1, w * 0.6, h * 0.1, w * 0.92, h * 0.25);
+        a.pen.stroke({1, 1, 1}, h * 0.06, 0.6);
+        for (int i = 0; i < 40; ++i) {
+            pathEllipse(a.cr, a.rng.range(w * 0.05, w * 0.95), a.rng.range(h * 0.1, h * 0.9), h * 0.012, h * 0.012);
+            a.pen.fill({1, 1, 1}, 0.85);
+        }
+        cairo_restore(a.cr);
+        for (int i = 0; i < 5; ++i) a.pen.glint(w * (0.15 + i * 0.17), h * (0.5 - std::sin(i * 0.9) * 0.3), h * 0.08);
+        return;
+    }
+    const int design = a.number(1, 0);
+    const Rgb body = design ? paletteColour(design) : a.base();
+    a.pen.body(lighten(body, 0.35), lw);
+    pathRoundRect(a.cr, lw * 4, lw * 4, w - 8 * lw, h - 8 * lw, r * 0.8);
+    a.pen.stroke(lighten(body, 0.7), lw, 0.9);
+    const double grow = lw * 1.5;
+    for (int well = 0; well < 2; ++well) {
+        const double x = a.number(2 + well * 4, 0), y = a.number(3 + well * 4, 0);
+        const double bw = a.number(4 + well * 4, 1), bh = a.number(5 + well * 4, 1);
+        pathBrow(a.cr, x - grow, y - grow, bw + 2 * grow, bh + 2 * grow);
+        a.pen.flat(darken(body, 0.45), darken(body, 0.6), lw);
+    }
+    a.pen.gloss(w * 0.25, h * 0.12, w * 0.12, h * 0.04, 0.6);
+}
+
+} // namespace
+
 void draw_eyebrow(Art& a)
 {
     // An eyebrow-shaped piece (an arched tapering stroke); variant "style[:design]":
-    // whole, cut1/cut2 (tail / head trimmed), round (just the rounded head), outline, shine.
+    // whole, cut1/cut2 (tail / head trimmed), round (just the rounded head), outline, shine; or the kit
+    // case the pieces go into (kit, kitshine).
     const std::string style = a.field(0);
+    if (style == "kit" || style == "kitshine") {
+        drawBrowKit(a, style == "kitshine");
+        return;
+    }
     const int design = a.number(1, 0);
     const double lw = a.line();
     const double w = a.w, h = a.h;
-    const double head = (style == "cut2" || style == "cut3") ? w * 0.14 : w * 0.04;
-    const double tail = (style == "cut1" || style == "cut3" || style == "cut2") ? w * 0.85 : w * 0.97;
-    auto browPath = [&] {
-        cairo_new_sub_path(a.cr);
-        cairo_move_to(a.cr, head, h * 0.62);
-        cairo_curve_to(a.cr, w * 0.2, h * 0.2, w * 0.55, h * 0.05, tail, h * 0.45);
-        cairo_curve_to(a.cr, w * 0.6, h * 0.38, w * 0.3, h * 0.55, head + w * 0.04, h * 0.92);
-        cairo_close_path(a.cr);
-    };
+    const double head = (style == "cut2" || style == "cut3") ? 0.14 : 0.04;
+    const double tail = (style == "cut1" || style == "cut3" || style == "cut2") ? 0.85 : 0.97;
+    auto browPath = [&] { pathBrow(a.cr, 0, 0, w, h, head, tail); };
     browPath();
     if (style == "outline") {
         const double dash[] = {lw * 2, lw * 1.6};
@@ -737,10 +800,10 @@ void draw_eyebrow(Art& a)
         cairo_save(a.cr);
         cairo_clip_preserve(a.cr);
         a.pen.fill({1, 1, 1}, 0.18);
-        cairo_move_to(a.cr, head + w * 0.06, h * 0.56);
-        cairo_curve_to(a.cr, w * 0.24, h * 0.26, w * 0.55, h * 0.14, tail - w * 0.08, h * 0.4);
+        cairo_move_to(a.cr, w * (head + 0.06), h * 0.56);
+        cairo_curve_to(a.cr, w * 0.24, h * 0.26, w * 0.55, h * 0.14, w * (tail - 0.08), h * 0.4);
         a.pen.stroke({1, 1, 1}, h * 0.07, 0.6);
-        cairo_move_to(a.cr, head + w * 0.12, h * 0.66);
+        cairo_move_to(a.cr, w * (head + 0.12), h * 0.66);
         cairo_curve_to(a.cr, w * 0.3, h * 0.42, w * 0.5, h * 0.34, w * 0.62, h * 0.36);
         a.pen.stroke({1, 1, 1}, h * 0.025, 0.5);
         for (int i = 0; i < 40; ++i) {
@@ -758,7 +821,7 @@ void draw_eyebrow(Art& a)
     cairo_clip(a.cr);
     for (int i = 0; i < 14; ++i) {
         const double t = 0.1 + 0.8 * i / 14;
-        const double x = head + (tail - head) * t;
+        const double x = w * (head + (tail - head) * t);
         const double y = h * (0.7 - std::sin(t * M_PI) * 0.35);
         cairo_move_to(a.cr, x, y + h * 0.08);
         cairo_line_to(a.cr, x + w * 0.04, y - h * 0.1);
@@ -967,10 +1030,14 @@ void draw_handbag(Art& a)
         a.pen.body(darken(c, 0.15), lw);
         cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_WINDING);
         const double top = h * 0.4, bottom = h * 0.95;
+        // The heart bag's lobes rise a little above the other bags' tops so that its point (0.95 of the
+        // half size below the centre) ends at the common bottom instead of being cut by the canvas edge.
+        const double heartSize = std::min(w * 0.8, (bottom - h * 0.33) / 0.9);
+        const double heartY = bottom - heartSize / 2 * 0.95;
         switch (variant) {
         case 1: pathPolygon(a.cr, {{w * 0.14, top}, {w * 0.86, top}, {w * 0.95, bottom}, {w * 0.05, bottom}}); break;
         case 2: pathEllipse(a.cr, w / 2, (top + bottom) / 2, w * 0.44, (bottom - top) / 2); break;
-        case 3: pathHeart(a.cr, w / 2, (top + bottom) / 2 + h * 0.02, w * 0.9); break;
+        case 3: pathHeart(a.cr, w / 2, heartY, heartSize); break;
         case 4: pathRoundRect(a.cr, w * 0.06, top, w * 0.88, bottom - top, s * 0.08); break;
         default: {
             cairo_move_to(a.cr, w * 0.12, top);
@@ -1003,10 +1070,10 @@ void draw_handbag(Art& a)
             const double dash[] = {lw * 2, lw * 2};
             cairo_set_dash(a.cr, dash, 2, 0);
             if (variant == 2) pathEllipse(a.cr, w / 2, (top + bottom) / 2, w * 0.39, (bottom - top) / 2 - s * 0.05);
-            else pathHeart(a.cr, w / 2, (top + bottom) / 2 + h * 0.02, w * 0.78);
+            else pathHeart(a.cr, w / 2, heartY - heartSize * 0.02, heartSize * 0.86);
             a.pen.stroke(lighten(c, 0.5), lw * 0.6, 0.9);
             cairo_set_dash(a.cr, nullptr, 0, 0);
-            const double claspY = variant == 2 ? top + lw : top + (bottom - top) * 0.12;
+            const double claspY = variant == 2 ? top + lw : heartY - heartSize * 0.2;
             for (const double dx : {-1.0, 1.0}) {
                 pathEllipse(a.cr, w / 2 + dx * s * 0.035, claspY, s * 0.035, s * 0.035);
                 a.pen.body(kGold, lw * 0.8);
@@ -1018,11 +1085,16 @@ void draw_handbag(Art& a)
     case 2: drawDecoration(a, variant + 2, w / 2, h / 2, s * 0.86, c); break;
     case 3: drawDecoration(a, variant, w / 2, h / 2, s * 0.86, c); break;
     default: {
-        // A charm on a chain: key ring at the top, links, the charm below.
-        pathEllipse(a.cr, w / 2, h * 0.1, s * 0.08, s * 0.08);
+        // A charm on a chain: key ring at the top, links, the charm below. On the bag ("hook" variant) the
+        // game centres the charm on the bag's left edge, so the ring sits 52 px right of the centre, where
+        // every bag shape's side passes, and the chain runs down from it to the charm outside the bag.
+        const bool hook = a.field(3) == "hook";
+        const double ringX = hook ? w / 2 + 52 : w / 2, ringY = h * 0.1;
+        pathEllipse(a.cr, ringX, ringY, s * 0.08, s * 0.08);
         a.pen.stroke({0.7, 0.7, 0.75}, lw * 1.4);
         for (int i = 0; i < 3; ++i) {
-            pathEllipse(a.cr, w / 2, h * (0.2 + i * 0.07), s * 0.03, s * 0.045);
+            const double f = (i + 1) / 4.0;  // along the chain from the ring to the charm's top
+            pathEllipse(a.cr, ringX + (w / 2 - ringX) * f, ringY + (h * 0.42 - ringY) * f, s * 0.03, s * 0.045);
             a.pen.stroke({0.75, 0.75, 0.8}, lw);
         }
         drawDecoration(a, 5 + variant % 4, w / 2, h * 0.68, s * 0.62, c);

@@ -1,6 +1,7 @@
 // Hand tools: knives, scissors, spoons, rolling pin, hammer, lighter, candle, flames, jugs, shakers, presses.
 #include "art_kinds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -344,13 +345,15 @@ void draw_polisher(Art& a)
 
 void draw_paintbrush(Art& a)
 {
-    // An artist's brush standing diagonally: coloured tip at the lower left, handle to the upper right.
+    // An artist's brush standing diagonally: coloured tip at the lower left, handle to the upper right. The
+    // tip reaches 12 px from the left edge, where the nail level lets its colour drops fall from it.
     const double lw = a.line();
-    cairo_save(a.cr);
-    cairo_translate(a.cr, a.w / 2, a.h / 2);
-    cairo_rotate(a.cr, std::atan2(a.h, a.w) - M_PI / 2 + (a.w > a.h ? 0 : 0.2));
     const double len = std::hypot(a.w, a.h) * 0.86;
     const double t = a.minSide() * 0.24;
+    const double reach = len * 0.49;  // centre to tip
+    cairo_save(a.cr);
+    cairo_translate(a.cr, a.w / 2, a.h / 2);
+    cairo_rotate(a.cr, std::asin(std::clamp((a.w / 2 - 12) / reach, 0.0, 1.0)));
     pathRoundRect(a.cr, -t * 0.35, -len * 0.5, t * 0.7, len * 0.62, t * 0.3);
     a.pen.body({0.55, 0.42, 0.85}, lw);
     pathRoundRect(a.cr, -t * 0.45, len * 0.1, t * 0.9, len * 0.12, t * 0.1);
