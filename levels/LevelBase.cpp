@@ -229,6 +229,8 @@ ItemStrip LevelBase::MakeItemPanel(Sprite* panel, const StripLayout& layout) {
 }
 
 std::optional<Vec2> LevelBase::TapOnStrip(Touch* touch, ScrollView* strip) const {
+    // A strip takes touches only between its peek and its leaving: a tap while it is off chooses nothing.
+    if (!strip->isTouchEnabled()) return std::nullopt;
     if (LevelPoint(touch).distance(touchStart_) >= kTapSlop) return std::nullopt;
     Vec2 inPanel = strip->parent()->convertToNodeSpace(touch->getLocation());
     if (!Rect{strip->position(), strip->viewSize()}.containsPoint(inPanel)) return std::nullopt;

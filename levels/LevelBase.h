@@ -170,7 +170,7 @@ protected:
 
     // ---- choice strips ----
     ItemStrip MakeItemPanel(gw::Sprite* panel, const StripLayout& layout);
-    // A tap on the strip (ended less than 10 units from its start, inside the view, lock idle):
+    // A tap on the strip (touch on, ended less than 10 units from its start, inside the view, lock idle):
     // the point in the strip's content space.
     std::optional<gw::Vec2> TapOnStrip(gw::Touch* touch, gw::ScrollView* strip) const;
     // Number (from 1) of the first live item holding p; 0 for none.
