@@ -582,6 +582,13 @@ void View::PourColour() {
 }
 
 void View::CloseBottle() {
+    // The level ends once: the palette leaves with its touch off, and a pot a later colour brought back
+    // leaves with its hint, so nothing can pour or show Next again.
+    colourStrip_.view->setTouchEnabled(false);
+    tapHint_->setVisible(false);
+    colourPot_->stopAllActions();
+    colourPot_->setOpacity(254);
+    colourPot_->setPosition(kPotPlace + Vec2{kPark, 0});
     colourPanel_->run(Seq(BackIn(MoveBy(0.5f, {0, -kPark})), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
                               polishCap_->run(MoveBy(0.5f, {0, -kFar}));
                               LevelComplete();
