@@ -702,7 +702,8 @@ void View::BuildDough() {
     bar->setMidpoint({0, 0});
     bar->setBarChangeRate({1, 0});
     bar->setPercentage(0);
-    bar->setPosition(Centre(progressFrame_));
+    // Centred in the frame with its lower-left corner as origin, the fill grows from the frame's left end.
+    bar->setPosition(Centre(progressFrame_) - Vec2{bar->contentSize().width / 2, bar->contentSize().height / 2});
     progressFrame_->addChild(bar, 0);
     progress_ = bar.get();
 
