@@ -1180,10 +1180,12 @@ void View::RollShapeDough(Vec2 p) {
         sparkle_->setPosition(kParked);
         background_->run(Seq(Delay(0.5f), Call([this] {
                                  audio().playEffect("Panel Entry.mp3");
-                                 cutterPanel_->run(Elastic(D(320, 585)));
-                                 for (int k = 1; k <= 4; ++k)
-                                     cutters_[k - 1]->run(Seq(Delay(0.1f * float(k)), Sound("Panel Entry.mp3"),
-                                                              BackOut(ScaleTo(0.3f, 1)), FadeTo(0.2f, 255)));
+                                 // The choices pop up one by one once their panel has arrived.
+                                 cutterPanel_->run(Seq(Elastic(D(320, 585)), Call([this] {
+                                     for (int k = 1; k <= 4; ++k)
+                                         cutters_[k - 1]->run(Seq(Delay(0.1f * float(k)), Sound("Panel Entry.mp3"),
+                                                                  BackOut(ScaleTo(0.3f, 1)), FadeTo(0.2f, 255)));
+                                 })));
                              })));
     }
 }
