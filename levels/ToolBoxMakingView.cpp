@@ -1459,14 +1459,16 @@ void View::DropCleaner() {
     CallIndication(cleaner_->position(), {324, 343});
 }
 
-void View::ChooseColour(int e, Vec2 at) {
+void View::ChooseColour(int e) {
     TapSound();
     LockInput(1);
     colorStrip_.items[e - 1]->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1)));
     for (Sprite* s : {boxBlush_, blushSlot_}) s->setTexture(Numbered("BoxMk_Step_16_PanelColor_%d.png", e));
     auto flying = Sprite::create(Numbered("BoxMk_Step_16_UseColor_%d.png", e));
     flying->setName("FlyingColor");
-    flying->setPosition(at);
+    // It flies from the swatch that was tapped, wherever the strip has been scrolled to.
+    Sprite* swatch = colorStrip_.items[e - 1];
+    flying->setPosition(content_->convertToNodeSpace(swatch->parent()->convertToWorldSpace(swatch->position())));
     flying->setScale(0);
     content_->addChild(flying);
     flying->run(Seq(Spawn(ScaleTo(0.5f, 1), JumpBy(0.5f, {0, 0}, 80, 1), MoveTo(0.5f, blushBase_->position())),
@@ -1627,7 +1629,7 @@ void View::TouchEnded(Touch* touch, Vec2 p) {
     // Strip taps: colours 1 to 7 and styles 1 to 5 lie within their strips' content and can be chosen.
     if (auto at = TapOnStrip(touch, colorStrip_.view)) {
         std::vector<Sprite*> choosable(colorStrip_.items.begin(), colorStrip_.items.begin() + 7);
-        if (int e = LiveItemAt(choosable, *at)) ChooseColour(e, *at);
+        if (int e = LiveItemAt(choosable, *at)) ChooseColour(e);
     }
     if (auto at = TapOnStrip(touch, styleStrip_.view)) {
         std::vector<Sprite*> choosable(styleStrip_.items.begin(), styleStrip_.items.begin() + 5);

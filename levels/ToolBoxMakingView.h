@@ -105,7 +105,7 @@ private:
     void DragCleaner(gw::Vec2 p);
     void CleanDust();
     void DropCleaner();
-    void ChooseColour(int e, gw::Vec2 at);
+    void ChooseColour(int e);
 
     // ---- step 7: box ----
     void EnterBox();
