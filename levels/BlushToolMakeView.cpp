@@ -425,7 +425,7 @@ void View::BuildCreamCake() {
         creams_.push_back(cream);
     }
     knife_ = AddChildSprite(content_, "Knife", "BlushMake_Knief.png", D(415, 947) + Vec2{1000, 0}, 4);
-    knife_->setOpacity(254);
+    Spend(knife_);
     knife_->run(IdleAction(Pulse(0.85f)));
 }
 
@@ -457,8 +457,7 @@ void View::SpreadCream(Vec2 p) {
     StepDone(cream);
     ParkToolStar();
     cream->setOpacity(255);
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     knife_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackInMove(D(415, 947) + Vec2{1000, 0}),
                     Call([this] { CreamDone(); }), Delay(1.0f), Elastic(D(415, 947)), MakeLive(knife_)));
 }
@@ -480,14 +479,14 @@ void View::CreamDone() {
 
 void View::BuildMarshmallow() {
     bag_ = AddChildSprite(content_, "Bag", "MashMallow_Packate_1.png", D(209, 545) - Vec2{1000, 0}, 4);
-    bag_->setOpacity(254);
+    Spend(bag_);
     bagStrip_ = AddChildSprite(content_, "BagStrip", "MashMallow_Cut.png", D(304, 706), 4);
     bagStrip_->setVisible(false);
     cutLine_ = AddChildSprite(content_, "CutLine", "MashMallow_Cut_Indication.png", D(290, 695), 4);
     cutLine_->setVisible(false);
     cutLine_->run(RepeatForever(Seq(TintBy(0.5f, 100, 100, 100), TintBy(0.5f, 255, 255, 255))));
     knife_ = AddChildSprite(content_, "Knife", "Knief_1.png", D(480, 388) + Vec2{1000, 0}, 4);
-    knife_->setOpacity(254);
+    Spend(knife_);
     knife_->run(IdleAction(Pulse(0.85f)));
     bowl_ = AddChildSprite(content_, "Bowl", "Blush_Step3_Bowl_1.png", D(312, 442) + Vec2{1000, 0}, 4);
     bowlFill_ = AddChildSprite(bowl_, "BowlMarshmallow", "Bowl_MashMallow.png", D(227, 122), 4);
@@ -512,8 +511,7 @@ void View::PickBagKnife() {
 
 void View::CutBag() {
     cutLine_->setVisible(false);
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     knife_->setPosition(D(443, 548));
     auto cut = [this] {
         knife_->stopActionByTag(kKnifeFrames);
@@ -546,7 +544,7 @@ void View::DropBagKnife() {
 }
 
 void View::PourBag() {
-    bag_->setOpacity(254);
+    Spend(bag_);
     TapSound();
     tapHint_->setVisible(false);
     auto pourStart = [this] {
@@ -570,9 +568,9 @@ void View::PourBag() {
 void View::BuildMelting() {
     stove_ = AddChildSprite(content_, "Stove", "Blush_Step3_Gas.png", D(320, 419) - Vec2{1000, 0});
     offButton_ = AddChildSprite(stove_, "OffButton", "Blush_Step3_Gas_Btn_1.png", D(240, 105));
-    offButton_->setOpacity(254);
+    Spend(offButton_);
     onButton_ = AddChildSprite(stove_, "OnButton", "Blush_Step3_Gas_Btn_2.png", D(343, 107));
-    onButton_->setOpacity(254);
+    Spend(onButton_);
     flame_ = AddChildSprite(content_, "Flame", "Blush_Step3_BowlGas_1.png", D(313, 535));
     flame_->setVisible(false);
     flame_->run(RepeatForever(
@@ -587,10 +585,10 @@ void View::BuildMelting() {
         Animate({"Blush_Step3_BowlMixer_1.png", "Blush_Step3_BowlMixer_2.png", "Blush_Step3_BowlMixer_3.png"}, 0.4f)));
     AddChildSprite(bowl_, "PanRim", "Blush_Step3_Bowl_2.png", Centre(bowl_));
     spoon_ = AddChildSprite(content_, "Spoon", "Blush_Step3_Mixing_Spoon.png", D(485, 939) + Vec2{1000, 0});
-    spoon_->setOpacity(254);
+    Spend(spoon_);
     spoon_->run(IdleAction(Pulse(0.85f)));
     smallBowl_ = AddChildSprite(content_, "SmallBowl", "Blush_Step3_Bowl_1.png", D(409, 908) + Vec2{1000, 0}, 4);
-    smallBowl_->setOpacity(254);
+    Spend(smallBowl_);
     smallBowlFill_ = AddChildSprite(smallBowl_, "SmallBowlMarshmallow", "Bowl_MashMallow.png", D(227, 122), 4);
     AddChildSprite(smallBowl_, "SmallBowlRim", "Blush_Step3_Bowl_2.png", Centre(smallBowl_), 4);
     pour_ = AddParticles(content_, "MashMallow2Particle.plist", D(340, 905), ArtScale(), 30, false);
@@ -608,7 +606,7 @@ void View::EnterMelting() {
 
 void View::SwitchStoveOn() {
     onButton_->run(Press());
-    onButton_->setOpacity(254);
+    Spend(onButton_);
     audio().playEffect("Washing machine on_off button.mp3");
     tapHint_->setVisible(false);
     flame_->setVisible(true);
@@ -625,7 +623,7 @@ void View::SwitchStoveOn() {
 
 void View::PourSmallBowl() {
     tapHint_->setVisible(false);
-    smallBowl_->setOpacity(254);
+    Spend(smallBowl_);
     auto pourStart = [this] {
         pour_->start();
         Loop("washing powder.mp3");
@@ -666,8 +664,7 @@ void View::StirPan(Vec2 p) {
     bowlFill2_->stopAllActions();
     bowlFill2_->setScale(1);
     StepDone(bowl_);
-    spoon_->setTag(0);
-    spoon_->setOpacity(254);
+    AcceptJob(spoon_);
     spoon_->run(Seq(BackInShift({-1000, 0}), Call([this] {
                         MoveCount = 0;
                         tapHint_->setPosition(D(273, 368));
@@ -680,7 +677,7 @@ void View::SwitchStoveOff() {
     audio().stopEffect(SteamSoundId);
     StopEffects();
     offButton_->run(Press());
-    offButton_->setOpacity(254);
+    Spend(offButton_);
     audio().playEffect("Washing machine on_off button.mp3");
     tapHint_->setVisible(false);
     flame_->setVisible(false);
@@ -717,7 +714,7 @@ void View::BuildDough() {
     machine_ = AddChildSprite(content_, "Machine", "Step4_Machine.png", D(290, 768) + Vec2{1000, 0}, 4);
     crank_ = AddChildSprite(content_, "Crank", "Step4_Machine_Round.png", D(200, 843) + Vec2{1000, 0}, 4);
     crank_->setAnchorPoint({0.5f, 1});
-    crank_->setOpacity(254);
+    Spend(crank_);
     crankGhost_ = AddChildSprite(content_, "CrankGhost", "Step4_Machine_Round.png", D(200, 843), 4);
     crankGhost_->setAnchorPoint({0.5f, 1});
     crankGhost_->setVisible(false);
@@ -726,20 +723,20 @@ void View::BuildDough() {
     flour_ = AddParticles(content_, "FlourParticle.plist", D(288, 654), ArtScale(), 30, false);
 
     spoon_ = AddChildSprite(content_, "FlourSpoon", "Step4_Spoon.png", D(494, 1012) + Vec2{1000, 0});
-    spoon_->setOpacity(254);
+    Spend(spoon_);
     spoon_->run(IdleAction(Pulse(0.85f)));
     spoonFlour_ = AddParticles(spoon_, "FlourSpoonParticle.plist", D(52, 36), ArtScale(), 0, false);
 
     liquidBowl_ = AddChildSprite(content_, "LiquidBowl", "Blush_Step3_Bowl_1.png", D(446, 741) + Vec2{1000, 0}, 5);
     liquidBowl_->setScale(0.7f);
-    liquidBowl_->setOpacity(254);
+    Spend(liquidBowl_);
     liquid_ = AddChildSprite(liquidBowl_, "Liquid", "Blush_Step3_BowlMixer_1.png", {230, 135});
     AddChildSprite(liquidBowl_, "LiquidBowlRim", "Blush_Step3_Bowl_2.png", Centre(liquidBowl_));
     liquidPour_ = AddParticles(liquidBowl_, "MixParticle.plist", {80, 148}, ArtScale(), 0, false);
     liquidPour_->setRotation(90);
 
     stirSpoon_ = AddChildSprite(content_, "StirSpoon", "Blush_Step3_Mixing_Spoon.png", D(485, 939) + Vec2{1000, 0}, 10);
-    stirSpoon_->setOpacity(254);
+    Spend(stirSpoon_);
     stirSpoon_->run(IdleAction(Pulse(0.85f)));
 
     HandlePivot = content_->convertToWorldSpace(D(193, 843));
@@ -765,7 +762,7 @@ float View::CrankAngle(Vec2 p) const {
 void View::SpoonFlour() {
     spoon_->stopAllActions();
     spoon_->setScale(1);
-    spoon_->setOpacity(254);
+    Spend(spoon_);
     TapSound();
     tapHint_->setVisible(false);
     spoonFlour_->start();
@@ -792,8 +789,7 @@ void View::TurnCrank(Vec2 p) {
     machine_->run(BackIn(MoveTo(1.0f, machine_->position() + Vec2{1000, 0})));
     crank_->run(BackIn(MoveTo(1.0f, crank_->position() + Vec2{1000, 0})));
     progressFrame_->run(BackIn(ScaleTo(0.5f, 0)));
-    crank_->setTag(0);
-    crank_->setOpacity(254);
+    AcceptJob(crank_);
     StepDone(bowl_);
     flour_->stopSystem();
     background_->run(Seq(Delay(1.0f), Call([this] {
@@ -814,7 +810,7 @@ void View::ReleaseCrank() {
 }
 
 void View::PourLiquid() {
-    liquidBowl_->setOpacity(254);
+    Spend(liquidBowl_);
     TapSound();
     tapHint_->setVisible(false);
     auto pourStart = [this] {
@@ -865,8 +861,7 @@ void View::StirDough(Vec2 p) {
     bowlFill2_->setTexture("Step4_BowlMix_4.png");
     Tool_Complete_Particle(D(300, 497), false);
     audio().playEffect("Well_Done.mp3");
-    stirSpoon_->setTag(0);
-    stirSpoon_->setOpacity(254);
+    AcceptJob(stirSpoon_);
     stirSpoon_->run(Seq(BackInShift({-1000, 0}), Call([this] { MoveCount = 0; })));
     AdvanceStep(1.0f);
 }
@@ -875,7 +870,7 @@ void View::StirDough(Vec2 p) {
 
 void View::BuildKneading() {
     dough_ = AddChildSprite(content_, "Dough", "BlushMake_Step5_Loat.png", D(319, 566) + Vec2{0, 1000});
-    dough_->setOpacity(254);
+    Spend(dough_);
     leftHand_ = AddChildSprite(content_, "LeftHand", "BlushMake_Step5_HandAnim_1.png", D(130, 450) - Vec2{1000, 0});
     rightHand_ = AddChildSprite(content_, "RightHand", "BlushMake_Step5_HandAnim_2.png", D(507, 450) + Vec2{1000, 0});
 }
@@ -928,7 +923,7 @@ void View::BuildRolling() {
         sheets_.push_back(sheet);
     }
     pin_ = AddChildSprite(content_, "RollingPin", "BlushMake_Step5_Velan.png", D(319, 356) - Vec2{0, 1000});
-    pin_->setOpacity(254);
+    Spend(pin_);
     sparkle_ = AddParticles(content_, "MagicParticle.plist", kParked, 1, 30, true);
 }
 
@@ -972,8 +967,7 @@ void View::RollDough(Vec2 p) {
         sheet = sheets_[SheetIndex - 1];
         sheet->stopAllActions();
         sheet->run(ScaleTo(0.5f, 1, 1));
-        pin_->setTag(0);
-        pin_->setOpacity(254);
+        AcceptJob(pin_);
         StepDone(dough_);
         AdvanceStep(0.5f);
     }
@@ -985,7 +979,7 @@ void View::BuildCakeAndBox() {
     table_ = AddChildSprite(content_, "Table", "BlushMake_Table.png", D(320, 496) - Vec2{0, 1500});
     cake_ = AddChildSprite(content_, "Cake", "BlushMake_Cream_2.png", D(320, 584) + Vec2{-1000, 500});
     sheet_ = AddChildSprite(content_, "RolledSheet", "BlushMake_Step5_Loat_3.png", D(331, 922) + Vec2{1000, 200});
-    sheet_->setOpacity(254);
+    Spend(sheet_);
     for (int k = 1; k <= 4; ++k) {
         Sprite* part = AddChildSprite(content_, Numbered("BoxPart%d", k), Numbered("Step6_BoxUseItm_%d.png", k),
                                       D(kBoxParts[k - 1].x, kBoxParts[k - 1].y));
@@ -1021,8 +1015,7 @@ void View::LaySheet(Vec2 p) {
     ToolStar()->setPosition(at);
     if (!ProbeHits(Rect{D(138, 489), {350, 150}})) return;
     ParkToolStar();
-    sheet_->setTag(0);
-    sheet_->setOpacity(254);
+    AcceptJob(sheet_);
     sheet_->setPosition(D(309, 589));
     StepDone(sheet_);
     cake_->run(Squash(0.85f, 1.15f));
@@ -1060,7 +1053,7 @@ void View::BuildShapes() {
     saltedDough_ = AddChildSprite(content_, "SaltedDough", "Step7_UseLoat.png", D(313, 507));
     saltedDough_->setOpacity(0);
     shaker_ = AddChildSprite(content_, "SaltShaker", "Step7_LoatBottol.png", D(137, 830) - Vec2{1000, 0});
-    shaker_->setOpacity(254);
+    Spend(shaker_);
     salt_ = AddParticles(shaker_, "SaltParticle.plist", {115, 280}, ArtScale(), 0, false);
     salt_->setRotation(-120);
     for (int i = 1; i <= 3; ++i) {
@@ -1070,14 +1063,14 @@ void View::BuildShapes() {
         sheets_.push_back(sheet);
     }
     pin_ = AddChildSprite(content_, "RollingPin", "BlushMake_Step5_Velan.png", D(319, 356) - Vec2{0, 1000});
-    pin_->setOpacity(254);
+    Spend(pin_);
     sparkle_ = AddParticles(content_, "MagicParticle.plist", kParked, 1, 30, true);
     cutterPanel_ = AddChildSprite(content_, "CutterPanel", "Step7_Shap_Panel.png", D(320, 585) + Vec2{1500, 0});
     static constexpr Vec2 kCutters[4] = {{105, 593}, {249, 602}, {393, 589}, {534, 590}};
     for (int k = 1; k <= 4; ++k) {
         Sprite* c = AddChildSprite(content_, Numbered("Cutter%d", k), Numbered("Step7_Shap_Cutter_%d.png", k),
                                    D(kCutters[k - 1].x, kCutters[k - 1].y));
-        c->setOpacity(254);
+        Spend(c);
         c->setScale(0);
         cutters_.push_back(c);
     }
@@ -1098,7 +1091,7 @@ void View::BuildShapes() {
         colourPieces_.push_back(colour);
     }
     cutter_ = AddChildSprite(content_, "CutterTool", "Step7_Shap_Cutter_1.png", D(546, 909) + Vec2{1000, 0});
-    cutter_->setOpacity(254);
+    Spend(cutter_);
     colourPanel_ = AddChildSprite(content_, "ColourPanel", "Step7_ShapColor_Panel.png", D(319, 100) - Vec2{0, 1000}, 5);
     strip_ = MakeItemPanel(colourPanel_, {.name = "ColourStrip",
                                           .pos = {10, 0},
@@ -1112,7 +1105,7 @@ void View::BuildShapes() {
                                           .spacing = 150});
     for (int k = 1; k <= 7; ++k) strip_.items[k - 1]->setTag(2000 + k);
     brush_ = AddChildSprite(content_, "Brush", "Step7_ShapUseColor_1.png", D(554, 905) + Vec2{1000, 0}, 10);
-    brush_->setOpacity(254);
+    Spend(brush_);
 }
 
 void View::EnterShapes() {
@@ -1127,7 +1120,7 @@ void View::EnterShapes() {
 void View::ShakeSalt() {
     tapHint_->setVisible(false);
     TapSound();
-    shaker_->setOpacity(254);
+    Spend(shaker_);
     shaker_->run(Seq(RotateBy(0.5f, 140), Call([this] {
                          salt_->start();
                          Loop("salt.mp3");
@@ -1173,8 +1166,7 @@ void View::RollShapeDough(Vec2 p) {
         sheet = sheets_[SheetIndex - 1];
         sheet->stopAllActions();
         sheet->run(ScaleTo(0.5f, 1, 1));
-        pin_->setTag(0);
-        pin_->setOpacity(254);
+        AcceptJob(pin_);
         pin_->run(BackInShift({-1500, 0}));
         StepDone(saltedDough_);
         sparkle_->setPosition(kParked);
@@ -1200,7 +1192,7 @@ void View::ChooseCutter(int k) {
     }
     cutter_->setTexture(Numbered("Step7_Shap_Cutter_%d.png", k));
     TapSound();
-    for (Sprite* c : cutters_) c->setOpacity(254);
+    for (Sprite* c : cutters_) Spend(c);
     auto shrinkAll = [this] {
         for (Sprite* c : cutters_) c->run(ScaleTo(0.5f, 0));
     };
@@ -1280,11 +1272,10 @@ void View::BrushPieces(Vec2 p) {
         piece->setOpacity(255);
         StepDone(piece);
         if (++PlacedCount < 6) continue;
-        brush_->setTag(0);
-        brush_->setOpacity(254);
+        AcceptJob(brush_);
         brush_->run(BackInShift({-1500, 0}));
         PlacedCount = 0;
-        for (Sprite* swatch : strip_.items) swatch->setOpacity(254);
+        for (Sprite* swatch : strip_.items) Spend(swatch);
         colourPanel_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackInShift({0, -1000}),
                               Call([this] { AdvanceStep(0); })));
         return;
@@ -1297,7 +1288,7 @@ void View::BuildCompact() {
     MoveCount = 1;
     auto cutLineIdle = [] { return RepeatForever(Seq(BackIn(ScaleTo(0.5f, 1, 0.85f)), ScaleTo(0.5f, 1, 1))); };
     part1_ = AddChildSprite(content_, "PartOne", "Step9_Part1_1.png", D(307, 508) - Vec2{1000, 0});
-    part1_->setOpacity(254);
+    Spend(part1_);
     part1Line_ = AddChildSprite(content_, "PartOneLine", "Step9_Part1_Line.png", D(307, 508));
     part1Line_->setVisible(false);
     part1Line_->run(cutLineIdle());
@@ -1306,13 +1297,13 @@ void View::BuildCompact() {
     shine_ = AddChildSprite(content_, "Shine", "Step9_Part2_Itm_Shiner.png", D(307, 508));
     shine_->setOpacity(0);
     polisher_ = AddChildSprite(content_, "Polisher", "Step9_Part2_Itm_ShinerTools.png", D(516, 659) + Vec2{1000, 0});
-    polisher_->setOpacity(254);
+    Spend(polisher_);
     polisher_->run(IdleAction(PulseY(0.85f)));
     knife_ = AddChildSprite(content_, "Knife", "Step9_Part1_Knief.png", D(495, 640) + Vec2{1000, 0}, 10);
-    knife_->setOpacity(254);
+    Spend(knife_);
     knife_->run(IdleAction(PulseY(0.85f)));
     part3_ = AddChildSprite(content_, "PartThree", "Step9_Part3_1.png", D(307, 508) + Vec2{1000, 0});
-    part3_->setOpacity(254);
+    Spend(part3_);
     part4_ = AddChildSprite(content_, "PartFour", "Step9_Part4_1.png", D(307, 508) + Vec2{1000, 0});
     static constexpr Vec2 kLines[2] = {{175, 500}, {415, 499}};
     for (int i = 1; i <= 2; ++i) {
@@ -1364,7 +1355,7 @@ void View::PressPartThree() {
         tapHint_->run(Seq(Delay(1.0f), Show()));
         return;
     }
-    part3_->setOpacity(254);
+    Spend(part3_);
     part3_->run(Seq(RotateBy(0.5f, 90), Sound("Panel Exit.mp3"), BackInShift({1000, 0}), Call([this] {
                         MoveCount = 1;
                         part4_->run(Elastic(D(307, 508)));
@@ -1382,8 +1373,7 @@ void View::CutCompact(Vec2 p) {
     if (!ProbeHits(part1Line_)) return;
     part1Line_->setVisible(false);
     knife_->setPosition(D(441, 513));
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     audio().playEffect("Knief.mp3");
     knife_->run(Seq(Delay(0.5f), MoveTo(0.5f, D(443, 286)), Call([this] {
                         part1_->setTexture("Step9_Part1_2.png");
@@ -1400,8 +1390,7 @@ void View::CutPartFour(int line) {
     part4Lines_[line - 1]->setVisible(false);
     knife_->setPosition(line == 1 ? D(280, 496) : D(500, 504));
     Vec2 end = line == 1 ? D(280, 287) : D(540, 284);
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     audio().playEffect("Knief.mp3");
     auto finishPart = [this] {
         if (MoveCount != 3) {
@@ -1437,8 +1426,7 @@ void View::PolishPart(Vec2 p) {
     ParkToolStar();
     StopEffects();
     StepDone(shine_);
-    polisher_->setTag(0);
-    polisher_->setOpacity(254);
+    AcceptJob(polisher_);
     background_->run(Seq(Delay(0.5f), Call([this] {
                              audio().playEffect("Panel Entry.mp3");
                              part2_->run(MoveTo(0.5f, {-1000, part2_->position().y}));
@@ -1524,8 +1512,7 @@ void View::EnterPacking() {
 
 void View::PackItem(Sprite* item, Vec2 place) {
     if (!item->boundingBox().intersectsRect(Rect{D(108, 583), {430, 189}})) return;
-    item->setTag(0);
-    item->setOpacity(254);
+    AcceptJob(item);
     item->run(Seq(Spawn(JumpBy(0.5f, {0, 0}, 50, 1), MoveTo(0.5f, place)), Call([this, item] {
                       StepDone(item);
                       if (IsLive(compact_) || IsLive(lipstick_)) return;

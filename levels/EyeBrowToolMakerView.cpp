@@ -56,7 +56,7 @@ void View::AddLevelNodes() {
     static constexpr Idle kOutlineBlink = Blink(1.0f, 1.0f, 100, 150);
     static constexpr Idle kPiecePulse = Pulse(1.1f);
     static constexpr LayoutNode<View> kLayout[] = {
-        {.name = "Step1Item", .asset = "EBrow_Step1_Items_1.png", .pos = {1320, 468}, .opacity = 254,
+        {.name = "Step1Item", .asset = "EBrow_Step1_Items_1.png", .pos = {1320, 468}, .opacity = kSpent,
          .slot = &View::step1Item_},
         {.name = "Step1ItemRound", .asset = "EBrow_Step1_Items_Round.png", .pos = {324, 32}, .z = -1,
          .scale = {1, 0}, .slot = &View::step1ItemRound_, .parent = &View::step1Item_},
@@ -64,7 +64,7 @@ void View::AddLevelNodes() {
          .idle = kGuideBlink, .count = 2, .step = {356, 3}, .series = &View::step1CutGuides_},
         {.name = "Step1CutPart%d", .asset = "EBrow_Step1_CutPart_%d.png", .pos = {320, 468}, .hidden = true,
          .count = 2, .series = &View::step1CutParts_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1388, 345}, .z = 4, .opacity = 254,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1388, 345}, .z = 4, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::knife_},
         {.name = "Step2Item", .asset = "EBrow_Step2_Item_1.png", .pos = {1320, 500}, .slot = &View::step2Item_},
         {.name = "Step2CutGuide", .asset = "EBrow_Step2_Cut_Indication.png", .pos = {241, 500}, .hidden = true,
@@ -82,11 +82,11 @@ void View::AddLevelNodes() {
          .idle = kPiecePulse, .slot = &View::step3Piece3_},
         {.name = "Shine", .asset = "EBrow_Step4_Shining.png", .pos = {321, 553}, .z = 10, .opacity = 0,
          .slot = &View::shine_},
-        {.name = "ShineTool", .asset = "EBrow_Step4_Shining_Tool.png", .pos = {1504, 602}, .opacity = 254,
+        {.name = "ShineTool", .asset = "EBrow_Step4_Shining_Tool.png", .pos = {1504, 602}, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::shineTool_},
         {.name = "ToolPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {320, -909}, .slot = &View::toolPanel_},
         // The options belong to the content layer, not the panel: they pop by scale while the panel slides.
-        {.name = "BottomTool%d", .asset = "EBrow_Step5_Bottom_Tool_%d.png", .pos = {80, 90}, .z = 5, .opacity = 254,
+        {.name = "BottomTool%d", .asset = "EBrow_Step5_Bottom_Tool_%d.png", .pos = {80, 90}, .z = 5, .opacity = kSpent,
          .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &View::bottomTools_},
         {.name = "RoundHint", .asset = hint::kRoundAsset, .pos = {398, 467}, .z = 10, .hidden = true,
          .idle = Pulse(0.9f), .slot = &View::roundHint_},
@@ -152,8 +152,7 @@ void View::CutFirstBlank() {
     Sprite* cutPart = step1CutParts_[subCount - 1];
     CurrentGuide()->setVisible(false);
     knife_->setPosition(stroke.start);
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     knife_->run(Seq(Delay(0.5f), Sound("Knief.mp3"), MoveTo(0.3f, stroke.leg1), MoveTo(0.3f, stroke.leg2),
                     Call([this, cutPart] {
                         DropCutPart(cutPart);
@@ -170,7 +169,7 @@ void View::CutFirstBlank() {
 }
 
 void View::FinishFirstBlankCuts() {
-    knife_->setOpacity(254);
+    Spend(knife_);
     subCount = 0;
     knife_->run(Seq(Sound("Panel Exit.mp3"), BackIn(MoveBy(0.5f, {1000, 0}))));
     step1Item_->setTexture("EBrow_Step1_Items_3.png");
@@ -183,8 +182,7 @@ void View::FinishFirstBlankCuts() {
 void View::CutSecondBlank() {
     step2CutGuide_->setVisible(false);
     knife_->setPosition(310, 412);
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     knife_->run(Seq(Delay(0.5f), Sound("Knief.mp3"), MoveTo(0.5f, {428, 337}), Call([this] {
                         DropCutPart(step2CutPart_);
                         step2Item_->setTexture("EBrow_Step2_Item_2.png");
@@ -207,7 +205,7 @@ void View::TapFinishedPiece() {
     TapSound();
     roundHint_->setVisible(false);
     tapHint_->setVisible(false);
-    step1Item_->setOpacity(254);
+    Spend(step1Item_);
     step1Item_->run(Squash(0.98f, 1.05f));
     step1ItemRound_->run(ScaleTo(0.5f, 1, 1));
     StepDone(roundHint_);
@@ -265,8 +263,7 @@ void View::FinishShine() {
     audio().stopAllEffects();
     StepDone(shine_);
     shine_->setOpacity(255);
-    shineTool_->setOpacity(254);
-    shineTool_->setTag(0);
+    AcceptJob(shineTool_);
     shineTool_->run(Seq(Delay(1.0f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {1000, 0})),
                         Call([this] { AdvanceStep(); })));
 }
@@ -309,7 +306,7 @@ void View::NextPressed() {
 
 void View::ClosePanel() {
     for (Sprite* option : bottomTools_) {
-        option->setOpacity(254);
+        Spend(option);
         option->run(ScaleTo(0.5f, 0));
     }
     if (subCount == 1) {

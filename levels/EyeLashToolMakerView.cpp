@@ -26,7 +26,7 @@ void View::AddLevelNodes() {
          .idle = kIndication, .slot = &View::roundHint_},
         {.name = "CutLine2", .asset = "ELMake_Step2_CutIndi.png", .pos = {140, 477}, .hidden = true,
          .idle = kIndication, .slot = &View::cutLine2_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1460, 447}, .z = 4, .opacity = 254,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1460, 447}, .z = 4, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::knife_},
         {.name = "Piece3", .asset = "ELMake_Step3_UseItem_1.png", .pos = {1333, 474}, .slot = &View::piece3_},
         {.name = "CutPart3", .asset = "ELMake_Step3_CutPart.png", .pos = {233, 474}, .hidden = true,
@@ -36,16 +36,16 @@ void View::AddLevelNodes() {
         {.name = "Piece4", .asset = "ELMake_Step4_CutPart_1.png", .pos = {1327, 474}, .slot = &View::piece4_},
         {.name = "CutPart4", .asset = "ELMake_Step4_Sing_CutPart.png", .pos = {233, 474}, .hidden = true,
          .slot = &View::cutPart4_},
-        {.name = "Scissors", .asset = "Knief_1.png", .pos = {1529, 426}, .z = 4, .opacity = 254,
+        {.name = "Scissors", .asset = "Knief_1.png", .pos = {1529, 426}, .z = 4, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::scissors_},
         {.name = "PressHolder", .asset = "ELMake_Step5_Tool_1.png", .pos = {1314, 490}, .slot = &View::holder5_},
-        {.name = "PressTool", .asset = "ELMake_Step5_Tool_2.png", .pos = {1472, 493}, .opacity = 254,
+        {.name = "PressTool", .asset = "ELMake_Step5_Tool_2.png", .pos = {1472, 493}, .opacity = kSpent,
          .idle = Pulse(1.1f), .slot = &View::pressTool_},
         {.name = "TopDecoration", .asset = "ELMake_Step4_UseTop_1.png", .pos = {315, 859}, .hidden = true,
          .slot = &View::topDecoration_},
         {.name = "SideTool", .asset = "ELMake_Step5_SideTool.png", .pos = {1448, 569}, .slot = &View::sideTool_},
         {.name = "TopPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, -900}, .z = 5, .slot = &View::topPanel_},
-        {.name = "TopOption%d", .asset = "ELMake_Step4_PanelTool_%d.png", .pos = {80, 100}, .z = 5, .opacity = 254,
+        {.name = "TopOption%d", .asset = "ELMake_Step4_PanelTool_%d.png", .pos = {80, 100}, .z = 5, .opacity = kSpent,
          .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &View::topOptions_},
     };
     BuildLayout<View>(this, kLayout);
@@ -112,8 +112,7 @@ void View::PickKnife() {
 }
 
 void View::CutFirstStrip() {
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     cutLine2_->setVisible(false);
     knife_->setPosition(263, 416);
     knife_->run(Seq(Delay(0.3f), Sound("Knief.mp3"), MoveTo(0.5f, {274, 294}), Call([this] {
@@ -143,8 +142,7 @@ void View::TapRing() {
 }
 
 void View::CutSecondStrip() {
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     cutLine3_->setVisible(false);
     knife_->setPosition(446, 365);
     knife_->run(Seq(Delay(0.3f), Sound("Knief.mp3"), MoveTo(0.5f, {450, 306}), Call([this] {
@@ -171,8 +169,7 @@ void View::PickScissors() {
 }
 
 void View::CutWithScissors() {
-    scissors_->setTag(0);
-    scissors_->setOpacity(254);
+    AcceptJob(scissors_);
     roundHint_->setVisible(false);
     scissors_->setPosition(385, 388);
     scissors_->run(Seq(Delay(0.3f), JumpBy(1.0f, {0, 0}, 20, 3), Call([this] {
@@ -198,8 +195,7 @@ void View::PickPressTool() {
 }
 
 void View::PressTool() {
-    pressTool_->setTag(0);
-    pressTool_->setOpacity(254);
+    AcceptJob(pressTool_);
     roundHint_->setVisible(false);
     pressTool_->setPosition(315, 698);
     pressTool_->run(Squash(0.98f, 1.05f));
@@ -243,7 +239,7 @@ void View::DropPressTool() {
 
 void View::FinishLevel() {
     for (Sprite* option : topOptions_) {
-        option->setOpacity(254);
+        Spend(option);
         option->run(ScaleTo(0.5f, 0));
     }
     topPanel_->run(Seq(Delay(0.5f), Call([this] {

@@ -106,7 +106,7 @@ void LevelBase::onTouchesEnded(Touch* touch) {
 bool LevelBase::TestNext(Vec2 p) {
     if (!nextButton_ || !nextButton_->isVisible() || !IsLive(nextButton_) || !Contains(nextButton_, p)) return false;
     TapSound();
-    nextButton_->setOpacity(254);
+    Spend(nextButton_);
     // Ends hidden but live, ready for its next appearance.
     nextButton_->run(Seq(Delay(0.5f), Hide(), FadeTo(0, 255)));
     NextPressed();

@@ -56,6 +56,10 @@ constexpr const char* kRoundAsset = "ELMake_Step2_Round.png";  // RoundHint: a r
 constexpr const char* kArrowAsset = "common_ArrowIndication.png";  // DropArrow: shown flipped vertically
 }  // namespace hint
 
+// Opacity of a node that shows but takes no touches: a tool whose job has been accepted, a choice made,
+// or a tool that has not arrived yet. Live nodes are fully opaque (255).
+constexpr int kSpent = 254;
+
 // One row of a level's layout table: a sprite in the content layer (or in an earlier node of the table).
 // With count > 1 the row is a numbered series: "%d" in name and asset is 1..count, the k-th item sits
 // at pos + (k - 1) * step.
@@ -66,7 +70,7 @@ struct LayoutNode {
     gw::Vec2 pos;                // design units, in the parent's space
     int z = 0;
     bool hidden = false;
-    int opacity = 255;           // 254: created spent
+    int opacity = 255;           // kSpent: created spent
     gw::Vec2 scale = {1, 1};
     Idle idle = {};
     bool flipY = false;
@@ -144,6 +148,14 @@ protected:
     static bool Contains(gw::Node* node, gw::Vec2 p) { return node->boundingBox().containsPoint(p); }
     static bool Meets(gw::Node* a, gw::Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
     static bool IsLive(gw::Node* node) { return node->opacity() == 255; }
+    static bool IsSpent(gw::Node* node) { return node->opacity() == kSpent; }
+    // Shown but taking no touches.
+    static void Spend(gw::Node* node) { node->setOpacity(kSpent); }
+    // The job is accepted: the tool is no longer held and takes no touches while its chain runs.
+    static void AcceptJob(gw::Node* tool) {
+        tool->setTag(0);
+        Spend(tool);
+    }
 
     // ---- step bookkeeping ----
     void ShowNext();

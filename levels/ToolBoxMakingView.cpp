@@ -65,7 +65,7 @@ void View::AddLevelNodes() {
          .idle = hint::kTapIdle, .slot = &View::tapHint_},
 
         // Step 1: the mixing bowl and what grows in it.
-        {.name = "MixBowl", .asset = "BoxMk_Bowl_1.png", .pos = {310 - 1000, 410}, .opacity = 254,
+        {.name = "MixBowl", .asset = "BoxMk_Bowl_1.png", .pos = {310 - 1000, 410}, .opacity = kSpent,
          .slot = &View::mixBowl_},
         {.name = "BowlItem1", .asset = "BoxMk_Bowl_Use_Item_1.png", .pos = {235, 128}, .scale = {0, 0},
          .parent = &View::mixBowl_, .series = &View::bowlItems_},
@@ -89,19 +89,19 @@ void View::AddLevelNodes() {
          .slot = &View::eggAnim_},
 
         // Step 1: the ingredients, parked 1000 right of where they work.
-        {.name = "PanelTool1", .asset = "BoxMk_PanelTool_Flour.png", .pos = {512 + 1000, 731}, .opacity = 254,
+        {.name = "PanelTool1", .asset = "BoxMk_PanelTool_Flour.png", .pos = {512 + 1000, 731}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = {96 + 1000, 707}, .opacity = 254,
+        {.name = "PanelTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = {96 + 1000, 707}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool3", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + 1000, 644}, .opacity = 254,
+        {.name = "PanelTool3", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + 1000, 644}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool4", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + 1000, 644}, .opacity = 254,
+        {.name = "PanelTool4", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + 1000, 644}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool5", .asset = "BoxMk_PanelTool_Hot_Masala.png", .pos = {487 + 1000, 700}, .opacity = 254,
+        {.name = "PanelTool5", .asset = "BoxMk_PanelTool_Hot_Masala.png", .pos = {487 + 1000, 700}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool6", .asset = "BoxMk_PanelTool_Milk.png", .pos = {506 + 1000, 745}, .opacity = 254,
+        {.name = "PanelTool6", .asset = "BoxMk_PanelTool_Milk.png", .pos = {506 + 1000, 745}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = {400 + 1000, 566}, .opacity = 254,
+        {.name = "PanelTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = {400 + 1000, 566}, .opacity = kSpent,
          .series = &View::panelTools_},
         {.name = "FlourSpoon", .asset = "BoxMk_PanelTool_Flour_Spoon.png", .pos = {543 + 1000, 851},
          .slot = &View::flourSpoon_},
@@ -113,7 +113,7 @@ void View::AddLevelNodes() {
          .series = &View::useTools_},
         {.name = "UseTool6", .asset = "BoxMk_UseTool_Milk.png", .pos = kParked, .series = &View::useTools_},
         {.name = "UseTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = kParked, .series = &View::useTools_},
-        {.name = "BakeTray", .asset = "BoxMk_Step8_Bowl_1.png", .pos = {325 + 1000, 389}, .z = 2, .opacity = 254,
+        {.name = "BakeTray", .asset = "BoxMk_Step8_Bowl_1.png", .pos = {325 + 1000, 389}, .z = 2, .opacity = kSpent,
          .slot = &View::bakeTray_},
         {.name = "TrayBatter1", .asset = "BoxMk_Step8_Box_Liq_1.png", .pos = {299, 215}, .opacity = 0,
          .slot = &View::trayBatter1_, .parent = &View::bakeTray_},
@@ -122,11 +122,11 @@ void View::AddLevelNodes() {
 
         // The oven.
         {.name = "Oven", .asset = "BoxMk_Step8_Ovan.png", .pos = {340 + 1000, 775}, .slot = &View::oven_},
-        {.name = "OvenSwitch", .asset = "BoxMk_Step8_Ovan_Btn_1.png", .pos = {380, 279}, .opacity = 254,
+        {.name = "OvenSwitch", .asset = "BoxMk_Step8_Ovan_Btn_1.png", .pos = {380, 279}, .opacity = kSpent,
          .slot = &View::ovenSwitch_, .parent = &View::oven_},
-        {.name = "OvenKnob", .asset = "BoxMk_Step8_Ovan_Btn_2.png", .pos = {382, 223}, .opacity = 254,
+        {.name = "OvenKnob", .asset = "BoxMk_Step8_Ovan_Btn_2.png", .pos = {382, 223}, .opacity = kSpent,
          .slot = &View::ovenKnob_, .parent = &View::oven_},
-        {.name = "OvenDoor", .asset = "BoxMk_Step8_Ovan_Door_1.png", .pos = {248 + 1000, 705}, .opacity = 254,
+        {.name = "OvenDoor", .asset = "BoxMk_Step8_Ovan_Door_1.png", .pos = {248 + 1000, 705}, .opacity = kSpent,
          .slot = &View::ovenDoor_},
 
         // Step 2: table, cake layers, cream, knife and decorations.
@@ -138,7 +138,7 @@ void View::AddLevelNodes() {
         {.name = "Cream1", .asset = "BoxMk_CakeCream_1.png", .pos = {306, 558}, .opacity = 0, .slot = &View::cream1_},
         {.name = "Cream2", .asset = "BoxMk_CakeCream_2.png", .pos = {306, 565}, .z = 2, .opacity = 0,
          .slot = &View::cream2_},
-        {.name = "CreamKnife", .asset = "BlushMake_Knief.png", .pos = {426 + 1000, 906}, .z = 4, .opacity = 254,
+        {.name = "CreamKnife", .asset = "BlushMake_Knief.png", .pos = {426 + 1000, 906}, .z = 4, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::creamKnife_},
         {.name = "BoxDecor1", .asset = "Step9_BoxUseItm_1.png", .pos = {408, 524}, .z = -1, .scale = {0, 0},
          .parent = &View::cream2_, .series = &View::boxDecors_},
@@ -166,20 +166,20 @@ void View::AddLevelNodes() {
 
         // Step 3: lollipops, mortar and hammer, the melting bowl over a candle, the lipstick mould.
         {.name = "Lollipop1", .asset = "BoxMk_Step11_Select_Lolipop_1.png", .pos = {185, 592}, .z = 5, .hidden = true,
-         .opacity = 254, .series = &View::lollipops_},
+         .opacity = kSpent, .series = &View::lollipops_},
         {.name = "Lollipop2", .asset = "BoxMk_Step11_Select_Lolipop_2.png", .pos = {467, 592}, .z = 5, .hidden = true,
-         .opacity = 254, .series = &View::lollipops_},
+         .opacity = kSpent, .series = &View::lollipops_},
         {.name = "Lollipop3", .asset = "BoxMk_Step11_Select_Lolipop_3.png", .pos = {185, 338}, .z = 5, .hidden = true,
-         .opacity = 254, .series = &View::lollipops_},
+         .opacity = kSpent, .series = &View::lollipops_},
         {.name = "Lollipop4", .asset = "BoxMk_Step11_Select_Lolipop_4.png", .pos = {467, 338}, .z = 5, .hidden = true,
-         .opacity = 254, .series = &View::lollipops_},
-        {.name = "Mortar", .asset = "BoxMk_Step11_Kothdi.png", .pos = {316 + 1500, 489}, .z = 3, .opacity = 254,
+         .opacity = kSpent, .series = &View::lollipops_},
+        {.name = "Mortar", .asset = "BoxMk_Step11_Kothdi.png", .pos = {316 + 1500, 489}, .z = 3, .opacity = kSpent,
          .slot = &View::mortar_},
         {.name = "MortarCandy", .asset = "BoxMk_Step11_Kothdi_Lolipop_1_1.png", .pos = {}, .z = -1, .slot = &View::mortarCandy_,
          .parent = &View::mortar_},
-        {.name = "Hammer", .asset = "BoxMk_Step11_Hummer.png", .pos = {629 + 1000, 411}, .z = 10, .opacity = 254,
+        {.name = "Hammer", .asset = "BoxMk_Step11_Hummer.png", .pos = {629 + 1000, 411}, .z = 10, .opacity = kSpent,
          .slot = &View::hammer_},
-        {.name = "MeltBowl", .asset = "BoxMk_Step12_Fire_Stand_Bowl.png", .pos = {325 + 1000, 738}, .opacity = 254,
+        {.name = "MeltBowl", .asset = "BoxMk_Step12_Fire_Stand_Bowl.png", .pos = {325 + 1000, 738}, .opacity = kSpent,
          .slot = &View::meltBowl_},
         {.name = "MeltColor1", .asset = "BoxMk_Step12_Bowl_Color_1_1.png", .pos = {229, 137}, .opacity = 0,
          .slot = &View::meltColor1_, .parent = &View::meltBowl_},
@@ -190,11 +190,11 @@ void View::AddLevelNodes() {
          .parent = &View::burner_},
         {.name = "CandleFlame", .asset = "BoxMk_Step12_Minbati_Fire.png", .pos = {215, 241}, .hidden = true,
          .slot = &View::candleFlame_, .parent = &View::burner_},
-        {.name = "Lighter", .asset = "BoxMk_Step12_Liter.png", .pos = {131 - 1000, 365}, .opacity = 254,
+        {.name = "Lighter", .asset = "BoxMk_Step12_Liter.png", .pos = {131 - 1000, 365}, .opacity = kSpent,
          .slot = &View::lighter_},
         {.name = "LighterFlame", .asset = "BoxMk_Step12_Liter_Fire.png", .pos = {252, 268}, .z = -1, .hidden = true,
          .slot = &View::lighterFlame_, .parent = &View::lighter_},
-        {.name = "Lipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = {318 + 1000, 565}, .z = 5, .opacity = 254,
+        {.name = "Lipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = {318 + 1000, 565}, .z = 5, .opacity = kSpent,
          .slot = &View::lipstick_},
         {.name = "LipstickLiquid", .asset = "BoxMk_Step13_LipsTick_Liq_1.png", .pos = {97, 439}, .opacity = 0,
          .slot = &View::lipstickLiquid_, .parent = &View::lipstick_},
@@ -203,13 +203,13 @@ void View::AddLevelNodes() {
 
         // Step 4: the gas stove, its bowl, the pieces and the spoon.
         {.name = "GasStove", .asset = "Blush_Step3_Gas.png", .pos = {320 - 1000, 419}, .slot = &View::gasStove_},
-        {.name = "GasOffSwitch", .asset = "Blush_Step3_Gas_Btn_1.png", .pos = {240, 105}, .opacity = 254,
+        {.name = "GasOffSwitch", .asset = "Blush_Step3_Gas_Btn_1.png", .pos = {240, 105}, .opacity = kSpent,
          .slot = &View::gasOffSwitch_, .parent = &View::gasStove_},
-        {.name = "GasOnSwitch", .asset = "Blush_Step3_Gas_Btn_2.png", .pos = {343, 107}, .opacity = 254,
+        {.name = "GasOnSwitch", .asset = "Blush_Step3_Gas_Btn_2.png", .pos = {343, 107}, .opacity = kSpent,
          .slot = &View::gasOnSwitch_, .parent = &View::gasStove_},
         {.name = "GasFlame", .asset = "Blush_Step3_BowlGas_1.png", .pos = {313, 535}, .hidden = true,
          .slot = &View::gasFlame_},
-        {.name = "StoveBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = {312 + 1000, 638}, .opacity = 254,
+        {.name = "StoveBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = {312 + 1000, 638}, .opacity = kSpent,
          .slot = &View::stoveBowl_},
         {.name = "StoveBowlFront", .asset = "Blush_Step3_Bowl_2.png", .pos = {}, .slot = &View::stoveBowlFront_,
          .parent = &View::stoveBowl_},
@@ -231,27 +231,27 @@ void View::AddLevelNodes() {
          .parent = &View::stoveBowl_, .series = &View::bowlPieces_},
         {.name = "StoveMix", .asset = "BoxMk_Step_14_Mixer_1.png", .pos = {225, 129}, .opacity = 0,
          .slot = &View::stoveMix_, .parent = &View::stoveBowl_},
-        {.name = "TopPiece1", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 886}, .opacity = 254,
+        {.name = "TopPiece1", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 886}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece2", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 886}, .opacity = 254,
+        {.name = "TopPiece2", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 886}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece3", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 886}, .opacity = 254,
+        {.name = "TopPiece3", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 886}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece4", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 886}, .opacity = 254,
+        {.name = "TopPiece4", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 886}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece5", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 822}, .opacity = 254,
+        {.name = "TopPiece5", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 822}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece6", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 822}, .opacity = 254,
+        {.name = "TopPiece6", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 822}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece7", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 822}, .opacity = 254,
+        {.name = "TopPiece7", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 822}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece8", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 822}, .opacity = 254,
+        {.name = "TopPiece8", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 822}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {485 + 1000, 939}, .z = 10, .opacity = 254,
+        {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {485 + 1000, 939}, .z = 10, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::spoon_},
 
         // Step 5: the colour bowl (its layers in drawing order, the front last), colour drop and powder tool.
-        {.name = "ColorBowl", .asset = "BoxMk_Bowl_1.png", .pos = {318 + 1000, 394}, .opacity = 254,
+        {.name = "ColorBowl", .asset = "BoxMk_Bowl_1.png", .pos = {318 + 1000, 394}, .opacity = kSpent,
          .slot = &View::colorBowl_},
         {.name = "ColorBase", .asset = "BoxMk_Step_14_Mixer_4.png", .pos = {}, .scale = {0, 0}, .slot = &View::colorBase_,
          .parent = &View::colorBowl_},
@@ -263,12 +263,12 @@ void View::AddLevelNodes() {
          .slot = &View::colorPowder_, .parent = &View::colorBowl_},
         {.name = "ColorBowlFront", .asset = "BoxMk_Bowl_2.png", .pos = {}, .slot = &View::colorBowlFront_,
          .parent = &View::colorBowl_},
-        {.name = "ColorTool", .asset = "BoxMk_Step_15_ColorTool.png", .pos = {389 + 1000, 647}, .opacity = 254,
+        {.name = "ColorTool", .asset = "BoxMk_Step_15_ColorTool.png", .pos = {389 + 1000, 647}, .opacity = kSpent,
          .slot = &View::colorTool_},
         {.name = "ColorDrop", .asset = "BoxMk_Step_15_ColorDrop.png", .pos = {336, 548}, .scale = {0, 0},
          .slot = &View::colorDrop_},
         {.name = "PowderTool", .asset = "BoxMk_Step_15_Color_Powder_Tool.png", .pos = {522 + 1000, 762}, .z = 10,
-         .opacity = 254, .slot = &View::powderTool_},
+         .opacity = kSpent, .slot = &View::powderTool_},
 
         // Step 6: the blush pan, the cleaner and the colour panel.
         {.name = "BlushBase", .asset = "BoxMk_Step_16_BlushBottom.png", .pos = {313 + 1000, 453},
@@ -282,18 +282,18 @@ void View::AddLevelNodes() {
         {.name = "BlushColorLayer", .asset = "BoxMk_Step_16_UseColor_1.png", .pos = {}, .hidden = true,
          .slot = &View::blushColorLayer_, .parent = &View::blushBase_},
         {.name = "Cleaner", .asset = "BoxMk_Step_16_BlushBottom_Cleaner.png", .pos = {545 + 1000, 614},
-         .opacity = 254, .slot = &View::cleaner_},
+         .opacity = kSpent, .slot = &View::cleaner_},
         {.name = "ColorPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
          .slot = &View::colorPanel_},
 
         // Step 7: the box panel with the lipstick and the blush, their slots in the box, the style panel.
         {.name = "BoxPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
          .slot = &View::boxPanel_},
-        {.name = "BoxLipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = {140, 112}, .z = 5, .opacity = 254,
+        {.name = "BoxLipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = {140, 112}, .z = 5, .opacity = kSpent,
          .scale = {0, 0}, .slot = &View::boxLipstick_},
         {.name = "BoxLipstickTop", .asset = "BoxMk_Step13_Lipstick_TopPart_1.png", .pos = {95, 539},
          .slot = &View::boxLipstickTop_, .parent = &View::boxLipstick_},
-        {.name = "BoxBlush", .asset = "BoxMk_Step_16_PanelColor_1.png", .pos = {430, 95}, .z = 5, .opacity = 254,
+        {.name = "BoxBlush", .asset = "BoxMk_Step_16_PanelColor_1.png", .pos = {430, 95}, .z = 5, .opacity = kSpent,
          .scale = {0, 0}, .slot = &View::boxBlush_},
         {.name = "LipstickSlot", .asset = "BoxMk_Step13_Lipstick.png", .pos = {312, 819}, .z = 5, .hidden = true,
          .scale = {0.35f, 0.35f}, .slot = &View::lipstickSlot_},
@@ -526,8 +526,7 @@ void View::DragPanelTool(Vec2 p) {
     if (!hit) return;
     dropArrow_->setVisible(false);
     Sprite* tool = panelTools_[ToolIndex - 1];
-    tool->setOpacity(254);
-    tool->setTag(0);
+    AcceptJob(tool);
     if (ToolIndex == 3)
         CrackEgg();
     else if (ToolIndex == 4)
@@ -632,8 +631,7 @@ void View::FinishBlending() {
     for (Sprite* item : bowlItems_) item->setVisible(false);
     bowlButter2_->setScale(0);
     Sprite* blender = panelTools_[6];
-    blender->setTag(0);
-    blender->setOpacity(254);
+    AcceptJob(blender);
     mixAnim_->stopAllActions();
     mixAnim_->setTexture("BoxMk_Mix_Anim_5.png");
     Sprite* use = useTools_[6];
@@ -688,8 +686,7 @@ void View::PickMixBowl() {
 
 void View::PourBatter() {
     dropArrow_->setVisible(false);
-    mixBowl_->setTag(0);
-    mixBowl_->setOpacity(254);
+    AcceptJob(mixBowl_);
     Vec2 dropped = mixBowl_->position();
     mixBowl_->run(Seq(Spawn(MoveTo(0.5f, {190, 713}), RotateBy(0.5f, 90)), Call([this] {
                           batterStream_->start();
@@ -731,7 +728,7 @@ void View::OpenOven() {
     tapHint_->setVisible(false);
     TapSound();
     audio().playEffect("Washing mashine door close.mp3");
-    ovenDoor_->setOpacity(254);
+    Spend(ovenDoor_);
     ovenDoor_->run(Seq(
         Animate({"BoxMk_Step8_Ovan_Door_1.png", "BoxMk_Step8_Ovan_Door_2.png", "BoxMk_Step8_Ovan_Door_3.png"}, 0.2f),
         Call([this] {
@@ -756,8 +753,7 @@ void View::DragBakeItem(Vec2 p) {
     item->setPosition(at);
     MoveProbe(at);
     if (!ProbeMeets(kOvenMouth)) return;
-    item->setTag(0);
-    item->setOpacity(254);
+    AcceptJob(item);
     item->run(Seq(Spawn(ScaleTo(0.5f, 0.35f), MoveTo(0.5f, kInOven)), Call([this, item] {
                       if (BakeNumber > 1) item->setLocalZOrder(1);
                       ovenDoor_->setLocalZOrder(2);
@@ -789,7 +785,7 @@ void View::Bake() {
     ovenSwitch_->run(Seq(BackIn(ScaleTo(0.5f, 0.8f)), ScaleTo(0.3f, 1.0f)));
     tapHint_->setVisible(false);
     audio().playEffect("switch on.mp3");
-    ovenSwitch_->setOpacity(254);
+    Spend(ovenSwitch_);
     // The whole bake runs on the background, so no touch gets through until the oven has opened again.
     background_->run(Seq(
         Delay(1), Call([this] {
@@ -806,7 +802,7 @@ void View::Bake() {
             ovenSteam_->stopSystem();
             audio().stopAllEffects();
             audio().playEffect("Washing mashine door close.mp3");
-            ovenDoor_->setOpacity(254);
+            Spend(ovenDoor_);
             ovenDoor_->run(Animate(
                 {"BoxMk_Step8_Ovan_Door_1.png", "BoxMk_Step8_Ovan_Door_2.png", "BoxMk_Step8_Ovan_Door_3.png"}, 0.2f));
         }),
@@ -877,8 +873,7 @@ void View::CreamDone(Sprite* cream) {
     StepDone(cream);
     ParkToolStar();
     cream->setOpacity(255);
-    creamKnife_->setTag(0);
-    creamKnife_->setOpacity(254);
+    AcceptJob(creamKnife_);
     if (CreamLayer == 1) {
         creamKnife_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(MoveTo(0.5f, {1426, 906})), Call([this] {
                                  CreamLayer = 2;
@@ -975,7 +970,7 @@ void View::ChooseLollipop(int n) {
     TapSound();
     LollipopColor = n;
     for (Sprite* l : lollipops_) {
-        l->setOpacity(254);
+        Spend(l);
         l->stopAllActions();
         l->setScale(1);
     }
@@ -1003,7 +998,7 @@ void View::ChooseLollipop(int n) {
 
 void View::Crush() {
     TapSound();
-    hammer_->setOpacity(254);
+    Spend(hammer_);
     tapHint_->setVisible(false);
     auto strike = [this] {
         return Seq(RotateBy(0.5f, 90), BackIn(RotateBy(0.5f, -90)), Call([this] {
@@ -1031,7 +1026,7 @@ void View::Crush() {
 
 void View::DropCandy() {
     TapSound();
-    mortar_->setOpacity(254);
+    Spend(mortar_);
     tapHint_->setVisible(false);
     mortarCandy_->run(Seq(MoveBy(1, {0, -200}), Call([this] {
                               meltColor1_->setOpacity(255);
@@ -1059,8 +1054,7 @@ void View::DragLighter(Vec2 p) {
 void View::LightCandle() {
     roundHint_->setVisible(false);
     StepDone(roundHint_);
-    lighter_->setTag(0);
-    lighter_->setOpacity(254);
+    AcceptJob(lighter_);
     candleFlame_->setVisible(true);
     lighter_->run(BackIn(MoveTo(0.5f, lighter_->position() - Vec2{1000, 0})));
     background_->run(Seq(Delay(1), Call([this] {
@@ -1100,8 +1094,7 @@ void View::DragMeltBowl(Vec2 p) {
 }
 
 void View::PourIntoMould() {
-    meltBowl_->setTag(0);
-    meltBowl_->setOpacity(254);
+    AcceptJob(meltBowl_);
     meltBowl_->setPosition(237, 881);
     meltBowl_->run(Seq(Delay(0.3f), RotateBy(0.5f, 75), Call([this] {
                            audio().playEffect("add_water.mp3", true);
@@ -1139,7 +1132,7 @@ void View::EnterStove() {
 
 void View::GasOn() {
     gasOnSwitch_->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1.0f)));
-    gasOnSwitch_->setOpacity(254);
+    Spend(gasOnSwitch_);
     audio().playEffect("Washing machine on_off button.mp3");
     tapHint_->setVisible(false);
     gasFlame_->setVisible(true);
@@ -1161,7 +1154,7 @@ void View::AddPiece(int i) {
     tapHint_->setVisible(false);
     TapSound();
     Sprite* piece = topPieces_[i - 1];
-    piece->setOpacity(254);
+    Spend(piece);
     piece->run(Seq(Delay(0.3f), Sound("Panel Entry.mp3"), MoveTo(0.5f, {piece->position().x, 660}), Call([this, i] {
                        Tool_Complete_Particle(stoveBowl_->position(), false);
                        Sprite* inBowl = bowlPieces_[i - 1];
@@ -1207,8 +1200,7 @@ void View::StoveStirred() {
     stoveMix_->stopAllActions();
     stoveMix_->setScale(1);
     StepDone(stoveBowl_);
-    spoon_->setTag(0);
-    spoon_->setOpacity(254);
+    AcceptJob(spoon_);
     spoon_->run(Seq(BackIn(MoveTo(0.5f, {485 + 1000, 939})), Call([this] {
                         ProgressCount = 0;
                         tapHint_->setPosition(273, 368);
@@ -1229,7 +1221,7 @@ void View::DropSpoon() {
 void View::GasOff() {
     audio().stopAllEffects();
     gasOffSwitch_->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1.0f)));
-    gasOffSwitch_->setOpacity(254);
+    Spend(gasOffSwitch_);
     audio().playEffect("Washing machine on_off button.mp3");
     tapHint_->setVisible(false);
     gasFlame_->setVisible(false);
@@ -1266,8 +1258,7 @@ void View::DragStoveBowl(Vec2 p) {
 }
 
 void View::PourMixture() {
-    stoveBowl_->setTag(0);
-    stoveBowl_->setOpacity(254);
+    AcceptJob(stoveBowl_);
     Vec2 dropped = stoveBowl_->position();
     stoveBowl_->run(Seq(Spawn(MoveTo(0.5f, {166, 536}), RotateBy(0.5f, 70)), Call([this] {
                             stoveMix_->run(Seq(Spawn(JumpBy(0.5f, {0, 0}, 30, 1), MoveTo(0.5f, {475, 311})),
@@ -1296,7 +1287,7 @@ void View::DropStoveBowl() {
 void View::AddColour() {
     TapSound();
     tapHint_->setVisible(false);
-    colorTool_->setOpacity(254);
+    Spend(colorTool_);
     colorDrop_->run(Seq(Spawn(ScaleTo(0.5f, 1), MoveBy(0.5f, {0, -50})), Call([this] {
                             audio().playEffect("Drop.mp3");
                             colorInBowl_->run(BackOut(ScaleTo(0.5f, 1)));
@@ -1338,8 +1329,7 @@ void View::ColourStirred() {
     colorSwirl_->stopAllActions();
     colorSwirl_->setScale(1);
     StepDone(colorBowl_);
-    spoon_->setTag(0);
-    spoon_->setOpacity(254);
+    AcceptJob(spoon_);
     spoon_->run(Seq(BackIn(MoveTo(0.5f, {485 + 1000, 939})), Call([this] {
                         ProgressCount = 0;
                         OvenArrives(0.8f);
@@ -1374,8 +1364,7 @@ void View::MakePowder() {
     colorPowder_->stopAllActions();
     colorPowder_->setScale(1);
     StepDone(colorBowl_);
-    powderTool_->setTag(0);
-    powderTool_->setOpacity(254);
+    AcceptJob(powderTool_);
     colorBowl_->run(MoveTo(0.5f, colorBowl_->position() - Vec2{1000, 0}));
     powderTool_->run(Seq(BackIn(MoveTo(0.5f, {522 + 1000, 762})), Call([this] {
                              ProgressCount = 0;
@@ -1393,8 +1382,7 @@ void View::PressBlush() {
     audio().stopAllEffects();
     ParkToolStar();
     StepDone(blushBase_);
-    powderTool_->setTag(0);
-    powderTool_->setOpacity(254);
+    AcceptJob(powderTool_);
     powderTool_->run(Seq(BackIn(MoveTo(0.5f, {522 + 1000, 762})), Call([this] {
                              ProgressCount = 0;
                              cleaner_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(MoveBy(0.5f, {-1000, 0})),
@@ -1441,8 +1429,7 @@ void View::CleanDust() {
     audio().stopAllEffects();
     ParkToolStar();
     StepDone(blushBase_);
-    cleaner_->setTag(0);
-    cleaner_->setOpacity(254);
+    AcceptJob(cleaner_);
     cleaner_->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})), Call([this] {
                           blushBase_->run(MoveBy(1, {0, 80}));
                           audio().playEffect("Panel Entry.mp3");
@@ -1534,10 +1521,10 @@ void View::ChooseStyle(int f) {
     if (f == 2) boxDecors_[5]->setTexture(Numbered("BoxMk_Step_17_BoxUseItm_6_%d.png", StyleVariant));
     Sprite* decor = boxDecors_[f - 1];
     decor->setTexture("BoxMk_Step_17_BoxUseItm_" + std::to_string(f) + "_" + std::to_string(StyleVariant) + ".png");
-    decor->setOpacity(254);
+    Spend(decor);
     StepDoneAt(f == 2 ? cream2_->position() : kStyleBurst[f - 1]);
     for (int k = 0; k < 5; ++k)
-        if (boxDecors_[k]->opacity() != 254) return;
+        if (!IsSpent(boxDecors_[k])) return;
     if (!nextButton_->isVisible()) nextButton_->setVisible(true);
 }
 
