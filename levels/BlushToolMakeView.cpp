@@ -15,13 +15,9 @@ using namespace gw;
 using View = BlushToolMakeView;
 
 namespace {
-constexpr Vec2 kParked{100000, 100000};
-
 // A design-canvas point as this level places it (see DesignX/DesignY).
 Vec2 D(float x, float y) { return {DesignX(x), DesignY(y)}; }
 
-// The elastic entry every tool and part makes.
-ActionPtr Elastic(Vec2 to) { return ElasticInOut(MoveTo(1.0f, to), 0.3f); }
 ActionPtr BackInMove(Vec2 to) { return BackIn(MoveTo(0.5f, to)); }
 ActionPtr BackInShift(Vec2 by) { return BackIn(MoveBy(0.5f, by)); }
 ActionPtr MakeLive(Sprite* s) {
@@ -71,9 +67,6 @@ Sprite* AddChildSprite(Node* parent, const std::string& name, const std::string&
     parent->addChild(s, z);
     return s.get();
 }
-
-// The bowl art: a back sprite with its filling and front rim as children.
-Vec2 Centre(Node* n) { return {n->contentSize().width / 2, n->contentSize().height / 2}; }
 }  // namespace
 
 Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
@@ -432,13 +425,13 @@ void View::BuildCreamCake() {
 void View::EnterCreamCake() {
     Sprite* cake = cakeLower_;
     Sprite* knife = knife_;
-    table_->run(Seq(Sound("Panel Entry.mp3"), Elastic(D(320, 496)), Call([cake] {
+    table_->run(Seq(Sound("Panel Entry.mp3"), Elastic(MoveTo(1.0f, D(320, 496))), Call([cake] {
                         audio().playEffect("Panel Entry.mp3");
                         cake->run(Seq(MoveTo(0.5f, {DesignX(320), cake->position().y}), Delay(0.5f),
                                       MoveTo(0.5f, D(320, 547)), Squash(0.98f, 1.05f)));
                     }),
                     Delay(1.0f), Sound("Panel Entry.mp3"),
-                    Call([knife] { knife->run(Seq(Elastic(D(415, 947)), MakeLive(knife))); })));
+                    Call([knife] { knife->run(Seq(Elastic(MoveTo(1.0f, D(415, 947))), MakeLive(knife))); })));
 }
 
 void View::SpreadCream(Vec2 p) {
@@ -447,10 +440,7 @@ void View::SpreadCream(Vec2 p) {
     ToolStar()->setPosition(p + Vec2{-150, 50});
     Sprite* cream = creams_[CreamIndex - 1];
     if (!ProbeHits(cream)) return;
-    if (!probe_->runsAnyAction()) {
-        probe_->run(Delay(1.1f));
-        audio().playEffect("Mask Spread.mp3");
-    }
+    RubSound("Mask Spread.mp3");
     cream->setOpacity(cream->opacity() + 3);
     if (cream->opacity() < 250) return;
     StopEffects();
@@ -459,7 +449,7 @@ void View::SpreadCream(Vec2 p) {
     cream->setOpacity(255);
     AcceptJob(knife_);
     knife_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackInMove(D(415, 947) + Vec2{1000, 0}),
-                    Call([this] { CreamDone(); }), Delay(1.0f), Elastic(D(415, 947)), MakeLive(knife_)));
+                    Call([this] { CreamDone(); }), Delay(1.0f), Elastic(MoveTo(1.0f, D(415, 947))), MakeLive(knife_)));
 }
 
 void View::CreamDone() {
@@ -497,8 +487,8 @@ void View::BuildMarshmallow() {
 
 void View::EnterMarshmallow() {
     audio().playEffect("Panel Entry.mp3");
-    bag_->run(Elastic(D(209, 545)));
-    knife_->run(Seq(Elastic(D(480, 388)), MakeLive(knife_)));
+    bag_->run(Elastic(MoveTo(1.0f, D(209, 545))));
+    knife_->run(Seq(Elastic(MoveTo(1.0f, D(480, 388))), MakeLive(knife_)));
 }
 
 void View::PickBagKnife() {
@@ -524,7 +514,7 @@ void View::CutBag() {
     };
     auto bringBowl = [this] {
         audio().playEffect("Panel Entry.mp3");
-        bowl_->run(Elastic(D(312, 442)));
+        bowl_->run(Elastic(MoveTo(1.0f, D(312, 442))));
         bag_->run(MoveBy(0.5f, {-100, 0}));
     };
     auto pourReady = [this] {
@@ -596,8 +586,8 @@ void View::BuildMelting() {
 
 void View::EnterMelting() {
     audio().playEffect("Panel Entry.mp3");
-    stove_->run(Elastic(D(320, 419)));
-    bowl_->run(Seq(Elastic(D(312, 638)), Call([this] {
+    stove_->run(Elastic(MoveTo(1.0f, D(320, 419))));
+    bowl_->run(Seq(Elastic(MoveTo(1.0f, D(312, 638))), Call([this] {
                        tapHint_->setPosition(D(388, 353));
                        tapHint_->setVisible(true);
                        onButton_->setOpacity(255);
@@ -613,7 +603,7 @@ void View::SwitchStoveOn() {
     background_->run(Seq(Delay(0.3f), Call([this] {
                              SteamSoundId = audio().playEffect("steam machine.mp3", true);
                              audio().playEffect("Panel Entry.mp3");
-                             smallBowl_->run(Seq(Elastic(D(409, 908)), Call([this] {
+                             smallBowl_->run(Seq(Elastic(MoveTo(1.0f, D(409, 908))), Call([this] {
                                                      tapHint_->setPosition(smallBowl_->position());
                                                      tapHint_->setVisible(true);
                                                      smallBowl_->setOpacity(255);
@@ -638,7 +628,7 @@ void View::PourSmallBowl() {
     };
     smallBowl_->run(Seq(RotateBy(0.5f, -85), Call(pourStart), Delay(4.0f), Call(pourEnd), RotateBy(0.5f, 85),
                         BackInShift({1000, 0}), Sound("Panel Entry.mp3"),
-                        Call([this] { spoon_->run(Seq(Elastic(D(485, 939)), MakeLive(spoon_))); })));
+                        Call([this] { spoon_->run(Seq(Elastic(MoveTo(1.0f, D(485, 939))), MakeLive(spoon_))); })));
 }
 
 void View::StirPan(Vec2 p) {
@@ -744,10 +734,10 @@ void View::BuildDough() {
 
 void View::EnterDough() {
     audio().playEffect("Panel Entry.mp3");
-    bowl_->run(Elastic(D(307, 486)));
-    machine_->run(Elastic(D(290, 768)));
-    crank_->run(Elastic(D(200, 843)));
-    spoon_->run(Seq(Delay(1.0f), Elastic(D(494, 1012)), Call([this] {
+    bowl_->run(Elastic(MoveTo(1.0f, D(307, 486))));
+    machine_->run(Elastic(MoveTo(1.0f, D(290, 768))));
+    crank_->run(Elastic(MoveTo(1.0f, D(200, 843))));
+    spoon_->run(Seq(Delay(1.0f), Elastic(MoveTo(1.0f, D(494, 1012))), Call([this] {
                         tapHint_->setPosition(D(471, 974));
                         tapHint_->setVisible(true);
                         spoon_->setOpacity(255);
@@ -793,7 +783,7 @@ void View::TurnCrank(Vec2 p) {
     StepDone(bowl_);
     flour_->stopSystem();
     background_->run(Seq(Delay(1.0f), Call([this] {
-                             liquidBowl_->run(Seq(Elastic(D(446, 741)), FadeTo(1.0f, 255)));
+                             liquidBowl_->run(Seq(Elastic(MoveTo(1.0f, D(446, 741))), FadeTo(1.0f, 255)));
                          }),
                          Delay(1.5f), Call([this] {
                              tapHint_->setPosition(D(447, 697));
@@ -828,7 +818,7 @@ void View::PourLiquid() {
     liquidBowl_->run(Seq(Spawn(MoveTo(0.5f, D(385, 743)), RotateBy(0.5f, -90)), Call(pourStart), Delay(3.0f),
                          Call(pourEnd), Delay(0.5f), RotateBy(0.5f, 90), BackInShift({1000, 0}),
                          Sound("Panel Entry.mp3"),
-                         Call([this] { stirSpoon_->run(Seq(Elastic(D(485, 939)), MakeLive(stirSpoon_))); })));
+                         Call([this] { stirSpoon_->run(Seq(Elastic(MoveTo(1.0f, D(485, 939))), MakeLive(stirSpoon_))); })));
 }
 
 void View::StirDough(Vec2 p) {
@@ -877,7 +867,7 @@ void View::BuildKneading() {
 
 void View::EnterKneading() {
     audio().playEffect("FunnySFX_4.mp3");
-    dough_->run(Seq(Elastic(D(319, 566)), Sound("FunnySFX_4.mp3"), Squash(0.85f, 1.15f), Delay(1.0f), Call([this] {
+    dough_->run(Seq(Elastic(MoveTo(1.0f, D(319, 566))), Sound("FunnySFX_4.mp3"), Squash(0.85f, 1.15f), Delay(1.0f), Call([this] {
                         tapHint_->setPosition(D(327, 555));
                         tapHint_->setVisible(true);
                         dough_->setOpacity(255);
@@ -929,8 +919,8 @@ void View::BuildRolling() {
 
 void View::EnterRolling() {
     audio().playEffect("FunnySFX_4.mp3");
-    dough_->run(Seq(Elastic(D(312, 583)), Sound("FunnySFX_4.mp3"), Squash(0.85f, 1.15f)));
-    pin_->run(Seq(Elastic(D(319, 356)), MakeLive(pin_)));
+    dough_->run(Seq(Elastic(MoveTo(1.0f, D(312, 583))), Sound("FunnySFX_4.mp3"), Squash(0.85f, 1.15f)));
+    pin_->run(Seq(Elastic(MoveTo(1.0f, D(319, 356))), MakeLive(pin_)));
 }
 
 void View::RollDough(Vec2 p) {
@@ -996,13 +986,13 @@ void View::BuildCakeAndBox() {
 }
 
 void View::EnterCakeAndBox() {
-    table_->run(Seq(Sound("Panel Entry.mp3"), Elastic(D(320, 496)), Call([this] {
+    table_->run(Seq(Sound("Panel Entry.mp3"), Elastic(MoveTo(1.0f, D(320, 496))), Call([this] {
                         audio().playEffect("Panel Entry.mp3");
                         cake_->run(Seq(MoveTo(0.5f, {DesignX(320), cake_->position().y}), Delay(0.5f),
                                        MoveTo(0.5f, D(320, 547)), Squash(0.85f, 1.15f)));
                     }),
                     Delay(1.0f), Sound("Panel Entry.mp3"), Call([this] {
-                        sheet_->run(Seq(Elastic(D(331, 922)),
+                        sheet_->run(Seq(Elastic(MoveTo(1.0f, D(331, 922))),
                                         Call([this] { CallIndication(sheet_->position(), cake_->position()); }),
                                         FadeTo(1.0f, 255)));
                     })));
@@ -1110,7 +1100,7 @@ void View::BuildShapes() {
 
 void View::EnterShapes() {
     audio().playEffect("Panel Entry.mp3");
-    shaker_->run(Seq(Elastic(D(137, 830)), Call([this] {
+    shaker_->run(Seq(Elastic(MoveTo(1.0f, D(137, 830))), Call([this] {
                          tapHint_->setPosition(shaker_->position());
                          tapHint_->setVisible(true);
                          shaker_->setOpacity(255);
@@ -1138,8 +1128,8 @@ void View::SaltDone() {
     shaker_->run(Seq(RotateTo(0.5f, 0), BackIn(MoveTo(0.5f, {-1000, shaker_->position().y})), Call([this] {
                          StepDone(saltedDough_);
                          audio().playEffect("FunnySFX_4.mp3");
-                         sheets_[0]->run(Seq(Elastic(D(320, 583)), Sound("FunnySFX_4.mp3"), Squash(0.85f, 1.15f)));
-                         pin_->run(Seq(Elastic(D(319, 356)), MakeLive(pin_)));
+                         sheets_[0]->run(Seq(Elastic(MoveTo(1.0f, D(320, 583))), Sound("FunnySFX_4.mp3"), Squash(0.85f, 1.15f)));
+                         pin_->run(Seq(Elastic(MoveTo(1.0f, D(319, 356))), MakeLive(pin_)));
                      })));
 }
 
@@ -1173,7 +1163,7 @@ void View::RollShapeDough(Vec2 p) {
         background_->run(Seq(Delay(0.5f), Call([this] {
                                  audio().playEffect("Panel Entry.mp3");
                                  // The choices pop up one by one once their panel has arrived.
-                                 cutterPanel_->run(Seq(Elastic(D(320, 585)), Call([this] {
+                                 cutterPanel_->run(Seq(Elastic(MoveTo(1.0f, D(320, 585))), Call([this] {
                                      for (int k = 1; k <= 4; ++k)
                                          cutters_[k - 1]->run(Seq(Delay(0.1f * float(k)), Sound("Panel Entry.mp3"),
                                                                   BackOut(ScaleTo(0.3f, 1)), FadeTo(0.2f, 255)));
@@ -1198,7 +1188,7 @@ void View::ChooseCutter(int k) {
     };
     auto bringTool = [this] {
         for (Sprite* line : shapeLines_) line->setVisible(true);
-        cutter_->run(Seq(Elastic(D(546, 909)), MakeLive(cutter_)));
+        cutter_->run(Seq(Elastic(MoveTo(1.0f, D(546, 909))), MakeLive(cutter_)));
     };
     // The chosen cutter's own shrink runs alongside the others'; the chain goes on after it.
     cutters_[k - 1]->run(Seq(BackIn(ScaleTo(0.5f, 0.85f)), ScaleTo(0.3f, 1), Call(shrinkAll),
@@ -1246,11 +1236,11 @@ void View::ChooseColour(int k) {
     strip_.items[k - 1]->run(Press());
     brush_->setTexture(Numbered("Step7_ShapUseColor_%d.png", k));
     if (std::fabs(brush_->position().x - DesignX(554)) > 0.5f)
-        brush_->run(Seq(Elastic(D(554, 905)), MakeLive(brush_)));
+        brush_->run(Seq(Elastic(MoveTo(1.0f, D(554, 905))), MakeLive(brush_)));
     for (Sprite* piece : colourPieces_) {
         if (piece->opacity() == 255) continue;
         piece->setOpacity(0);
-        piece->setTexture("Step7_Shap_Color_" + std::to_string(ShapeNumber()) + "_" + std::to_string(k) + ".png");
+        piece->setTexture(Numbered("Step7_Shap_Color_%d_%d.png", ShapeNumber(), k));
     }
 }
 
@@ -1260,10 +1250,7 @@ void View::BrushPieces(Vec2 p) {
     for (int i = 1; i <= 6; ++i) {
         Sprite* piece = colourPieces_[i - 1];
         if (!ProbeHits(blanks_[i - 1]) || piece->opacity() > 250) continue;
-        if (!probe_->runsAnyAction()) {
-            probe_->run(Delay(0.6f));
-            audio().playEffect("SpreadColor.mp3");
-        }
+        RubSound("SpreadColor.mp3", 0.6f);
         piece->setOpacity(piece->opacity() + 3);
         if (piece->opacity() < 250) continue;
         BlushColorMaintain[i] = static_cast<unsigned>(ChosenColour);
@@ -1329,8 +1316,8 @@ void View::BuildCompact() {
 }
 
 void View::EnterCompact() {
-    part1_->run(Seq(Sound("Panel Entry.mp3"), Elastic(D(307, 508)), Sound("Panel Entry.mp3"),
-                    Call([this] { knife_->run(Seq(Elastic(D(495, 640)), MakeLive(knife_))); })));
+    part1_->run(Seq(Sound("Panel Entry.mp3"), Elastic(MoveTo(1.0f, D(307, 508))), Sound("Panel Entry.mp3"),
+                    Call([this] { knife_->run(Seq(Elastic(MoveTo(1.0f, D(495, 640))), MakeLive(knife_))); })));
 }
 
 void View::TapPartOne() {
@@ -1341,7 +1328,7 @@ void View::TapPartOne() {
                         part1_->setVisible(false);
                         part2_->setVisible(true);
                         part2_->run(JumpBy(0.5f, {0, 0}, 20, 1));
-                        polisher_->run(Seq(Elastic(D(516, 659)), MakeLive(polisher_)));
+                        polisher_->run(Seq(Elastic(MoveTo(1.0f, D(516, 659))), MakeLive(polisher_)));
                     })));
 }
 
@@ -1358,8 +1345,8 @@ void View::PressPartThree() {
     Spend(part3_);
     part3_->run(Seq(RotateBy(0.5f, 90), Sound("Panel Exit.mp3"), BackInShift({1000, 0}), Call([this] {
                         MoveCount = 1;
-                        part4_->run(Elastic(D(307, 508)));
-                        knife_->run(Seq(Elastic(D(495, 640)), MakeLive(knife_)));
+                        part4_->run(Elastic(MoveTo(1.0f, D(307, 508))));
+                        knife_->run(Seq(Elastic(MoveTo(1.0f, D(495, 640))), MakeLive(knife_)));
                     })));
 }
 
@@ -1405,7 +1392,7 @@ void View::CutPartFour(int line) {
         part4_->run(Seq(BackOut(ScaleTo(0.3f, 1.1f)), ScaleTo(0.3f, 1), Delay(0.5f), BackInShift({-1000, 0}),
                         Sound("Panel Entry.mp3"), Call([this] {
                             for (int d = 0; d <= 3; ++d)
-                                decorations_[d]->run(Elastic(D(kDecorationSpots[d].x, kDecorationSpots[d].y)));
+                                decorations_[d]->run(Elastic(MoveTo(1.0f, D(kDecorationSpots[d].x, kDecorationSpots[d].y))));
                         })));
     };
     knife_->run(Seq(Delay(0.5f), MoveTo(0.5f, end), Call([this] {
@@ -1472,9 +1459,7 @@ void View::BuildPacking() {
     for (int i = 1; i <= 6; ++i) {
         Vec2 at = kPieceSpots[shape - 1][i - 1];
         Sprite* piece = AddChildSprite(compact_, Numbered("CompactPiece%d", i),
-                                       "Step7_Shap_Color_" + std::to_string(shape) + "_" +
-                                           std::to_string(PieceColour(i)) + ".png",
-                                       D(at.x, at.y), 5);
+                                       Numbered("Step7_Shap_Color_%d_%d.png", shape, PieceColour(i)), D(at.x, at.y), 5);
         piece->setScale(0.5f);
     }
     lipstick_ = AddChildSprite(content_, "Lipstick", "Step11_PanelLipsTick.png", D(474, 133) - Vec2{0, 1000}, 5);
@@ -1504,10 +1489,10 @@ void View::BuildPacking() {
 
 void View::EnterPacking() {
     audio().playEffect("Panel Entry.mp3");
-    for (Sprite* part : boxParts_) part->run(Elastic(part->position() - Vec2{1500, 0}));
-    panel_->run(Elastic(D(319, 100)));
-    compact_->run(Elastic(D(200, 100)));
-    lipstick_->run(Elastic(D(474, 133)));
+    for (Sprite* part : boxParts_) part->run(Elastic(MoveTo(1.0f, part->position() - Vec2{1500, 0})));
+    panel_->run(Elastic(MoveTo(1.0f, D(319, 100))));
+    compact_->run(Elastic(MoveTo(1.0f, D(200, 100))));
+    lipstick_->run(Elastic(MoveTo(1.0f, D(474, 133))));
 }
 
 void View::PackItem(Sprite* item, Vec2 place) {
@@ -1527,7 +1512,7 @@ void View::ChooseDesign(int k, Vec2 from) {
     TapSound();
     LockInput(1.0f);
     strip_.items[k - 1]->run(Press());
-    std::string design = "Step11_BoxUseItems_" + std::to_string(BoxPart) + "_" + std::to_string(k) + ".png";
+    std::string design = Numbered("Step11_BoxUseItems_%d_%d.png", BoxPart, k);
     Sprite* part = boxParts_[BoxPart - 1];
     // The copy starts under the finger and flies onto the box part being decorated.
     Sprite* copy = AddChildSprite(content_, "DesignCopy", design, from, 6);
@@ -1551,10 +1536,9 @@ void View::NextBoxPart() {
         nextButton_->run(Seq(Delay(0.5f), Hide()));
         designPanel_->run(Seq(BackInShift({0, -1000}), Call([this] {
                                   for (int k = 1; k <= 7; ++k)
-                                      strip_.items[k - 1]->setTexture("Step11_BoxPanelTool_" + std::to_string(BoxPart) +
-                                                                      "_" + std::to_string(k) + ".png");
+                                      strip_.items[k - 1]->setTexture(Numbered("Step11_BoxPanelTool_%d_%d.png", BoxPart, k));
                               }),
-                              Delay(0.5f), Sound("Panel Entry.mp3"), ElasticInOut(MoveTo(1.0f, D(319, 100)), 0.3f),
+                              Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(MoveTo(1.0f, D(319, 100))),
                               Call([this] { PeekStrip(strip_.view, 0); })));
     } else if (d == 4) {
         designPanel_->run(Seq(BackInShift({0, -1000}), Sound("TapToEat.mp3"), Call([this] {

@@ -10,8 +10,6 @@ using namespace gw;
 using View = EyeBrowToolMakerView;
 
 namespace {
-// Far off every screen, where the star system waits while no tool carries it (design units).
-constexpr Vec2 kParked{100000, 100000};
 
 // Homes of the tools and pieces on the table (design units).
 constexpr Vec2 kKnifeHomeStep1{388, 345};

@@ -14,8 +14,6 @@
 using namespace gw;
 
 namespace {
-// Where unused probes and particles wait, far off every screen (design units).
-constexpr Vec2 kParked{100000, 100000};
 // A strip tap must end closer than this to where it began (level-layer units).
 constexpr float kTapSlop = 10;
 }  // namespace
@@ -198,10 +196,10 @@ void LevelBase::ParkToolStar() { ToolStar()->setPosition(kParked); }
 
 bool LevelBase::ProbeMeets(const Rect& target) const { return probe_->boundingBox().intersectsRect(target); }
 
-void LevelBase::RubSound(const char* file) {
+void LevelBase::RubSound(const char* file, float seconds) {
     if (probe_->runsAnyAction()) return;
     audio().playEffect(file);
-    probe_->run(Delay(1.1f));
+    probe_->run(Delay(seconds));
 }
 
 // ---- choice strips ----

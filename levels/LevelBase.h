@@ -60,6 +60,9 @@ constexpr const char* kArrowAsset = "common_ArrowIndication.png";  // DropArrow:
 // or a tool that has not arrived yet. Live nodes are fully opaque (255).
 constexpr int kSpent = 254;
 
+// Where unused hints, probes and particles wait, far off every screen (design units).
+constexpr gw::Vec2 kParked{100000, 100000};
+
 // One row of a level's layout table: a sprite in the content layer (or in an earlier node of the table).
 // With count > 1 the row is a numbered series: "%d" in name and asset is 1..count, the k-th item sits
 // at pos + (k - 1) * step.
@@ -145,6 +148,8 @@ protected:
     static gw::Vec2 FingerFloor(gw::Vec2 p);
     // Where a dragged tool sits: 50 above the floored finger.
     static gw::Vec2 FollowFinger(gw::Vec2 p);
+    // The middle of a node in its own space, where a child sits centred on it.
+    static gw::Vec2 Centre(gw::Node* n) { return {n->contentSize().width / 2, n->contentSize().height / 2}; }
     static bool Contains(gw::Node* node, gw::Vec2 p) { return node->boundingBox().containsPoint(p); }
     static bool Meets(gw::Node* a, gw::Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
     static bool IsLive(gw::Node* node) { return node->opacity() == 255; }
@@ -177,8 +182,8 @@ protected:
     void MoveProbe(gw::Vec2 at);
     void ParkProbe();
     bool ProbeMeets(const gw::Rect& target) const;
-    // Starts a rubbing sound at most once per 1.1 s: the probe's delay is the throttle.
-    void RubSound(const char* file);
+    // Starts a rubbing sound at most once per `seconds`: the probe's delay is the throttle.
+    void RubSound(const char* file, float seconds = 1.1f);
 
     // ---- choice strips ----
     ItemStrip MakeItemPanel(gw::Sprite* panel, const StripLayout& layout);
@@ -196,6 +201,8 @@ protected:
 
     // ---- actions ----
     static gw::ActionPtr IdleAction(const Idle& idle);
+    // The elastic ease every sliding entry uses.
+    static gw::ActionPtr Elastic(gw::ActionPtr a) { return gw::ElasticInOut(std::move(a), 0.3f); }
     // Scale to (sx, sy), to (sy, sx), back to 1, 0.15 s each.
     static gw::ActionPtr Squash(float sx, float sy);
     static std::string Numbered(const char* pattern, int n);

@@ -15,8 +15,6 @@ namespace {
 constexpr float kPark = 1000;
 // The plate, the cake and the cap wait further out.
 constexpr float kFar = 1500;
-// Where idle hints and the star trail wait, far off every screen.
-constexpr Vec2 kParked{100000, 100000};
 
 // The kitchen tools breathe a little faster on the way down than on the way up (seconds).
 constexpr Idle kKitchenPulse{.kind = Idle::Pulse, .low = 0.9f, .high = 1, .first = 0.4f, .second = 0.5f};

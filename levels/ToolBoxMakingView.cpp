@@ -10,8 +10,6 @@ using namespace gw;
 using View = ToolBoxMakingView;
 
 namespace {
-// Where unused hints and the tool star wait, far off every screen (design units).
-constexpr Vec2 kParked{100000, 100000};
 // Tag of a pouring tool's back-and-forth motion, so that the pour can end it.
 constexpr int kMotionTag = 77;
 
@@ -37,10 +35,6 @@ constexpr Vec2 kInOven{256, 752};
 
 // Step 7: where the particles of a restyled decoration burst (decoration 2 uses the box itself).
 constexpr Vec2 kStyleBurst[5] = {{468, 889}, {0, 0}, {321, 686}, {177, 522}, {345, 716}};
-
-Vec2 Centre(Sprite* s) { return {s->contentSize().width / 2, s->contentSize().height / 2}; }
-
-ActionPtr Elastic(ActionPtr a) { return ElasticInOut(std::move(a), 0.3f); }
 
 // Back-and-forth motions that repeat forever.
 ActionPtr Forever(ActionPtr a, ActionPtr b) { return RepeatForever(Seq(std::move(a), std::move(b))); }
@@ -1004,8 +998,7 @@ void View::Crush() {
         return Seq(RotateBy(0.5f, 90), BackIn(RotateBy(0.5f, -90)), Call([this] {
                        ++HammerHits;
                        mortarCandy_->setTexture(
-                           "BoxMk_Step11_Kothdi_Lolipop_" + std::to_string(LollipopColor) + "_" +
-                           std::to_string(HammerHits) + ".png");
+                           Numbered("BoxMk_Step11_Kothdi_Lolipop_%d_%d.png", LollipopColor, HammerHits));
                        audio().playEffect("Hummer.mp3");
                    }));
     };
@@ -1520,7 +1513,7 @@ void View::ChooseStyle(int f) {
     StyleVariant = StyleVariant < 7 ? StyleVariant + 1 : 1;
     if (f == 2) boxDecors_[5]->setTexture(Numbered("BoxMk_Step_17_BoxUseItm_6_%d.png", StyleVariant));
     Sprite* decor = boxDecors_[f - 1];
-    decor->setTexture("BoxMk_Step_17_BoxUseItm_" + std::to_string(f) + "_" + std::to_string(StyleVariant) + ".png");
+    decor->setTexture(Numbered("BoxMk_Step_17_BoxUseItm_%d_%d.png", f, StyleVariant));
     Spend(decor);
     StepDoneAt(f == 2 ? cream2_->position() : kStyleBurst[f - 1]);
     for (int k = 0; k < 5; ++k)
