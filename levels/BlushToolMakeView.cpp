@@ -134,11 +134,7 @@ void View::PickTool(Sprite* tool, float growSeconds, bool glitter) {
 void View::DropBack(Sprite* tool, Vec2 home) {
     StopEffects();
     ParkToolStar();
-    tool->setTag(0);
-    tool->stopAllActions();
-    tool->setPosition(home);
-    tool->setScale(0);
-    tool->run(BackOut(ScaleTo(0.5f, 1)));
+    SendHome(tool, home, PopUp());
 }
 
 void View::ProbeAt(Vec2 p) { probe_->setPosition(p + content_->position()); }
@@ -386,11 +382,7 @@ void View::TouchEnded(Touch* touch, Vec2 p) {
         case 10:
             if (Held(compact_) || Held(lipstick_)) {
                 Sprite* item = Held(compact_) ? compact_ : lipstick_;
-                item->setTag(0);
-                item->stopAllActions();
-                item->setPosition(item == compact_ ? D(200, 100) : D(474, 133));
-                item->setScale(0);
-                item->run(BackOut(ScaleTo(0.5f, 0.7f)));
+                SendHome(item, item == compact_ ? D(200, 100) : D(474, 133), PopUp(0.7f));
             }
             if (strip_.view->isTouchEnabled())
                 if (auto at = TapOnStrip(touch, strip_.view))

@@ -180,12 +180,12 @@ void LevelBase::Pick(Sprite* tool, float growSeconds) {
     tool->run(ScaleTo(growSeconds, 1));
 }
 
-void LevelBase::SendHome(Sprite* tool, Vec2 home, const Idle& idle) {
+void LevelBase::SendHome(Sprite* tool, Vec2 home, ActionPtr regrow) {
     tool->setTag(0);
     tool->stopAllActions();
     tool->setPosition(home);
     tool->setScale(0);
-    tool->run(IdleAction(idle));
+    tool->run(std::move(regrow));
 }
 
 void LevelBase::MoveProbe(Vec2 at) { probe_->setPosition(at); }

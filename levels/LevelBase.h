@@ -175,8 +175,12 @@ protected:
     // ---- dragging ----
     // Tap sound, held (tag 1), actions stopped, regrowing from scale 0 in growSeconds.
     void Pick(gw::Sprite* tool, float growSeconds);
-    // Drop-back: not held, actions stopped, at home at scale 0, then the idle (which grows it back).
-    void SendHome(gw::Sprite* tool, gw::Vec2 home, const Idle& idle);
+    // Drop-back: not held, actions stopped, at home at scale 0, then `regrow` runs and grows it back.
+    void SendHome(gw::Sprite* tool, gw::Vec2 home, gw::ActionPtr regrow);
+    // The same with the tool's idle (a pulse from scale 0) as its regrow.
+    void SendHome(gw::Sprite* tool, gw::Vec2 home, const Idle& idle) { SendHome(tool, home, IdleAction(idle)); }
+    // The usual regrow: up to `scale` in 0.5 s with a small overshoot.
+    static gw::ActionPtr PopUp(float scale = 1) { return gw::BackOut(gw::ScaleTo(0.5f, scale)); }
     static bool Held(gw::Node* tool) { return tool->tag() == 1; }
     // The probe sprite "Dummy.png" (z -10) stands in for a dragged tool's tip in drop and rub tests.
     void MoveProbe(gw::Vec2 at);

@@ -361,8 +361,7 @@ void View::DropMixSpoon() {
     bowlMix_->pause();
     audio().stopAllEffects();
     ParkToolStar();
-    SendHome(spoonMix_, kMixHome, {});
-    spoonMix_->run(BackOut(ScaleTo(0.5f, 1)));
+    SendHome(spoonMix_, kMixHome, PopUp());
 }
 
 // ---- step 4: fill ----
@@ -461,8 +460,7 @@ void View::DropKnife() {
     cutGuides_[subCount - 1]->setVisible(false);
     audio().stopAllEffects();
     ParkToolStar();
-    SendHome(knife_, kKnifeHome, {});
-    knife_->run(BackOut(ScaleTo(0.5f, 1)));
+    SendHome(knife_, kKnifeHome, PopUp());
 }
 
 // ---- step 6: spread ----

@@ -897,11 +897,7 @@ void View::CreamDone(Sprite* cream) {
 void View::DropKnife() {
     audio().stopAllEffects();
     ParkToolStar();
-    creamKnife_->setTag(0);
-    creamKnife_->stopAllActions();
-    creamKnife_->setPosition(415, 947);
-    creamKnife_->setScale(0);
-    creamKnife_->run(BackOut(ScaleTo(0.5f, 1)));
+    SendHome(creamKnife_, {415, 947}, PopUp());
 }
 
 void View::PickDecoration(int n) {
@@ -1207,8 +1203,7 @@ void View::DropSpoon() {
     ParkToolStar();
     Sprite* mix = StepCount == 4 ? stoveMix_ : colorSwirl_;
     mix->pause();
-    SendHome(spoon_, StepCount == 4 ? Vec2{485, 939} : Vec2{485, 766}, {});
-    spoon_->run(BackOut(ScaleTo(0.5f, 1)));
+    SendHome(spoon_, StepCount == 4 ? Vec2{485, 939} : Vec2{485, 766}, PopUp());
 }
 
 void View::GasOff() {
@@ -1387,8 +1382,7 @@ void View::PressBlush() {
 void View::DropPowderTool() {
     audio().stopAllEffects();
     ParkToolStar();
-    SendHome(powderTool_, {522, 762}, {});
-    powderTool_->run(BackOut(ScaleTo(0.5f, 1)));
+    SendHome(powderTool_, {522, 762}, PopUp());
     CallIndication(powderTool_->position(), StepCount == 6 ? blushBase_->position() : colorBowl_->position());
 }
 
@@ -1434,8 +1428,7 @@ void View::CleanDust() {
 void View::DropCleaner() {
     audio().stopAllEffects();
     ParkToolStar();
-    SendHome(cleaner_, {545, 614}, {});
-    cleaner_->run(BackOut(ScaleTo(0.5f, 1)));
+    SendHome(cleaner_, {545, 614}, PopUp());
     CallIndication(cleaner_->position(), {324, 343});
 }
 
