@@ -15,6 +15,8 @@ using namespace gw;
 using View = BlushToolMakeView;
 
 namespace {
+// The hand shows the wafer sheet the way to the cake, resting a moment at the cake.
+constexpr HandPass kSheetHand{.seconds = 1, .rest = 0.5f};
 // A design-canvas point as this level places it (see DesignX/DesignY).
 Vec2 D(float x, float y) { return {DesignX(x), DesignY(y)}; }
 
@@ -145,19 +147,6 @@ Rect View::ProbeBox() const {
     return box;
 }
 
-void View::CallIndication(Vec2 from, Vec2 to) {
-    handHint_->stopAllActions();
-    handHint_->setRotation(0);
-    handHint_->setPosition(from);
-    handHint_->run(RepeatForever(Seq(Place(from), MoveTo(1.0f, to), Delay(0.5f))));
-}
-
-void View::StopIndication() {
-    handHint_->stopAllActions();
-    handHint_->setRotation(0);
-    handHint_->setPosition(kParked);
-}
-
 // ---- touches ----
 
 void View::NextPressed() {
@@ -207,7 +196,7 @@ void View::TouchBegan(Vec2 p) {
             break;
         case 7:
             if (IsLive(sheet_) && Contains(sheet_, p)) {
-                StopIndication();
+                HideIndication();
                 Pick(sheet_, 0.2f);
                 break;
             }
@@ -357,7 +346,7 @@ void View::TouchEnded(Touch* touch, Vec2 p) {
                 sheet_->setPosition(D(331, 922));
                 sheet_->setScale(0);
                 sheet_->run(BackOut(ScaleTo(0.5f, 1)));
-                CallIndication(sheet_->position(), cake_->position());
+                CallIndication(sheet_->position(), cake_->position(), kSheetHand);
             } else if (DraggingItem) {
                 DraggingItem = false;
                 Sprite* item = panelItems_[PickedItem - 1];
@@ -985,7 +974,7 @@ void View::EnterCakeAndBox() {
                     }),
                     Delay(1.0f), Sound("Panel Entry.mp3"), Call([this] {
                         sheet_->run(Seq(Elastic(MoveTo(1.0f, D(331, 922))),
-                                        Call([this] { CallIndication(sheet_->position(), cake_->position()); }),
+                                        Call([this] { CallIndication(sheet_->position(), cake_->position(), kSheetHand); }),
                                         FadeTo(1.0f, 255)));
                     })));
 }

@@ -38,9 +38,6 @@ private:
     gw::Rect ProbeBox() const;
     bool ProbeHits(const gw::Rect& target) const { return ProbeBox().intersectsRect(target); }
     bool ProbeHits(gw::Node* target) const { return ProbeHits(target->boundingBox()); }
-    // The hand of HandHint moving from one spot to another, over and over.
-    void CallIndication(gw::Vec2 from, gw::Vec2 to);
-    void StopIndication();
 
     // ---- step 1: cream cake ----
     void BuildCreamCake();
@@ -129,7 +126,6 @@ private:
 
     // Present in every step.
     gw::Sprite* tapHint_ = nullptr;
-    gw::Sprite* handHint_ = nullptr;
 
     // Nodes of the step being built (a scene uses only its own step's ones).
     gw::Sprite* table_ = nullptr;

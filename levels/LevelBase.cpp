@@ -202,6 +202,23 @@ void LevelBase::RubSound(const char* file, float seconds) {
     probe_->run(Delay(seconds));
 }
 
+// ---- the moving hand ----
+
+void LevelBase::CallIndication(Vec2 from, Vec2 to, const HandPass& pass) {
+    Sprite* hand = handHint_;
+    hand->stopAllActions();
+    hand->setRotation(0);
+    hand->setPosition(from);
+    hand->run(RepeatForever(Seq(Place(from), Call([hand] { hand->setRotation(0); }),
+                                Spawn(MoveTo(pass.seconds, to), RotateBy(pass.seconds, pass.turn)), Delay(pass.rest))));
+}
+
+void LevelBase::HideIndication() {
+    handHint_->stopAllActions();
+    handHint_->setRotation(0);
+    handHint_->setPosition(kParked);
+}
+
 // ---- choice strips ----
 
 ItemStrip LevelBase::MakeItemPanel(Sprite* panel, const StripLayout& layout) {

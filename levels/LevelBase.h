@@ -63,6 +63,13 @@ constexpr int kSpent = 254;
 // Where unused hints, probes and particles wait, far off every screen (design units).
 constexpr gw::Vec2 kParked{100000, 100000};
 
+// One pass of the moving hand (HandHint) from a tool to where it goes; the hand repeats it until hidden.
+struct HandPass {
+    float seconds = 1;  // one pass from the tool to its target
+    float turn = 0;     // degrees the hand turns during a pass (negative: clockwise)
+    float rest = 0;     // seconds it stays at the target before the next pass
+};
+
 // One row of a level's layout table: a sprite in the content layer (or in an earlier node of the table).
 // With count > 1 the row is a numbered series: "%d" in name and asset is 1..count, the k-th item sits
 // at pos + (k - 1) * step.
@@ -189,6 +196,13 @@ protected:
     // Starts a rubbing sound at most once per `seconds`: the probe's delay is the throttle.
     void RubSound(const char* file, float seconds = 1.1f);
 
+    // ---- the moving hand ----
+    // A level that shows the hand places hint::kHandAsset in its layout table with handHint_ as its slot.
+    // Each pass starts at `from` upright and moves to `to`.
+    void CallIndication(gw::Vec2 from, gw::Vec2 to, const HandPass& pass = {});
+    // Stopped, upright and parked.
+    void HideIndication();
+
     // ---- choice strips ----
     ItemStrip MakeItemPanel(gw::Sprite* panel, const StripLayout& layout);
     // A tap on the strip (touch on, ended less than 10 units from its start, inside the view, lock idle):
@@ -239,6 +253,7 @@ protected:
     gw::Sprite* background_ = nullptr;
     gw::Sprite* nextButton_ = nullptr;
     gw::Sprite* probe_ = nullptr;
+    gw::Sprite* handHint_ = nullptr;
     gw::Vec2 touchStart_;  // level-layer space, stored by every accepted touch-began
 
     // The completion set, made after AddLevelNodes(), so a level reaches it from FirstStepEntry() on.

@@ -27,6 +27,8 @@ constexpr Vec2 kScoopHome{482, 401};
 constexpr Vec2 kJugHome{510, 521};
 constexpr Vec2 kMixHome{498, 414};
 constexpr Vec2 kBowlFillPlace{180, 519};
+// Where the hand shows the bowl the way to: the bottle's neck.
+constexpr Vec2 kBottleMouth{491, 649};
 constexpr Vec2 kKnifeHome{519, 635};
 constexpr Vec2 kSpreadHome{524, 629};
 constexpr Vec2 kPotPlace{379, 797};
@@ -190,7 +192,8 @@ void View::WhichStepEnter() {
             break;
         case 4:
             // The hand shows the way to the bottle while the bowl waits to be picked.
-            bowl_->run(Seq(MoveTo(0.5f, kBowlFillPlace), Call([this] { StartHandHint(); }), FadeTo(0.5f, 255)));
+            bowl_->run(Seq(MoveTo(0.5f, kBowlFillPlace), Call([this] { CallIndication(bowl_->position(), kBottleMouth); }),
+                           FadeTo(0.5f, 255)));
             polishBox_->run(MoveBy(0.5f, {-kPark, 0}));
             break;
         case 5:
@@ -366,15 +369,9 @@ void View::DropMixSpoon() {
 
 // ---- step 4: fill ----
 
-void View::StartHandHint() {
-    handHint_->stopAllActions();
-    handHint_->run(RepeatForever(Seq(Place(bowl_->position()), MoveTo(1.0f, {491, 649}))));
-}
-
 void View::PickBowl() {
     TapSound();
-    handHint_->stopAllActions();
-    handHint_->setPosition(kParked);
+    HideIndication();
     bowl_->setTag(1);
     bowl_->setLocalZOrder(5);
 }
@@ -408,7 +405,7 @@ void View::FillBottle() {
 void View::DropBowl() {
     bowl_->setTag(0);
     bowl_->setPosition(kBowlFillPlace);
-    StartHandHint();
+    CallIndication(bowl_->position(), kBottleMouth);
 }
 
 // ---- step 5: cut ----

@@ -10,6 +10,8 @@ using namespace gw;
 using View = ToolBoxMakingView;
 
 namespace {
+// The hand shows each tool the way to where it works, turning as it goes.
+constexpr HandPass kHand{.seconds = 2, .turn = -75};
 // Tag of a pouring tool's back-and-forth motion, so that the pour can end it.
 constexpr int kMotionTag = 77;
 
@@ -417,21 +419,6 @@ void View::WhichStepEnter() {
     }
 }
 
-void View::CallIndication(Vec2 from, Vec2 to) {
-    Sprite* hand = handHint_;
-    hand->stopAllActions();
-    hand->setRotation(0);
-    hand->setPosition(from);
-    hand->run(RepeatForever(
-        Seq(Spawn(MoveTo(2, to), RotateBy(2, -75)), Place(from), Call([hand] { hand->setRotation(0); }))));
-}
-
-void View::HideIndication() {
-    handHint_->stopAllActions();
-    handHint_->setRotation(0);
-    handHint_->setPosition(kParked);
-}
-
 void View::NextPressed() {
     if (StepCount == 6) {
         colorStrip_.view->setContentOffset({-(1050 - 609), 0});
@@ -463,9 +450,9 @@ void View::ArrivalHint() {
         handHint_->setPosition(484, 530);
         handHint_->run(Forever(MoveBy(1, {-300, 0}), MoveBy(1, {300, 0})));
     } else if (ToolIndex == 3) {
-        CallIndication(tool->position(), {531, 454});
+        CallIndication(tool->position(), {531, 454}, kHand);
     } else {
-        CallIndication(tool->position(), mixBowl_->position() + Vec2{0, 70});
+        CallIndication(tool->position(), mixBowl_->position() + Vec2{0, 70}, kHand);
     }
 }
 
@@ -601,7 +588,7 @@ void View::AddButter() {
                                            })));
                         } else {
                             plate->setOpacity(255);
-                            CallIndication(plate->position(), mixBowl_->position() + Vec2{0, 70});
+                            CallIndication(plate->position(), mixBowl_->position() + Vec2{0, 70}, kHand);
                         }
                     })));
 }
@@ -637,7 +624,7 @@ void View::FinishBlending() {
     mixBowl_->run(Seq(Delay(1), Sound("Panel Entry.mp3"),
                       Call([this] { bakeTray_->run(MoveBy(0.5f, {-1000, 0})); }), MoveTo(0.5f, {227, 655}),
                       Spawn(FadeTo(1, 255), Seq(Delay(0.5f), Call([this] {
-                                                    CallIndication(mixBowl_->position(), bakeTray_->position());
+                                                    CallIndication(mixBowl_->position(), bakeTray_->position(), kHand);
                                                 })))));
 }
 
@@ -702,7 +689,7 @@ void View::DropMixBowl() {
     mixBowl_->setTag(0);
     mixBowl_->setLocalZOrder(1);
     mixBowl_->setPosition(227, 655);
-    CallIndication(mixBowl_->position(), bakeTray_->position());
+    CallIndication(mixBowl_->position(), bakeTray_->position(), kHand);
 }
 
 // ---- the oven ----
@@ -729,7 +716,7 @@ void View::OpenOven() {
             Sprite* item = BakeItem();
             item->setOpacity(255);
             if (BakeNumber == 3) item->setLocalZOrder(3);
-            CallIndication(item->position(), kBake[BakeNumber - 1].mouth);
+            CallIndication(item->position(), kBake[BakeNumber - 1].mouth, kHand);
         })));
 }
 
@@ -771,7 +758,7 @@ void View::DropBakeItem() {
         item->setLocalZOrder(1);
         dropArrow_->setVisible(false);
     }
-    CallIndication(item->position(), kBake[BakeNumber - 1].mouth);
+    CallIndication(item->position(), kBake[BakeNumber - 1].mouth, kHand);
 }
 
 void View::Bake() {
@@ -815,7 +802,7 @@ void View::Bake() {
             } else {
                 item->run(out);
                 powderTool_->run(Seq(Delay(1), Elastic(MoveBy(1, {-1000, 0})), Call([this] {
-                                         CallIndication(powderTool_->position(), colorBowl_->position());
+                                         CallIndication(powderTool_->position(), colorBowl_->position(), kHand);
                                      }),
                                      FadeTo(0.5f, 255)));
             }
@@ -1054,7 +1041,7 @@ void View::LightCandle() {
                              StepDoneAt({324, 769});
                              burner_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {1000, 0}))));
                              meltBowl_->run(Seq(Delay(0.5f), Spawn(MoveTo(0.5f, {137, 649}), ScaleTo(0.5f, 0.55f)),
-                                                Call([this] { CallIndication(meltBowl_->position(), {322, 768}); }),
+                                                Call([this] { CallIndication(meltBowl_->position(), {322, 768}, kHand); }),
                                                 FadeTo(0, 255)));
                              lipstick_->run(Seq(Delay(0.5f), BackOut(MoveBy(0.5f, {-1000, 0}))));
                          })));
@@ -1104,7 +1091,7 @@ void View::DropMeltBowl() {
     meltBowl_->setLocalZOrder(0);
     meltBowl_->setTag(0);
     meltBowl_->setPosition(137, 649);
-    CallIndication(meltBowl_->position(), {322, 768});
+    CallIndication(meltBowl_->position(), {322, 768}, kHand);
 }
 
 // ---- step 4: stove ----
@@ -1227,7 +1214,7 @@ void View::EnterColourBowl() {
     BakeNumber = 3;
     audio().playEffect("Panel Entry.mp3");
     stoveBowl_->run(Seq(Spawn(MoveTo(0.5f, {146, 627}), ScaleTo(0.5f, 0.6f)),
-                        Call([this] { CallIndication(stoveBowl_->position(), colorBowl_->position()); }),
+                        Call([this] { CallIndication(stoveBowl_->position(), colorBowl_->position(), kHand); }),
                         FadeTo(0, 255)));
     colorBowl_->run(Elastic(MoveBy(0.5f, {-1000, 0})));
 }
@@ -1269,7 +1256,7 @@ void View::PourMixture() {
 void View::DropStoveBowl() {
     stoveBowl_->setTag(0);
     stoveBowl_->setPosition(146, 627);
-    CallIndication(stoveBowl_->position(), colorBowl_->position());
+    CallIndication(stoveBowl_->position(), colorBowl_->position(), kHand);
 }
 
 void View::AddColour() {
@@ -1374,7 +1361,7 @@ void View::PressBlush() {
     powderTool_->run(Seq(BackIn(MoveTo(0.5f, {522 + 1000, 762})), Call([this] {
                              ProgressCount = 0;
                              cleaner_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(MoveBy(0.5f, {-1000, 0})),
-                                               Call([this] { CallIndication(cleaner_->position(), {324, 343}); }),
+                                               Call([this] { CallIndication(cleaner_->position(), {324, 343}, kHand); }),
                                                FadeTo(0.5f, 255)));
                          })));
 }
@@ -1383,7 +1370,7 @@ void View::DropPowderTool() {
     audio().stopAllEffects();
     ParkToolStar();
     SendHome(powderTool_, {522, 762}, PopUp());
-    CallIndication(powderTool_->position(), StepCount == 6 ? blushBase_->position() : colorBowl_->position());
+    CallIndication(powderTool_->position(), StepCount == 6 ? blushBase_->position() : colorBowl_->position(), kHand);
 }
 
 // ---- step 6: blush ----
@@ -1392,7 +1379,7 @@ void View::EnterBlush() {
     audio().playEffect("Panel Entry.mp3");
     blushBase_->run(Elastic(MoveBy(0.5f, {-1000, 0})));
     powderTool_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(MoveBy(0.5f, {-1000, 0})),
-                         Call([this] { CallIndication(powderTool_->position(), blushBase_->position()); }),
+                         Call([this] { CallIndication(powderTool_->position(), blushBase_->position(), kHand); }),
                          FadeTo(0.5f, 255)));
 }
 
@@ -1429,7 +1416,7 @@ void View::DropCleaner() {
     audio().stopAllEffects();
     ParkToolStar();
     SendHome(cleaner_, {545, 614}, PopUp());
-    CallIndication(cleaner_->position(), {324, 343});
+    CallIndication(cleaner_->position(), {324, 343}, kHand);
 }
 
 void View::ChooseColour(int e) {

@@ -21,8 +21,6 @@ private:
 
     // ---- frame ----
     void WhichStepEnter();
-    void CallIndication(gw::Vec2 from, gw::Vec2 to);
-    void HideIndication();
 
     // ---- step 1: batter ----
     void ToolCome();
@@ -131,7 +129,6 @@ private:
     int BakeNumber = 1;     // which bake the oven is doing, 1..3
 
     // ---- hints ----
-    gw::Sprite* handHint_ = nullptr;
     gw::Sprite* dropArrow_ = nullptr;
     gw::Sprite* roundHint_ = nullptr;
     gw::Sprite* tapHint_ = nullptr;
