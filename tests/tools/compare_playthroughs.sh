@@ -54,6 +54,10 @@ play() {
         --audio-log "$dir/$name.audio.jsonl" --script "$dir/$name.txt" > "$dir/$name.out" 2>&1
     echo "exit $?" > "$dir/$name.rc"
     set -e
+    # The ad timers hold wall-clock seconds, which differ from run to run.
+    if [ -e "$dir/$name.dump.json" ]; then
+        sed -i -E 's/"(AdDisplayTime|AdCounter)": [-0-9.e+]+/"\1": "clock"/g' "$dir/$name.dump.json"
+    fi
 }
 
 status=0
