@@ -422,8 +422,7 @@ void View::SpreadCream(Vec2 p) {
     Sprite* cream = creams_[CreamIndex - 1];
     if (!ProbeHits(cream)) return;
     RubSound("Mask Spread.mp3");
-    cream->setOpacity(cream->opacity() + 3);
-    if (cream->opacity() < 250) return;
+    if (!Rub(cream, 3, 250)) return;
     StopEffects();
     StepDone(cream);
     ParkToolStar();
@@ -620,11 +619,7 @@ void View::StirPan(Vec2 p) {
         bowlFill2_->pause();
         return;
     }
-    if (bowlFill_->opacity() > 9) {
-        bowlFill_->setOpacity(bowlFill_->opacity() - 3);
-        bowlFill2_->setOpacity(bowlFill2_->opacity() + 3);
-    }
-    if (bowlFill_->opacity() >= 11) return;
+    if (!Rub(bowlFill_, -3, 10, {bowlFill2_})) return;
     bowlFill_->setOpacity(0);
     bowlFill_->setScale(0);
     bowlFill2_->setOpacity(255);
@@ -752,9 +747,9 @@ void View::SpoonFlour() {
 
 void View::TurnCrank(Vec2 p) {
     crank_->setRotation(CrankAngle(p));
-    bowlFill_->setOpacity(bowlFill_->opacity() + 1);
+    bool full = Rub(bowlFill_, 1, 250);
     progress_->setPercentage(progress_->percentage() + 0.4f);
-    if (bowlFill_->opacity() < 250) return;
+    if (!full) return;
     progress_->setPercentage(100);
     StopEffects();
     machine_->run(BackIn(MoveTo(1.0f, machine_->position() + Vec2{1000, 0})));
@@ -812,7 +807,7 @@ void View::StirDough(Vec2 p) {
     }
     if (!bowl_->runsAnyAction())
         bowl_->run(Seq(ScaleTo(0.5f, 0.98f, 1.05f), ScaleTo(0.5f, 1.05f, 0.98f), ScaleTo(0.5f, 1, 1)));
-    if (bowlFill_->opacity() > 9) bowlFill_->setOpacity(bowlFill_->opacity() - 3);
+    bool mixed = Rub(bowlFill_, -3, 10);
     if (!probe_->runsAnyAction()) {
         bowlFill2_->resume();
         probe_->run(Delay(1.0f));
@@ -822,7 +817,7 @@ void View::StirDough(Vec2 p) {
             RepeatForever(Animate({"Step4_BowlMix_1.png", "Step4_BowlMix_2.png", "Step4_BowlMix_3.png"}, 0.3f)));
         frames->setTag(kMixFrames);
     }
-    if (bowlFill_->opacity() >= 11) return;
+    if (!mixed) return;
     bowlFill_->setOpacity(0);
     if (++MoveCount < 100) return;
     StopEffects();
@@ -1232,8 +1227,7 @@ void View::BrushPieces(Vec2 p) {
         Sprite* piece = colourPieces_[i - 1];
         if (!ProbeHits(blanks_[i - 1]) || piece->opacity() > 250) continue;
         RubSound("SpreadColor.mp3", 0.6f);
-        piece->setOpacity(piece->opacity() + 3);
-        if (piece->opacity() < 250) continue;
+        if (!Rub(piece, 3, 250)) continue;
         BlushColorMaintain[i] = static_cast<unsigned>(ChosenColour);
         blanks_[i - 1]->setVisible(false);
         piece->run(Seq(Spawn(JumpBy(0.5f, {0, 0}, 30, 1), BackIn(ScaleTo(0.5f, 1.1f))), ScaleTo(0.3f, 1)));
@@ -1389,8 +1383,7 @@ void View::PolishPart(Vec2 p) {
     ProbeAt(p + Vec2{-85, -50});
     ToolStar()->setPosition(p + Vec2{-50, 0});
     if (!ProbeHits(shine_)) return;
-    shine_->setOpacity(shine_->opacity() + 3);
-    if (shine_->opacity() < 250) return;
+    if (!Rub(shine_, 3, 250)) return;
     ParkToolStar();
     StopEffects();
     StepDone(shine_);

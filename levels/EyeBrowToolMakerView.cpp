@@ -252,8 +252,7 @@ void View::RubShine(Vec2 p) {
     if (!ProbeMeets(shine_->boundingBox())) return;
     roundHint_->setVisible(false);
     RubSound("Mask Spread.mp3");
-    shine_->setOpacity(shine_->opacity() + kShineStep);
-    if (shine_->opacity() >= kShineDone) FinishShine();
+    if (Rub(shine_, kShineStep, kShineDone)) FinishShine();
 }
 
 void View::FinishShine() {

@@ -196,6 +196,15 @@ void LevelBase::ParkToolStar() { ToolStar()->setPosition(kParked); }
 
 bool LevelBase::ProbeMeets(const Rect& target) const { return probe_->boundingBox().intersectsRect(target); }
 
+bool LevelBase::Rub(Node* layer, int step, int end, const std::vector<Sprite*>& underneath) {
+    auto reached = [&] { return step > 0 ? layer->opacity() >= end : layer->opacity() <= end; };
+    if (!reached()) {
+        for (Sprite* s : underneath) s->setOpacity(s->opacity() - step);
+        layer->setOpacity(layer->opacity() + step);
+    }
+    return reached();
+}
+
 void LevelBase::RubSound(const char* file, float seconds) {
     if (probe_->runsAnyAction()) return;
     audio().playEffect(file);

@@ -193,6 +193,10 @@ protected:
     void MoveProbe(gw::Vec2 at);
     void ParkProbe();
     bool ProbeMeets(const gw::Rect& target) const;
+    // One move of a rubbing job: a layer rubbed towards `end` opacity, rising by `step` (falling when step is
+    // negative), with the layers `underneath` moving the other way; a layer that has reached `end` moves no
+    // more. True once it has reached `end`: the level then finishes the job.
+    static bool Rub(gw::Node* layer, int step, int end, const std::vector<gw::Sprite*>& underneath = {});
     // Starts a rubbing sound at most once per `seconds`: the probe's delay is the throttle.
     void RubSound(const char* file, float seconds = 1.1f);
 

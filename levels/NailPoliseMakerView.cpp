@@ -333,13 +333,13 @@ void View::StirMixture(Vec2 p) {
     // A new wobble only once the previous one has ended.
     if (!bowl_->runsAnyAction())
         bowl_->run(Seq(ScaleTo(0.5f, 0.98f, 1.05f), ScaleTo(0.5f, 1.05f, 0.98f), ScaleTo(0.5f, 1, 1)));
-    if (bowlMix_->opacity() <= 250) bowlMix_->setOpacity(bowlMix_->opacity() + 3);
+    bool mixed = Rub(bowlMix_, 3, 250);
     // The probe's delay lets the swirl resume at most once a second.
     if (!probe_->runsAnyAction()) {
         bowlMix_->resume();
         probe_->run(Delay(1.0f));
     }
-    if (bowlMix_->opacity() >= 250) {
+    if (mixed) {
         bowlMix_->setOpacity(255);
         if (++subCount == kStirsToFinish) MixtureDone();
     }
@@ -474,8 +474,7 @@ void View::SpreadFinish(Vec2 p) {
     roundHint_->setVisible(false);
     RubSound("Mask Spread.mp3");
     // 2 per rubbing move: the finish is complete after 125 moves.
-    useItem2_->setOpacity(useItem2_->opacity() + 2);
-    if (useItem2_->opacity() < 250) return;
+    if (!Rub(useItem2_, 2, 250)) return;
     StepDone(useItem2_);
     useItem2_->setOpacity(255);
     AcceptJob(useTool_);

@@ -595,8 +595,7 @@ void View::AddButter() {
 
 void View::Blend() {
     dropArrow_->setVisible(false);
-    if (mixAnim_->opacity() != 255) mixAnim_->setOpacity(mixAnim_->opacity() + 5);
-    if (mixAnim_->opacity() < 250) return;
+    if (!Rub(mixAnim_, 5, 250)) return;
     mixAnim_->setOpacity(255);
     if (++BlendMoves == 150) {
         FinishBlending();
@@ -845,8 +844,7 @@ void View::SpreadCream(Vec2 p) {
     Sprite* cream = CreamLayer == 1 ? cream1_ : cream2_;
     if (!Meets(probe_, cream)) return;
     RubSound("Mask Spread.mp3");
-    cream->setOpacity(cream->opacity() + 3);
-    if (cream->opacity() > 249) CreamDone(cream);
+    if (Rub(cream, 3, 250)) CreamDone(cream);
 }
 
 void View::CreamDone(Sprite* cream) {
@@ -1157,11 +1155,7 @@ void View::StirStove(Vec2 p) {
         stoveMix_->pause();
         return;
     }
-    if (stoveMix_->opacity() <= 250) {
-        for (Sprite* piece : bowlPieces_) piece->setOpacity(piece->opacity() - 2);
-        stoveMix_->setOpacity(stoveMix_->opacity() + 2);
-    }
-    if (stoveMix_->opacity() > 249) {
+    if (Rub(stoveMix_, 2, 250, bowlPieces_)) {
         stoveMix_->setOpacity(255);
         for (Sprite* piece : bowlPieces_) piece->setScale(0);
         stoveMix_->resume();
@@ -1283,12 +1277,7 @@ void View::StirColour(Vec2 p) {
         colorSwirl_->pause();
         return;
     }
-    if (colorSwirl_->opacity() <= 250) {
-        colorInBowl_->setOpacity(colorInBowl_->opacity() - 2);
-        colorBase_->setOpacity(colorBase_->opacity() - 2);
-        colorSwirl_->setOpacity(colorSwirl_->opacity() + 2);
-    }
-    if (colorSwirl_->opacity() > 249) {
+    if (Rub(colorSwirl_, 2, 250, {colorInBowl_, colorBase_})) {
         colorSwirl_->setOpacity(255);
         colorInBowl_->setScale(0);
         colorBase_->setScale(0);
@@ -1329,9 +1318,7 @@ void View::DragPowderTool(Vec2 p) {
 }
 
 void View::MakePowder() {
-    colorSwirl_->setOpacity(colorSwirl_->opacity() - 2);
-    colorPowder_->setOpacity(colorPowder_->opacity() + 2);
-    if (colorPowder_->opacity() <= 249) return;
+    if (!Rub(colorPowder_, 2, 250, {colorSwirl_})) return;
     colorPowder_->setOpacity(255);
     colorSwirl_->setScale(0);
     audio().stopAllEffects();
@@ -1349,9 +1336,7 @@ void View::MakePowder() {
 }
 
 void View::PressBlush() {
-    blushPowder1_->setOpacity(blushPowder1_->opacity() - 2);
-    blushPowder2_->setOpacity(blushPowder2_->opacity() + 2);
-    if (blushPowder2_->opacity() <= 249) return;
+    if (!Rub(blushPowder2_, 2, 250, {blushPowder1_})) return;
     blushPowder2_->setOpacity(255);
     blushPowder1_->setScale(0);
     audio().stopAllEffects();
@@ -1397,8 +1382,7 @@ void View::DragCleaner(Vec2 p) {
 }
 
 void View::CleanDust() {
-    blushDust_->setOpacity(blushDust_->opacity() - 2);
-    if (blushDust_->opacity() > 10) return;
+    if (!Rub(blushDust_, -2, 10)) return;
     blushDust_->setOpacity(0);
     audio().stopAllEffects();
     ParkToolStar();
