@@ -21,9 +21,9 @@ constexpr float kPanelPark = 1500;
 ActionPtr PressDown() { return Seq(BackIn(ScaleTo(0.5f, 0.85f)), ScaleTo(0.3f, 1.0f)); }
 }  // namespace
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
     static constexpr LayoutNode<View> kLayout[] = {

@@ -71,9 +71,9 @@ Sprite* AddChildSprite(Node* parent, const std::string& name, const std::string&
 }
 }  // namespace
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
 
 const char* View::BackgroundAsset() const {
     return ViewNumber == 5 || ViewNumber == 6 || ViewNumber == 8 ? "BlushMake_Step5BG.png" : "BlushMake_Background.png";

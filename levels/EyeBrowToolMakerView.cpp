@@ -43,9 +43,9 @@ void DropCutPart(Sprite* part) {
 }
 }  // namespace
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
     // Parked tools wait 1000 to the right of (or 1000 below) where they work.

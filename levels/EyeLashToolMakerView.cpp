@@ -8,9 +8,9 @@
 using namespace gw;
 using View = EyeLashToolMakerView;
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
     // Parked tools wait 1000 to the right of (or 1000 below) where they work.

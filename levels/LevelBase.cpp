@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "engine/random.h"
 #include "hud/SettingPanel.h"
+#include "scenes/ScreenBase.h"
 
 using namespace gw;
 
@@ -23,12 +24,7 @@ bool LevelBase::init() {
     addChild(hud, 20);
     hud_ = hud.get();
 
-    auto content = Layer::create();
-    content->setName("ContentLayer");
-    content->setScale(1);
-    content->setPosition(GameLayerPositionX, GameLayerPositionY);
-    addChild(content);
-    content_ = content.get();
+    content_ = screen::AddContentLayer(this);
 
     background_ = AddSprite(content_, "Background", BackgroundAsset(), {320, 568}, 0, false, 255, {1, 1}, {}, false);
     LockInput(1.2f);
@@ -57,11 +53,7 @@ bool LevelBase::init() {
 
     probe_ = AddSprite(ProbeParent(), "Probe", "Dummy.png", kParked, -10, false, 255, {1, 1}, {}, false);
 
-    auto bar = Sprite::create("DDBlack_Part.png");
-    bar->setAnchorPoint({0.5f, 1.0f});
-    bar->setPosition(ViewX(320), 0);
-    bar->setScale(1);
-    addChild(bar, 10);
+    screen::AddBlackBar(this);
 
     // Not swallowed: the HUD and the strips' scroll views see the same touches.
     TouchListener touch;
@@ -111,9 +103,9 @@ bool LevelBase::TestNext(Vec2 p) {
     return true;
 }
 
-bool LevelBase::InputLocked() const { return background_->runsAnyAction(); }
+bool LevelBase::InputLocked() const { return screen::InputLocked(background_); }
 
-void LevelBase::LockInput(float seconds) { background_->run(Delay(seconds)); }
+void LevelBase::LockInput(float seconds) { screen::LockInput(background_, seconds); }
 
 Vec2 LevelBase::TouchPoint(Touch* touch) const { return content_->convertToNodeSpace(touch->getLocation()); }
 

@@ -11,6 +11,7 @@
 #include "engine/node.h"
 #include "engine/particles.h"
 #include "engine/scroll_view.h"
+#include "scenes/ScreenBase.h"
 
 class SettingPanel;
 
@@ -278,18 +279,3 @@ private:
     // The completion set: 1 tool complete, 2 star burst, 3 round, 4 new tool, 5 falling stars, 6 tool star.
     gw::ParticleSystem* completion_[6] = {};
 };
-
-// createScene() and create() of a level class.
-template <class Level>
-gw::Ptr<Level> CreateLevel() {
-    auto level = std::make_shared<Level>();
-    if (!level->init()) return nullptr;
-    return level;
-}
-
-template <class Level>
-gw::Ptr<gw::Scene> CreateLevelSceneOf() {
-    auto scene = gw::Scene::create();
-    if (auto level = Level::create()) scene->addChild(level);
-    return scene;
-}

@@ -50,9 +50,9 @@ constexpr CutPath kCuts[] = {
 };
 }  // namespace
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
     static constexpr LayoutNode<View> kKitchen[] = {

@@ -42,9 +42,9 @@ constexpr Vec2 kStyleBurst[5] = {{468, 889}, {0, 0}, {321, 686}, {177, 522}, {34
 ActionPtr Forever(ActionPtr a, ActionPtr b) { return RepeatForever(Seq(std::move(a), std::move(b))); }
 }  // namespace
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
 
 // ---- layout ----
 

@@ -6,6 +6,7 @@
 #include "engine/event.h"
 #include "engine/node.h"
 #include "engine/particles.h"
+#include "scenes/ScreenBase.h"
 
 class MainScreen : public gw::Layer {
 public:
@@ -23,7 +24,7 @@ private:
     void TitleWobble();
     bool onTouchBegan(gw::Touch* touch);
     void onKeyReleased(gw::KeyCode key);
-    bool InputLocked() const { return background_->runsAnyAction(); }
+    bool InputLocked() const { return screen::InputLocked(background_); }
     void LockInput(float seconds);
 
     gw::Layer* content_ = nullptr;
