@@ -81,7 +81,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ComputeScreenAdaptation(director.windowSize());
     director.setSceneSwitchHook(&bannerSqueeze());
 
-    storeFloat("AdScale", 1.0f);
+    storeFloat(kAdScaleKey, 1.0f);
     if (!prefs().getBool("isGameLaunchFirstTime")) {
         storeBool("isGameLaunchFirstTime", true);
         storeBool("isMusicOn", true);

@@ -6,9 +6,9 @@
 
 #include "app/Globals.h"
 #include "app/Sound.h"
+#include "bridge/BannerSqueeze.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/preferences.h"
 #include "engine/renderer.h"
 
 using namespace gw;
@@ -1539,8 +1539,7 @@ void View::TapToEat() {
     eatTexture_->begin();
     for (Sprite* node : kit) eatTexture_->drawNode(node);
     eatTexture_->end();
-    float squeeze = Preferences::instance().getFloat("AdScale", 1.0f);
-    if (scene && squeeze < 1) scene->setScaleY(squeeze);
+    ApplyBannerSqueeze(scene);
     content_->setPosition(GameLayerPositionX, GameLayerPositionY);
     for (Sprite* node : kit) node->setVisible(false);
     eatCaption_->run(BackOut(ScaleTo(0.5f, 1)));
