@@ -275,19 +275,11 @@ void View::DropShineTool() {
 // ---- steps 4 and 5: the option panel ----
 
 void View::BringPanel() {
-    toolPanel_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), BackInOut(MoveBy(1.0f, {0, 1000})), Call([this] {
-                            for (int i = 1; i <= 6; ++i) {
-                                bottomTools_[i - 1]->run(Seq(Delay(0.2f * i), Sound("Tool Entry & Exit 1.mp3"),
-                                                             ElasticInOut(ScaleTo(1.0f, 1.0f)), FadeTo(0.5f, 255)));
-                            }
-                        })));
+    RaiseOptionPanel(toolPanel_, bottomTools_);
 }
 
 void View::ChooseOption(int i) {
-    TapSound();
-    ShowNext();
-    LockInput(1.0f);
-    bottomTools_[i - 1]->run(Seq(ScaleTo(0.3f, 0.9f), ScaleTo(0.3f, 1.0f)));
+    PressOption(bottomTools_[i - 1]);
     if (subCount == 1) {
         step3Base_->setTexture(Numbered("EBrow_Step5_Use_Tool_%d.png", i));
         StepDone(step3Base_);
@@ -302,10 +294,7 @@ void View::NextPressed() {
 }
 
 void View::ClosePanel() {
-    for (Sprite* option : bottomTools_) {
-        Spend(option);
-        option->run(ScaleTo(0.5f, 0));
-    }
+    DismissOptions(bottomTools_);
     if (subCount == 1) {
         audio().playEffect("Panel Exit.mp3");
         toolPanel_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {0, -1000})), Call([this] { AdvanceStep(); })));

@@ -111,22 +111,28 @@ void View::PickKnife() {
     (KnifeStep == 1 ? cutLine2_ : cutLine3_)->setVisible(true);
 }
 
-void View::CutFirstStrip() {
+void View::CutStrip(const StripCut& cut, ActionPtr afterwards) {
     AcceptJob(knife_);
-    cutLine2_->setVisible(false);
-    knife_->setPosition(263, 416);
-    knife_->run(Seq(Delay(0.3f), Sound("Knief.mp3"), MoveTo(0.5f, {274, 294}), Call([this] {
-                        piece2_->run(Squash(0.98f, 1.05f));
-                        piece2_->setTexture("ELMake_Step2_UseItem_2.png");
-                        StepDone(piece2_);
-                        cutPart2_->setVisible(true);
-                        cutPart2_->run(MoveBy(1.0f, {-1000, 0}));
+    cut.line->setVisible(false);
+    knife_->setPosition(cut.from);
+    knife_->run(Seq(Delay(0.3f), Sound("Knief.mp3"), MoveTo(0.5f, cut.to), Call([this, cut] {
+                        cut.piece->run(Squash(0.98f, 1.05f));
+                        cut.piece->setTexture(cut.cutTexture);
+                        StepDone(cut.piece);
+                        cut.part->setVisible(true);
+                        cut.part->run(MoveBy(1.0f, {-1000, 0}));
                     }),
-                    Delay(0.3f), BackIn(MoveTo(0.5f, {1460, 447})), Call([this] {
-                        knife_->run(IdleAction(Pulse(0.85f)));
-                        roundHint_->setPosition(445, 477);
-                        roundHint_->setVisible(true);
-                    })));
+                    Delay(0.3f), BackIn(MoveTo(0.5f, {1460, 447})), std::move(afterwards)));
+}
+
+void View::CutFirstStrip() {
+    CutStrip({.line = cutLine2_, .from = {263, 416}, .to = {274, 294}, .piece = piece2_,
+              .cutTexture = "ELMake_Step2_UseItem_2.png", .part = cutPart2_},
+             Call([this] {
+                 knife_->run(IdleAction(Pulse(0.85f)));
+                 roundHint_->setPosition(445, 477);
+                 roundHint_->setVisible(true);
+             }));
 }
 
 void View::TapRing() {
@@ -142,22 +148,14 @@ void View::TapRing() {
 }
 
 void View::CutSecondStrip() {
-    AcceptJob(knife_);
-    cutLine3_->setVisible(false);
-    knife_->setPosition(446, 365);
-    knife_->run(Seq(Delay(0.3f), Sound("Knief.mp3"), MoveTo(0.5f, {450, 306}), Call([this] {
-                        piece3_->run(Squash(0.98f, 1.05f));
-                        piece3_->setTexture("ELMake_Step3_UseItem_2.png");
-                        StepDone(piece3_);
-                        cutPart3_->setVisible(true);
-                        cutPart3_->run(MoveBy(1.0f, {-1000, 0}));
-                    }),
-                    Delay(0.3f), BackIn(MoveTo(0.5f, {1460, 447})), Sound("Panel Entry.mp3"), Call([this] {
-                        // Piece 3 leaves as piece 4 arrives at (327, 474); then the scissors come.
-                        piece3_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
-                        piece4_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
-                        scissors_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {-1000, 0})), FadeTo(0, 255)));
-                    })));
+    CutStrip({.line = cutLine3_, .from = {446, 365}, .to = {450, 306}, .piece = piece3_,
+              .cutTexture = "ELMake_Step3_UseItem_2.png", .part = cutPart3_},
+             Seq(Sound("Panel Entry.mp3"), Call([this] {
+                     // Piece 3 leaves as piece 4 arrives at (327, 474); then the scissors come.
+                     piece3_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
+                     piece4_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
+                     scissors_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {-1000, 0})), FadeTo(0, 255)));
+                 })));
 }
 
 void View::PickScissors() {
@@ -200,19 +198,11 @@ void View::PressTool() {
     pressTool_->setPosition(315, 698);
     pressTool_->run(Squash(0.98f, 1.05f));
     StepDone(pressTool_);
-    topPanel_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), BackInOut(MoveBy(1.0f, {0, 1000})), Call([this] {
-                           for (int k = 1; k <= 6; ++k) {
-                               topOptions_[k - 1]->run(Seq(Delay(0.2f * k), Sound("Tool Entry & Exit 1.mp3"),
-                                                           ElasticInOut(ScaleTo(1.0f, 1.0f)), FadeTo(0.5f, 255)));
-                           }
-                       })));
+    RaiseOptionPanel(topPanel_, topOptions_);
 }
 
 void View::ChooseTop(int k) {
-    TapSound();
-    ShowNext();
-    LockInput(1.0f);
-    topOptions_[k - 1]->run(Seq(ScaleTo(0.3f, 0.9f), ScaleTo(0.3f, 1.0f)));
+    PressOption(topOptions_[k - 1]);
     topDecoration_->setVisible(true);
     topDecoration_->setTexture(Numbered("ELMake_Step4_UseTop_%d.png", k));
     StepDone(topDecoration_);
@@ -238,10 +228,7 @@ void View::DropPressTool() {
 // ---- phase 3: finished ----
 
 void View::FinishLevel() {
-    for (Sprite* option : topOptions_) {
-        Spend(option);
-        option->run(ScaleTo(0.5f, 0));
-    }
+    DismissOptions(topOptions_);
     topPanel_->run(Seq(Delay(0.5f), Call([this] {
                            LevelComplete();
                            audio().playEffect("Panel Exit.mp3");

@@ -269,6 +269,31 @@ void LevelBase::PeekStrip(ScrollView* strip, float lead) {
                          Call([strip] { strip->setTouchEnabled(true); })));
 }
 
+// ---- option panels ----
+
+void LevelBase::RaiseOptionPanel(Sprite* panel, const std::vector<Sprite*>& options) {
+    panel->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), BackInOut(MoveBy(1.0f, {0, 1000})), Call([options] {
+                       for (size_t k = 1; k <= options.size(); ++k) {
+                           options[k - 1]->run(Seq(Delay(0.2f * float(k)), Sound("Tool Entry & Exit 1.mp3"),
+                                                   ElasticInOut(ScaleTo(1.0f, 1.0f)), FadeTo(0.5f, 255)));
+                       }
+                   })));
+}
+
+void LevelBase::PressOption(Sprite* option) {
+    TapSound();
+    ShowNext();
+    LockInput(1.0f);
+    option->run(Seq(ScaleTo(0.3f, 0.9f), ScaleTo(0.3f, 1.0f)));
+}
+
+void LevelBase::DismissOptions(const std::vector<Sprite*>& options) {
+    for (Sprite* option : options) {
+        Spend(option);
+        option->run(ScaleTo(0.5f, 0));
+    }
+}
+
 // ---- actions ----
 
 ActionPtr LevelBase::IdleAction(const Idle& idle) {

@@ -222,6 +222,14 @@ protected:
     // seconds and takes touches once it has stopped; input stays locked meanwhile.
     void PeekStrip(gw::ScrollView* strip, float lead = 1.0f);
 
+    // ---- option panels: a row of choices on a panel that rises from below ----
+    // After 0.5 s the panel rises by 1000 in 1 s; then the options pop up one by one and turn live.
+    static void RaiseOptionPanel(gw::Sprite* panel, const std::vector<gw::Sprite*>& options);
+    // A choice: tap sound, Next shown, input locked for 1 s, the option pressed.
+    void PressOption(gw::Sprite* option);
+    // The options shrink away, spent.
+    static void DismissOptions(const std::vector<gw::Sprite*>& options);
+
     // ---- actions ----
     static gw::ActionPtr IdleAction(const Idle& idle);
     // The elastic ease every sliding entry uses.
