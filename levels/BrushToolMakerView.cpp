@@ -396,19 +396,13 @@ void View::TouchMoved(Vec2 p) {
         if (guide->isVisible() && Meets(knife_, guide)) CutBlank();
     }
     if (draggingPiece) {
-        brushParts_[pieceIndex - 1]->setPosition(at);
-        MoveProbe(at);
-        if (ProbeMeets(brushSlots_[pieceIndex - 1]->boundingBox())) PlacePiece();
+        if (DragWithProbe(brushParts_[pieceIndex - 1], at, brushSlots_[pieceIndex - 1]->boundingBox())) PlacePiece();
     }
     if (Held(brushPart4_)) {
-        brushPart4_->setPosition(at);
-        MoveProbe(at);
-        if (ProbeMeets(brushSlot4_->boundingBox())) PlaceTopPart();
+        if (DragWithProbe(brushPart4_, at, brushSlot4_->boundingBox())) PlaceTopPart();
     }
     if (Held(brush_)) {
-        brush_->setPosition(at);
-        MoveProbe(at);
-        if (ProbeMeets(brushShadow_->boundingBox())) BoxBrush();
+        if (DragWithProbe(brush_, at, brushShadow_->boundingBox())) BoxBrush();
     }
 }
 

@@ -197,6 +197,12 @@ bool LevelBase::Rub(Node* layer, int step, int end, const std::vector<Sprite*>& 
     return reached();
 }
 
+bool LevelBase::DragWithProbe(Node* item, Vec2 at, const Rect& target) {
+    item->setPosition(at);
+    MoveProbe(at);
+    return ProbeMeets(target);
+}
+
 void LevelBase::RubSound(const char* file, float seconds) {
     if (probe_->runsAnyAction()) return;
     audio().playEffect(file);

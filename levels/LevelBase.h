@@ -194,6 +194,8 @@ protected:
     void MoveProbe(gw::Vec2 at);
     void ParkProbe();
     bool ProbeMeets(const gw::Rect& target) const;
+    // A dragged item with the probe as its tip, both at `at`: true when the probe meets target.
+    bool DragWithProbe(gw::Node* item, gw::Vec2 at, const gw::Rect& target);
     // One move of a rubbing job: a layer rubbed towards `end` opacity, rising by `step` (falling when step is
     // negative), with the layers `underneath` moving the other way; a layer that has reached `end` moves no
     // more. True once it has reached `end`: the level then finishes the job.

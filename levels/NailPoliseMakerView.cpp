@@ -502,9 +502,7 @@ void View::PickPanelPiece(int index) {
 void View::MovePanelPiece(Vec2 p) {
     Sprite* piece = panelTools_[panelToolIndex - 1];
     Sprite* place = placedTools_[panelToolIndex - 1];
-    piece->setPosition(p.x, p.y + 50);
-    MoveProbe({p.x, p.y + 50});
-    if (!place->isVisible() && ProbeMeets(place->boundingBox())) PlacePiece();
+    if (DragWithProbe(piece, {p.x, p.y + 50}, place->boundingBox()) && !place->isVisible()) PlacePiece();
 }
 
 void View::PlacePiece() {

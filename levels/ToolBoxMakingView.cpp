@@ -893,9 +893,7 @@ void View::PickDecoration(int n) {
 
 void View::DragDecoration(Vec2 p) {
     Sprite* decor = decors_[DecorSel - 1];
-    decor->setPosition(p + Vec2{0, 50});
-    MoveProbe(p + Vec2{0, 50});
-    if (ProbeMeets({{128, 626}, {300, 158}})) PlaceDecoration();
+    if (DragWithProbe(decor, p + Vec2{0, 50}, {{128, 626}, {300, 158}})) PlaceDecoration();
 }
 
 void View::PlaceDecoration() {
