@@ -305,16 +305,16 @@ void LevelBase::DismissOptions(const std::vector<Sprite*>& options) {
 ActionPtr LevelBase::IdleAction(const Idle& idle) {
     switch (idle.kind) {
         case Idle::Pulse:
-            return RepeatForever(Seq(ScaleTo(idle.first, idle.low), ScaleTo(idle.second, idle.high)));
+            return RepeatForever(Seq(ScaleTo(idle.outSeconds, idle.scaleTo), ScaleTo(idle.backSeconds, idle.scaleBack)));
         case Idle::PulseY:
-            return RepeatForever(Seq(ScaleTo(idle.first, 1, idle.low), ScaleTo(idle.second, 1, idle.high)));
-        case Idle::Blink:
             return RepeatForever(
-                Seq(FadeTo(idle.first, static_cast<int>(idle.low)), FadeTo(idle.second, static_cast<int>(idle.high))));
+                Seq(ScaleTo(idle.outSeconds, 1, idle.scaleTo), ScaleTo(idle.backSeconds, 1, idle.scaleBack)));
+        case Idle::Blink:
+            return RepeatForever(Seq(FadeTo(idle.outSeconds, idle.fadeTo), FadeTo(idle.backSeconds, idle.fadeBack)));
         case Idle::Frames:
-            return RepeatForever(Animate({idle.frame1, idle.frame2}, idle.first));
+            return RepeatForever(Animate({idle.frame1, idle.frame2}, idle.frameSeconds));
         case Idle::Bounce:
-            return RepeatForever(JumpBy(idle.first, {0, 0}, idle.low, 1));
+            return RepeatForever(JumpBy(idle.jumpSeconds, {0, 0}, idle.jumpHeight, 1));
         case Idle::None:
             break;
     }

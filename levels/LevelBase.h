@@ -15,37 +15,48 @@
 
 class SettingPanel;
 
-// An action a layout node repeats forever from its creation on.
+// An action a layout node repeats forever from its creation on. Each field has one meaning; a kind reads
+// only the fields named after it.
 struct Idle {
     enum Kind { None, Pulse, PulseY, Blink, Frames, Bounce };
     Kind kind = None;
-    float low = 1;           // Pulse/PulseY: scale reached; Blink: opacity reached; Bounce: jump height
-    float high = 1;          // Pulse/PulseY: scale returned to; Blink: opacity returned to
-    float first = 0.5f;      // seconds of the first half (Frames: seconds per frame; Bounce: one jump)
-    float second = 0.5f;     // seconds of the second half
+    // Pulse (both axes) and PulseY (y only): out to `scaleTo`, back to `scaleBack`.
+    float scaleTo = 1;
+    float scaleBack = 1;
+    // Blink: out to opacity `fadeTo`, back to opacity `fadeBack` (0..255).
+    int fadeTo = 0;
+    int fadeBack = 255;
+    // Pulse, PulseY and Blink: seconds of the way out and of the way back.
+    float outSeconds = 0.5f;
+    float backSeconds = 0.5f;
+    // Frames: two images in turn, `frameSeconds` each.
     const char* frame1 = nullptr;
     const char* frame2 = nullptr;
+    float frameSeconds = 0;
+    // Bounce: a jump in place, `jumpHeight` design units high, `jumpSeconds` long.
+    float jumpHeight = 0;
+    float jumpSeconds = 0;
 };
 
 // Scale to `to` and back to 1, half seconds each.
 constexpr Idle Pulse(float to, float half = 0.5f) {
-    return {.kind = Idle::Pulse, .low = to, .high = 1, .first = half, .second = half};
+    return {.kind = Idle::Pulse, .scaleTo = to, .scaleBack = 1, .outSeconds = half, .backSeconds = half};
 }
 // Scale y only to `to` and back to 1.
 constexpr Idle PulseY(float to, float half = 0.5f) {
-    return {.kind = Idle::PulseY, .low = to, .high = 1, .first = half, .second = half};
+    return {.kind = Idle::PulseY, .scaleTo = to, .scaleBack = 1, .outSeconds = half, .backSeconds = half};
 }
 // Indications: fade to `low` in `out` seconds, back to `high` in `in` seconds.
 constexpr Idle Blink(float out, float in, int low = 0, int high = 255) {
-    return {.kind = Idle::Blink, .low = float(low), .high = float(high), .first = out, .second = in};
+    return {.kind = Idle::Blink, .fadeTo = low, .fadeBack = high, .outSeconds = out, .backSeconds = in};
 }
 // Two images in turn, `frameTime` seconds each.
 constexpr Idle Frames(const char* a, const char* b, float frameTime) {
-    return {.kind = Idle::Frames, .first = frameTime, .frame1 = a, .frame2 = b};
+    return {.kind = Idle::Frames, .frame1 = a, .frame2 = b, .frameSeconds = frameTime};
 }
 // A jump in place of `height` design units taking `seconds`.
 constexpr Idle Bounce(float height, float seconds) {
-    return {.kind = Idle::Bounce, .low = height, .first = seconds};
+    return {.kind = Idle::Bounce, .jumpHeight = height, .jumpSeconds = seconds};
 }
 
 // The shared hint sprites; each level places the ones it uses in its layout table.

@@ -17,7 +17,7 @@ constexpr float kPark = 1000;
 constexpr float kFar = 1500;
 
 // The kitchen tools breathe a little faster on the way down than on the way up (seconds).
-constexpr Idle kKitchenPulse{.kind = Idle::Pulse, .low = 0.9f, .high = 1, .first = 0.4f, .second = 0.5f};
+constexpr Idle kKitchenPulse{.kind = Idle::Pulse, .scaleTo = 0.9f, .scaleBack = 1, .outSeconds = 0.4f, .backSeconds = 0.5f};
 constexpr Idle kToolPulse = Pulse(0.85f);
 constexpr Idle kHomePulse = Pulse(0.9f);
 constexpr Idle kIndication = Blink(1.0f, 1.0f);
