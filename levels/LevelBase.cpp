@@ -305,7 +305,8 @@ void LevelBase::DismissOptions(const std::vector<Sprite*>& options) {
 ActionPtr LevelBase::IdleAction(const Idle& idle) {
     switch (idle.kind) {
         case Idle::Pulse:
-            return RepeatForever(Seq(ScaleTo(idle.outSeconds, idle.scaleTo), ScaleTo(idle.backSeconds, idle.scaleBack)));
+            return RepeatForever(
+                Seq(ScaleTo(idle.outSeconds, idle.scaleTo), ScaleTo(idle.backSeconds, idle.scaleBack)));
         case Idle::PulseY:
             return RepeatForever(
                 Seq(ScaleTo(idle.outSeconds, 1, idle.scaleTo), ScaleTo(idle.backSeconds, 1, idle.scaleBack)));

@@ -1,0 +1,226 @@
+// Step 9: five jobs on the compact parts: cut, polish, press, cut twice, three decorations.
+#include "levels/blush/Compact.h"
+
+#include "levels/blush/BlushShared.h"
+
+using namespace gw;
+using namespace blush;
+using View = BlushToolMakeView;
+
+void View::Compact::Build() {
+    MoveCount = 1;
+    auto cutLineIdle = [] { return RepeatForever(Seq(BackIn(ScaleTo(0.5f, 1, 0.85f)), ScaleTo(0.5f, 1, 1))); };
+    part1_ = AddChildSprite(v.content_, "PartOne", "Step9_Part1_1.png", D(307, 508) - Vec2{1000, 0});
+    Spend(part1_);
+    part1Line_ = AddChildSprite(v.content_, "PartOneLine", "Step9_Part1_Line.png", D(307, 508));
+    part1Line_->setVisible(false);
+    part1Line_->run(cutLineIdle());
+    part2_ = AddChildSprite(v.content_, "PartTwo", "Step9_Part2_Itm.png", D(307, 508));
+    part2_->setVisible(false);
+    shine_ = AddChildSprite(v.content_, "Shine", "Step9_Part2_Itm_Shiner.png", D(307, 508));
+    shine_->setOpacity(0);
+    polisher_ = AddChildSprite(v.content_, "Polisher", "Step9_Part2_Itm_ShinerTools.png", D(516, 659) + Vec2{1000, 0});
+    Spend(polisher_);
+    polisher_->run(IdleAction(PulseY(0.85f)));
+    knife_ = AddChildSprite(v.content_, "Knife", "Step9_Part1_Knief.png", D(495, 640) + Vec2{1000, 0}, 10);
+    Spend(knife_);
+    knife_->run(IdleAction(PulseY(0.85f)));
+    part3_ = AddChildSprite(v.content_, "PartThree", "Step9_Part3_1.png", D(307, 508) + Vec2{1000, 0});
+    Spend(part3_);
+    part4_ = AddChildSprite(v.content_, "PartFour", "Step9_Part4_1.png", D(307, 508) + Vec2{1000, 0});
+    static constexpr Vec2 kLines[2] = {{175, 500}, {415, 499}};
+    for (int i = 1; i <= 2; ++i) {
+        Sprite* line = AddChildSprite(v.content_, Numbered("PartFourLine%d", i), Numbered("Step9_Part4_Line_%d.png", i),
+                                      D(kLines[i - 1].x, kLines[i - 1].y));
+        line->setVisible(false);
+        line->run(cutLineIdle());
+        part4Lines_.push_back(line);
+    }
+    static constexpr Vec2 kTargets[4] = {kParked, {308, 603}, {309, 799}, {309, 988}};
+    for (int d = 0; d <= 3; ++d) {
+        Vec2 spot = D(kDecorationSpots[d].x, kDecorationSpots[d].y);
+        decorations_.push_back(AddChildSprite(v.content_, Numbered("Decoration%d", d),
+                                              Numbered("Step9_Part5_%d.png", d), spot + Vec2{1500, 0}));
+    }
+    for (int d = 0; d <= 3; ++d) {
+        Sprite* target =
+            AddChildSprite(v.content_, Numbered("DecorationTarget%d", d), Numbered("Step9_Part5_%d.png", d),
+                           d == 0 ? kParked : D(kTargets[d].x, kTargets[d].y));
+        target->setScale(0.5f);
+        target->setVisible(false);
+        targets_.push_back(target);
+    }
+}
+
+void View::Compact::Enter() {
+    part1_->run(Seq(Sound("Panel Entry.mp3"), Elastic(MoveTo(1.0f, D(307, 508))), Sound("Panel Entry.mp3"),
+                    Call([this] { knife_->run(Seq(Elastic(MoveTo(1.0f, D(495, 640))), MakeLive(knife_))); })));
+}
+
+void View::Compact::TapPartOne() {
+    part1_->setOpacity(253);  // part 1 is done: the knife now cuts part 4
+    TapSound();
+    v.tapHint_->setVisible(false);
+    part1_->run(Seq(Spawn(ScaleTo(0.5f, 1.1f), RotateTo(0.5f, 90)), Call([this] {
+                        part1_->setVisible(false);
+                        part2_->setVisible(true);
+                        part2_->run(JumpBy(0.5f, {0, 0}, 20, 1));
+                        polisher_->run(Seq(Elastic(MoveTo(1.0f, D(516, 659))), MakeLive(polisher_)));
+                    })));
+}
+
+void View::Compact::PressPartThree() {
+    TapSound();
+    v.tapHint_->setVisible(false);
+    ++MoveCount;
+    part3_->setTexture(Numbered("Step9_Part3_%d.png", MoveCount));
+    v.StepDone(part3_);
+    if (MoveCount != 3) {
+        v.tapHint_->run(Seq(Delay(1.0f), Show()));
+        return;
+    }
+    Spend(part3_);
+    part3_->run(Seq(RotateBy(0.5f, 90), Sound("Panel Exit.mp3"), BackInShift({1000, 0}), Call([this] {
+                        MoveCount = 1;
+                        part4_->run(Elastic(MoveTo(1.0f, D(307, 508))));
+                        knife_->run(Seq(Elastic(MoveTo(1.0f, D(495, 640))), MakeLive(knife_)));
+                    })));
+}
+
+void View::Compact::CutCompact(Vec2 p) {
+    knife_->setPosition(p + Vec2{-50, 50});
+    v.ProbeAt(p + Vec2{-150, 150});
+    if (part1_->opacity() == 253) {
+        if (MoveCount >= 1 && MoveCount <= 2 && v.ProbeHits(part4Lines_[MoveCount - 1])) CutPartFour(MoveCount);
+        return;
+    }
+    if (!v.ProbeHits(part1Line_)) return;
+    part1Line_->setVisible(false);
+    knife_->setPosition(D(441, 513));
+    AcceptJob(knife_);
+    audio().playEffect("Knief.mp3");
+    knife_->run(Seq(Delay(0.5f), MoveTo(0.5f, D(443, 286)), Call([this] {
+                        part1_->setTexture("Step9_Part1_2.png");
+                        v.StepDone(part1_);
+                    }),
+                    Delay(0.5f), BackInMove(D(495, 640) + Vec2{1000, 0}), Call([this] {
+                        v.tapHint_->setPosition(D(306, 500));
+                        v.tapHint_->setVisible(true);
+                        part1_->setOpacity(255);
+                    })));
+}
+
+void View::Compact::CutPartFour(int line) {
+    part4Lines_[line - 1]->setVisible(false);
+    knife_->setPosition(line == 1 ? D(280, 496) : D(500, 504));
+    Vec2 end = line == 1 ? D(280, 287) : D(540, 284);
+    AcceptJob(knife_);
+    audio().playEffect("Knief.mp3");
+    auto finishPart = [this] {
+        if (MoveCount != 3) {
+            knife_->setOpacity(255);
+            return;
+        }
+        MoveCount = 0;
+        audio().playEffect("Panel Exit.mp3");
+        knife_->run(BackInShift({1000, 0}));
+        part4_->setTexture("Step9_Part4_4.png");
+        v.StepDone(part4_);
+        part4_->run(Seq(BackOut(ScaleTo(0.3f, 1.1f)), ScaleTo(0.3f, 1), Delay(0.5f), BackInShift({-1000, 0}),
+                        Sound("Panel Entry.mp3"), Call([this] {
+                            for (int d = 0; d <= 3; ++d)
+                                decorations_[d]->run(
+                                    Elastic(MoveTo(1.0f, D(kDecorationSpots[d].x, kDecorationSpots[d].y))));
+                        })));
+    };
+    knife_->run(Seq(Delay(0.5f), MoveTo(0.5f, end), Call([this] {
+                        ++MoveCount;
+                        part4_->setTexture(Numbered("Step9_Part4_%d.png", MoveCount));
+                        v.StepDone(part4_);
+                    }),
+                    Delay(0.5f), BackInMove(D(495, 640)), Call(finishPart)));
+}
+
+void View::Compact::PolishPart(Vec2 p) {
+    polisher_->setPosition(p + Vec2{0, 50});
+    v.ProbeAt(p + Vec2{-85, -50});
+    v.ToolStar()->setPosition(p + Vec2{-50, 0});
+    if (!v.ProbeHits(shine_)) return;
+    if (!Rub(shine_, 3, 250)) return;
+    v.ParkToolStar();
+    StopEffects();
+    v.StepDone(shine_);
+    AcceptJob(polisher_);
+    v.background_->run(Seq(Delay(0.5f), Call([this] {
+                             audio().playEffect("Panel Entry.mp3");
+                             part2_->run(MoveTo(0.5f, {-1000, part2_->position().y}));
+                             shine_->run(MoveTo(0.5f, {-1000, shine_->position().y}));
+                             part3_->run(Seq(MoveTo(0.5f, D(307, 508)), Call([this] {
+                                                 v.tapHint_->setPosition(part3_->position());
+                                                 v.tapHint_->setVisible(true);
+                                                 part3_->setOpacity(255);
+                                             })));
+                             polisher_->run(BackInShift({1500, 0}));
+                         })));
+}
+
+void View::Compact::PlaceDecoration(Vec2 p) {
+    Sprite* decoration = decorations_[PickedItem];
+    decoration->setPosition(p + Vec2{0, 50});
+    v.ProbeAt(p + Vec2{0, 50});
+    Sprite* target = targets_[PickedItem];
+    if (!v.ProbeHits(target)) return;
+    DraggingItem = false;
+    v.StepDone(target);
+    decoration->setTag(0);
+    decoration->setOpacity(0);
+    decoration->setPosition(kParked);
+    target->setVisible(true);
+    target->run(BackOut(ScaleTo(0.5f, 1)));
+    for (int d = 1; d <= 3; ++d)
+        if (!targets_[d]->isVisible()) return;
+    v.AdvanceStep(1.0f);
+}
+
+// ---- touches ----
+
+void View::Compact::Began(Vec2 p) {
+    if (IsLive(knife_) && Contains(knife_, p)) {
+        v.PickTool(knife_, 0.3f, false);
+        (part1_->opacity() == 253 ? part4Lines_[MoveCount - 1] : part1Line_)->setVisible(true);
+    } else if (IsLive(part1_) && Contains(part1_, p)) {
+        TapPartOne();
+    } else if (IsLive(polisher_) && Contains(polisher_, p)) {
+        v.PickTool(polisher_, 0.3f, true);
+    } else if (IsLive(part3_) && v.tapHint_->isVisible() && Contains(part3_, p)) {
+        PressPartThree();
+    }
+    for (int d = 1; d <= 3; ++d) {
+        if (IsLive(decorations_[d]) && Contains(decorations_[d], p)) {
+            TapSound();
+            DraggingItem = true;
+            PickedItem = d;
+            break;
+        }
+    }
+}
+
+void View::Compact::Moved(Vec2 p) {
+    if (Held(knife_)) CutCompact(p);
+    else if (Held(polisher_)) PolishPart(p);
+    if (DraggingItem) PlaceDecoration(p);
+}
+
+void View::Compact::Ended(Touch* touch, Vec2 p) {
+    if (Held(knife_)) {
+        part1Line_->setVisible(false);
+        v.DropBack(knife_, D(495, 640));
+    } else if (Held(polisher_)) {
+        v.DropBack(polisher_, D(516, 659));
+    }
+    if (DraggingItem) {
+        DraggingItem = false;
+        Vec2 spot = kDecorationSpots[PickedItem];
+        decorations_[PickedItem]->setPosition(D(spot.x, spot.y));
+    }
+}
