@@ -1494,87 +1494,150 @@ void View::FinishLevel() {
 
 // ---- touches ----
 
+// Each handler lists what the current step takes; the oven's bakes belong to steps 1, 3 and 5, the
+// spoon to steps 4 and 5, the powder tool to steps 5 and 6.
 void View::TouchBegan(Vec2 p) {
     auto hit = [p](Sprite* s) { return IsLive(s) && Contains(s, p); };
-    Sprite* panelTool = panelTools_[ToolIndex - 1];
-    if (hit(panelTool)) PickPanelTool(p);
-    if (hit(mixBowl_)) PickMixBowl();
-    if (hit(ovenDoor_)) OpenOven();
-    if (hit(bakeTray_)) PickBakeItem();
-    if (IsLive(ovenSwitch_)) {
-        if (Contains(tapHint_, p)) Bake();
-    } else if (hit(creamKnife_)) {
-        PickKnife();
+    auto oven = [&] {
+        if (hit(ovenDoor_)) OpenOven();
+        if (IsLive(ovenSwitch_) && Contains(tapHint_, p)) Bake();
+    };
+    switch (StepCount) {
+        case 1:
+            if (hit(panelTools_[ToolIndex - 1])) PickPanelTool(p);
+            if (hit(mixBowl_)) PickMixBowl();
+            if (hit(ovenDoor_)) OpenOven();
+            if (hit(bakeTray_)) PickBakeItem();
+            if (IsLive(ovenSwitch_) && Contains(tapHint_, p)) Bake();
+            break;
+        case 2:
+            if (hit(creamKnife_)) PickKnife();
+            if (int n = LiveItemAt(decors_, p)) PickDecoration(n);
+            break;
+        case 3:
+            oven();
+            if (int n = LiveItemAt(lollipops_, p)) ChooseLollipop(n);
+            if (hit(hammer_)) Crush();
+            if (hit(mortar_)) DropCandy();
+            if (hit(lighter_)) PickLighter();
+            if (hit(meltBowl_)) PickMeltBowl();
+            if (hit(lipstick_)) PickBakeItem();
+            break;
+        case 4:
+            if (IsLive(gasOnSwitch_) && Contains(tapHint_, p)) GasOn();
+            if (int i = LiveItemAt(topPieces_, p)) AddPiece(i);
+            if (hit(spoon_))
+                PickSpoon();
+            else if (IsLive(gasOffSwitch_) && Contains(tapHint_, p))
+                GasOff();
+            break;
+        case 5:
+            oven();
+            if (hit(spoon_)) PickSpoon();
+            if (hit(stoveBowl_)) PickStoveBowl();
+            if (hit(colorTool_)) AddColour();
+            if (hit(colorBowl_)) PickBakeItem();
+            if (hit(powderTool_)) PickPowderTool();
+            break;
+        case 6:
+            if (hit(powderTool_)) PickPowderTool();
+            if (hit(cleaner_)) PickCleaner();
+            break;
+        case 7:
+            if (hit(boxLipstick_)) PickBoxItem(boxLipstick_, lipstickSlot_);
+            if (hit(boxBlush_)) PickBoxItem(boxBlush_, blushSlot_);
+            break;
+        default:
+            break;
     }
-    if (int n = LiveItemAt(decors_, p)) PickDecoration(n);
-    if (int n = LiveItemAt(lollipops_, p)) ChooseLollipop(n);
-    if (hit(hammer_)) Crush();
-    if (hit(mortar_)) DropCandy();
-    if (hit(lighter_)) PickLighter();
-    if (hit(meltBowl_)) PickMeltBowl();
-    if (hit(lipstick_)) PickBakeItem();
-    if (IsLive(gasOnSwitch_) && Contains(tapHint_, p)) GasOn();
-    if (int i = LiveItemAt(topPieces_, p)) AddPiece(i);
-    if (hit(spoon_))
-        PickSpoon();
-    else if (IsLive(gasOffSwitch_) && Contains(tapHint_, p))
-        GasOff();
-    if (hit(stoveBowl_)) PickStoveBowl();
-    if (hit(colorTool_)) AddColour();
-    if (hit(colorBowl_)) PickBakeItem();
-    if (hit(powderTool_)) PickPowderTool();
-    if (hit(cleaner_)) PickCleaner();
-    if (hit(boxLipstick_)) PickBoxItem(boxLipstick_, lipstickSlot_);
-    if (hit(boxBlush_)) PickBoxItem(boxBlush_, blushSlot_);
 }
 
 void View::TouchMoved(Vec2 p) {
     p = FingerFloor(p);
-    if (Held(panelTools_[ToolIndex - 1])) DragPanelTool(p);
-    if (Held(mixBowl_)) {
-        mixBowl_->setPosition(p + Vec2{0, 50});
-        if (Meets(mixBowl_, dropArrow_)) PourBatter();
+    switch (StepCount) {
+        case 1:
+            if (Held(panelTools_[ToolIndex - 1])) DragPanelTool(p);
+            if (Held(mixBowl_)) {
+                mixBowl_->setPosition(p + Vec2{0, 50});
+                if (Meets(mixBowl_, dropArrow_)) PourBatter();
+            }
+            if (Held(BakeItem())) DragBakeItem(p);
+            break;
+        case 2:
+            if (Held(creamKnife_)) SpreadCream(p);
+            if (DecorDragging) DragDecoration(p);
+            break;
+        case 3:
+            if (Held(BakeItem())) DragBakeItem(p);
+            if (Held(lighter_)) DragLighter(p);
+            if (Held(meltBowl_)) DragMeltBowl(p);
+            break;
+        case 4:
+            if (Held(spoon_)) StirStove(p);
+            break;
+        case 5:
+            if (Held(BakeItem())) DragBakeItem(p);
+            if (Held(spoon_)) StirColour(p);
+            if (Held(stoveBowl_)) DragStoveBowl(p);
+            if (Held(powderTool_)) DragPowderTool(p);
+            break;
+        case 6:
+            if (Held(powderTool_)) DragPowderTool(p);
+            if (Held(cleaner_)) DragCleaner(p);
+            break;
+        case 7:
+            if (Held(boxLipstick_)) DragBoxItem(boxLipstick_, lipstickSlot_, p);
+            if (Held(boxBlush_)) DragBoxItem(boxBlush_, blushSlot_, p);
+            break;
+        default:
+            break;
     }
-    if (Held(BakeItem())) DragBakeItem(p);
-    if (Held(creamKnife_)) SpreadCream(p);
-    if (DecorDragging) DragDecoration(p);
-    if (Held(lighter_)) DragLighter(p);
-    if (Held(meltBowl_)) DragMeltBowl(p);
-    if (Held(spoon_)) {
-        if (StepCount == 4)
-            StirStove(p);
-        else
-            StirColour(p);
-    }
-    if (Held(stoveBowl_)) DragStoveBowl(p);
-    if (Held(powderTool_)) DragPowderTool(p);
-    if (Held(cleaner_)) DragCleaner(p);
-    if (Held(boxLipstick_)) DragBoxItem(boxLipstick_, lipstickSlot_, p);
-    if (Held(boxBlush_)) DragBoxItem(boxBlush_, blushSlot_, p);
 }
 
 void View::TouchEnded(Touch* touch, Vec2 p) {
-    if (Held(panelTools_[ToolIndex - 1])) DropPanelTool();
-    if (Held(mixBowl_)) DropMixBowl();
-    if (Held(BakeItem())) DropBakeItem();
-    if (Held(creamKnife_)) DropKnife();
-    if (DecorDragging) DropDecoration();
-    if (Held(lighter_)) DropLighter();
-    if (Held(meltBowl_)) DropMeltBowl();
-    if (Held(spoon_)) DropSpoon();
-    if (Held(stoveBowl_)) DropStoveBowl();
-    if (Held(powderTool_)) DropPowderTool();
-    if (Held(cleaner_)) DropCleaner();
-    if (Held(boxLipstick_)) DropBoxItem(boxLipstick_, lipstickSlot_, {140, 112});
-    if (Held(boxBlush_)) DropBoxItem(boxBlush_, blushSlot_, {430, 95});
-
-    // Strip taps: colours 1 to 7 and styles 1 to 5 lie within their strips' content and can be chosen.
-    if (auto at = TapOnStrip(touch, colorStrip_.view)) {
-        std::vector<Sprite*> choosable(colorStrip_.items.begin(), colorStrip_.items.begin() + 7);
-        if (int e = LiveItemAt(choosable, *at)) ChooseColour(e);
-    }
-    if (auto at = TapOnStrip(touch, styleStrip_.view)) {
-        std::vector<Sprite*> choosable(styleStrip_.items.begin(), styleStrip_.items.begin() + 5);
-        if (int f = LiveItemAt(choosable, *at)) ChooseStyle(f);
+    switch (StepCount) {
+        case 1:
+            if (Held(panelTools_[ToolIndex - 1])) DropPanelTool();
+            if (Held(mixBowl_)) DropMixBowl();
+            if (Held(BakeItem())) DropBakeItem();
+            break;
+        case 2:
+            if (Held(creamKnife_)) DropKnife();
+            if (DecorDragging) DropDecoration();
+            break;
+        case 3:
+            if (Held(BakeItem())) DropBakeItem();
+            if (Held(lighter_)) DropLighter();
+            if (Held(meltBowl_)) DropMeltBowl();
+            break;
+        case 4:
+            if (Held(spoon_)) DropSpoon();
+            break;
+        case 5:
+            if (Held(BakeItem())) DropBakeItem();
+            if (Held(spoon_)) DropSpoon();
+            if (Held(stoveBowl_)) DropStoveBowl();
+            if (Held(powderTool_)) DropPowderTool();
+            break;
+        case 6:
+            if (Held(powderTool_)) DropPowderTool();
+            if (Held(cleaner_)) DropCleaner();
+            // Colours 1 to 7 lie within the strip's content and can be chosen.
+            if (auto at = TapOnStrip(touch, colorStrip_.view)) {
+                std::vector<Sprite*> choosable(colorStrip_.items.begin(), colorStrip_.items.begin() + 7);
+                if (int e = LiveItemAt(choosable, *at)) ChooseColour(e);
+            }
+            break;
+        case 7:
+            if (Held(boxLipstick_)) DropBoxItem(boxLipstick_, lipstickSlot_, {140, 112});
+            if (Held(boxBlush_)) DropBoxItem(boxBlush_, blushSlot_, {430, 95});
+            // Styles 1 to 5 lie within the strip's content and can be chosen.
+            if (auto at = TapOnStrip(touch, styleStrip_.view)) {
+                std::vector<Sprite*> choosable(styleStrip_.items.begin(), styleStrip_.items.begin() + 5);
+                if (int f = LiveItemAt(choosable, *at)) ChooseStyle(f);
+            }
+            break;
+        default:
+            break;
     }
 }
