@@ -1,39 +1,22 @@
-// Level 1, the cake-shaped make-up box: layout, the player's tasks in their seven steps, and the oven.
+// Level 1, the cake-shaped make-up box: layout and the player's tasks in their seven steps. The oven that
+// bakes in steps 1, 3 and 5 lives in levels/toolbox/Oven.cpp.
 #include "levels/ToolBoxMakingView.h"
 
 #include "app/Globals.h"
 #include "app/Sound.h"
 #include "engine/audio.h"
 #include "hud/SettingPanel.h"
+#include "levels/toolbox/Oven.h"
 
 using namespace gw;
 using View = ToolBoxMakingView;
 
 namespace {
-// The hand shows each tool the way to where it works, turning as it goes.
-constexpr HandPass kHand{.seconds = 2, .turn = -75};
 // Tag of a pouring tool's back-and-forth motion, so that the pour can end it.
 constexpr int kMotionTag = 77;
 
 // Step 1: where each ingredient's panel tool works (index 1..7 at 0..6).
 constexpr Vec2 kToolTarget[7] = {{512, 731}, {96, 707}, {485, 644}, {485, 644}, {487, 700}, {506, 745}, {400, 566}};
-
-// One bake of the oven: where its item goes when released outside, the oven mouth the hint points to,
-// the item's offset from the finger while dragged, and where it lands when it comes out.
-struct BakeRule {
-    Vec2 putBack;
-    Vec2 mouth;
-    Vec2 dragOffset;
-    Vec2 landing;
-};
-constexpr BakeRule kBake[3] = {
-    {{325, 389}, {261, 761}, {0, 50}, {322, 395}},
-    {{318, 565}, {211, 752}, {0, 80}, {318, 565}},
-    {{318, 394}, {211, 752}, {0, 50}, {318, 394}},
-};
-// Inside the oven (content-layer units).
-const Rect kOvenMouth{{185, 771}, {150, 80}};
-constexpr Vec2 kInOven{256, 752};
 
 // Step 7: where the particles of a restyled decoration burst (decoration 2 uses the box itself).
 constexpr Vec2 kStyleBurst[5] = {{468, 889}, {0, 0}, {321, 686}, {177, 522}, {345, 716}};
@@ -46,9 +29,12 @@ Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
 Ptr<View> View::create() { return screen::Create<View>(); }
 
+View::~ToolBoxMakingView() = default;
+
 // ---- layout ----
 
 void View::AddLevelNodes() {
+    oven_ = std::make_unique<Oven>(*this);
     static constexpr Idle kToolPulse = Pulse(0.85f);
     static constexpr LayoutNode<View> kLayout[] = {
         // Shared hints.
@@ -116,15 +102,11 @@ void View::AddLevelNodes() {
         {.name = "TrayBatter2", .asset = "BoxMk_Step8_Box_Liq_2.png", .pos = {299, 215}, .opacity = 0,
          .slot = &View::trayBatter2_, .parent = &View::bakeTray_},
 
-        // The oven.
-        {.name = "Oven", .asset = "BoxMk_Step8_Ovan.png", .pos = {340 + 1000, 775}, .slot = &View::oven_},
-        {.name = "OvenSwitch", .asset = "BoxMk_Step8_Ovan_Btn_1.png", .pos = {380, 279}, .opacity = kSpent,
-         .slot = &View::ovenSwitch_, .parent = &View::oven_},
-        {.name = "OvenKnob", .asset = "BoxMk_Step8_Ovan_Btn_2.png", .pos = {382, 223}, .opacity = kSpent,
-         .slot = &View::ovenKnob_, .parent = &View::oven_},
-        {.name = "OvenDoor", .asset = "BoxMk_Step8_Ovan_Door_1.png", .pos = {248 + 1000, 705}, .opacity = kSpent,
-         .slot = &View::ovenDoor_},
+    };
+    BuildLayout<View>(this, kLayout);
+    oven_->Build();
 
+    static constexpr LayoutNode<View> kCakeAndOn[] = {
         // Step 2: table, cake layers, cream, knife and decorations.
         {.name = "CakeTable", .asset = "BlushMake_Table.png", .pos = {320, 496 - 1500}, .slot = &View::cakeTable_},
         {.name = "CakeLayer1", .asset = "BoxMk_CakeFirst.png", .pos = {308 - 1500, 516 + 300},
@@ -300,7 +282,7 @@ void View::AddLevelNodes() {
         {.name = "StylePanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
          .slot = &View::stylePanel_},
     };
-    BuildLayout<View>(this, kLayout);
+    BuildLayout<View>(this, kCakeAndOn);
 
     // Overlays that sit at the centre of their parent.
     mixBowlFront_->setPosition(Centre(mixBowl_));
@@ -359,8 +341,7 @@ void View::AddLevelNodes() {
     spiceStream_ = stream(content_, "HotPowderPart.plist", {374, 550});
     milkStream_ = stream(content_, "MilkDrop.plist", {330, 651});
     batterStream_ = stream(content_, "BowlLiqDropPart.plist", {240, 504});
-    ovenSteam_ = stream(content_, "OvenParticle.plist", {272, 777});
-    ovenSteam_->setLocalZOrder(2);
+    oven_->BuildSteam();
 
     // Scrolling panels: they show their right end until they arrive.
     colorStrip_ = MakeItemPanel(colorPanel_, {.name = "ColorScroll",
@@ -680,7 +661,7 @@ void View::PourBatter() {
                           Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
                       }),
                       RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})),
-                      Call([this] { OvenArrives(0.8f); })));
+                      Call([this] { oven_->Arrive(0.8f); })));
 }
 
 void View::DropMixBowl() {
@@ -689,135 +670,6 @@ void View::DropMixBowl() {
     mixBowl_->setLocalZOrder(1);
     mixBowl_->setPosition(227, 655);
     CallIndication(mixBowl_->position(), bakeTray_->position(), kHand);
-}
-
-// ---- the oven ----
-
-void View::OvenArrives(float doorDelay) {
-    if (BakeNumber == 3) audio().playEffect("Tool Entry & Exit 1.mp3");
-    oven_->run(BackOut(MoveBy(0.5f, {-1000, 0})));
-    ovenDoor_->run(BackOut(MoveBy(0.5f, {-1000, 0})));
-    ovenDoor_->run(Seq(Delay(doorDelay), Call([this] {
-                           ovenDoor_->setOpacity(255);
-                           tapHint_->setPosition(273, 819);
-                           tapHint_->setVisible(true);
-                       })));
-}
-
-void View::OpenOven() {
-    tapHint_->setVisible(false);
-    TapSound();
-    audio().playEffect("Washing mashine door close.mp3");
-    Spend(ovenDoor_);
-    ovenDoor_->run(Seq(
-        Animate({"BoxMk_Step8_Ovan_Door_1.png", "BoxMk_Step8_Ovan_Door_2.png", "BoxMk_Step8_Ovan_Door_3.png"}, 0.2f),
-        Call([this] {
-            Sprite* item = BakeItem();
-            item->setOpacity(255);
-            if (BakeNumber == 3) item->setLocalZOrder(3);
-            CallIndication(item->position(), kBake[BakeNumber - 1].mouth, kHand);
-        })));
-}
-
-Sprite* View::BakeItem() const { return BakeNumber == 1 ? bakeTray_ : BakeNumber == 2 ? lipstick_ : colorBowl_; }
-
-void View::PickBakeItem() {
-    TapSound();
-    HideIndication();
-    BakeItem()->setTag(1);
-}
-
-void View::DragBakeItem(Vec2 p) {
-    Sprite* item = BakeItem();
-    Vec2 at = p + kBake[BakeNumber - 1].dragOffset;
-    item->setPosition(at);
-    MoveProbe(at);
-    if (!ProbeMeets(kOvenMouth)) return;
-    AcceptJob(item);
-    item->run(Seq(Spawn(ScaleTo(0.5f, 0.35f), MoveTo(0.5f, kInOven)), Call([this, item] {
-                      if (BakeNumber > 1) item->setLocalZOrder(1);
-                      ovenDoor_->setLocalZOrder(2);
-                      audio().playEffect("Washing mashine door close.mp3");
-                      ovenDoor_->run(Seq(Animate({"BoxMk_Step8_Ovan_Door_3.png", "BoxMk_Step8_Ovan_Door_2.png",
-                                                  "BoxMk_Step8_Ovan_Door_1.png"},
-                                                 0.2f),
-                                         Call([this] {
-                                             tapHint_->setPosition(476, 844);
-                                             tapHint_->setVisible(true);
-                                             ovenSwitch_->setOpacity(255);
-                                         })));
-                  })));
-}
-
-void View::DropBakeItem() {
-    Sprite* item = BakeItem();
-    item->setTag(0);
-    item->setPosition(kBake[BakeNumber - 1].putBack);
-    if (BakeNumber == 1) {
-        item->setLocalZOrder(1);
-        dropArrow_->setVisible(false);
-    }
-    CallIndication(item->position(), kBake[BakeNumber - 1].mouth, kHand);
-}
-
-void View::Bake() {
-    ovenSteam_->start();
-    ovenSwitch_->run(Seq(BackIn(ScaleTo(0.5f, 0.8f)), ScaleTo(0.3f, 1.0f)));
-    tapHint_->setVisible(false);
-    audio().playEffect("switch on.mp3");
-    Spend(ovenSwitch_);
-    // The whole bake runs on the background, so no touch gets through until the oven has opened again.
-    background_->run(Seq(
-        Delay(1), Call([this] {
-            audio().playEffect("steam machine.mp3", true);
-            if (BakeNumber == 1) {
-                trayBatter1_->run(FadeTo(8, 0));
-                trayBatter2_->run(FadeTo(8, 255));
-            } else if (BakeNumber == 2) {
-                lipstickLiquid_->run(FadeTo(8, 0));
-                lipstickTop_->run(FadeTo(8, 255));
-            }
-        }),
-        Delay(9), Call([this] {
-            ovenSteam_->stopSystem();
-            audio().stopAllEffects();
-            audio().playEffect("Washing mashine door close.mp3");
-            Spend(ovenDoor_);
-            ovenDoor_->run(Animate(
-                {"BoxMk_Step8_Ovan_Door_1.png", "BoxMk_Step8_Ovan_Door_2.png", "BoxMk_Step8_Ovan_Door_3.png"}, 0.2f));
-        }),
-        Delay(0.6f), Call([this] {
-            ovenDoor_->setLocalZOrder(1);
-            audio().playEffect("Panel Exit.mp3");
-            Sprite* item = BakeItem();
-            item->setLocalZOrder(2);
-            ActionPtr out = Spawn(JumpBy(0.5f, {0, 0}, 50, 1), ScaleTo(0.5f, 1.0f),
-                                  MoveTo(0.5f, kBake[BakeNumber - 1].landing));
-            ActionPtr away = BackIn(MoveTo(0.5f, kInOven - Vec2{1000, 0}));
-            if (BakeNumber == 1) {
-                item->run(Seq(out, Delay(0.5f), away));
-            } else if (BakeNumber == 2) {
-                item->run(Seq(out, Delay(1), away));
-            } else {
-                item->run(out);
-                powderTool_->run(Seq(Delay(1), Elastic(MoveBy(1, {-1000, 0})), Call([this] {
-                                         CallIndication(powderTool_->position(), colorBowl_->position(), kHand);
-                                     }),
-                                     FadeTo(0.5f, 255)));
-            }
-        }),
-        Delay(1), Call([this] { BakeDone(); })));
-}
-
-void View::BakeDone() {
-    StepDone(BakeItem());
-    oven_->run(BackIn(MoveBy(0.5f, {1000, 0})));
-    ovenDoor_->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})),
-                       Call([this] { ovenDoor_->setTexture("BoxMk_Step8_Ovan_Door_1.png"); })));
-    if (BakeNumber < 3) {
-        ++StepCount;
-        scheduleOnce([this] { WhichStepEnter(); }, 0.5f);
-    }
 }
 
 // ---- step 2: cake ----
@@ -1078,8 +930,8 @@ void View::PourIntoMould() {
                            StepDone(lipstick_);
                        }),
                        RotateBy(0.5f, -75), BackIn(MoveTo(0.5f, {237 - 1000, 881})), Call([this] {
-                           BakeNumber = 2;
-                           OvenArrives(0.5f);
+                           oven_->SetBake(2);
+                           oven_->Arrive(0.5f);
                        })));
 }
 
@@ -1203,7 +1055,7 @@ void View::GasOff() {
 // ---- step 5: colour powder ----
 
 void View::EnterColourBowl() {
-    BakeNumber = 3;
+    oven_->SetBake(3);
     audio().playEffect("Panel Entry.mp3");
     stoveBowl_->run(Seq(Spawn(MoveTo(0.5f, {146, 627}), ScaleTo(0.5f, 0.6f)),
                         Call([this] { CallIndication(stoveBowl_->position(), colorBowl_->position(), kHand); }),
@@ -1294,7 +1146,7 @@ void View::ColourStirred() {
     AcceptJob(spoon_);
     spoon_->run(Seq(BackIn(MoveTo(0.5f, {485 + 1000, 939})), Call([this] {
                         ProgressCount = 0;
-                        OvenArrives(0.8f);
+                        oven_->Arrive(0.8f);
                     })));
 }
 
@@ -1498,30 +1350,25 @@ void View::FinishLevel() {
 // spoon to steps 4 and 5, the powder tool to steps 5 and 6.
 void View::TouchBegan(Vec2 p) {
     auto hit = [p](Sprite* s) { return IsLive(s) && Contains(s, p); };
-    auto oven = [&] {
-        if (hit(ovenDoor_)) OpenOven();
-        if (IsLive(ovenSwitch_) && Contains(tapHint_, p)) Bake();
-    };
     switch (StepCount) {
         case 1:
             if (hit(panelTools_[ToolIndex - 1])) PickPanelTool(p);
             if (hit(mixBowl_)) PickMixBowl();
-            if (hit(ovenDoor_)) OpenOven();
-            if (hit(bakeTray_)) PickBakeItem();
-            if (IsLive(ovenSwitch_) && Contains(tapHint_, p)) Bake();
+            oven_->Tapped(p);
+            if (hit(bakeTray_)) oven_->Pick();
             break;
         case 2:
             if (hit(creamKnife_)) PickKnife();
             if (int n = LiveItemAt(decors_, p)) PickDecoration(n);
             break;
         case 3:
-            oven();
+            oven_->Tapped(p);
             if (int n = LiveItemAt(lollipops_, p)) ChooseLollipop(n);
             if (hit(hammer_)) Crush();
             if (hit(mortar_)) DropCandy();
             if (hit(lighter_)) PickLighter();
             if (hit(meltBowl_)) PickMeltBowl();
-            if (hit(lipstick_)) PickBakeItem();
+            if (hit(lipstick_)) oven_->Pick();
             break;
         case 4:
             if (IsLive(gasOnSwitch_) && Contains(tapHint_, p)) GasOn();
@@ -1532,11 +1379,11 @@ void View::TouchBegan(Vec2 p) {
                 GasOff();
             break;
         case 5:
-            oven();
+            oven_->Tapped(p);
             if (hit(spoon_)) PickSpoon();
             if (hit(stoveBowl_)) PickStoveBowl();
             if (hit(colorTool_)) AddColour();
-            if (hit(colorBowl_)) PickBakeItem();
+            if (hit(colorBowl_)) oven_->Pick();
             if (hit(powderTool_)) PickPowderTool();
             break;
         case 6:
@@ -1561,14 +1408,14 @@ void View::TouchMoved(Vec2 p) {
                 mixBowl_->setPosition(p + Vec2{0, 50});
                 if (Meets(mixBowl_, dropArrow_)) PourBatter();
             }
-            if (Held(BakeItem())) DragBakeItem(p);
+            if (Held(oven_->Item())) oven_->Drag(p);
             break;
         case 2:
             if (Held(creamKnife_)) SpreadCream(p);
             if (DecorDragging) DragDecoration(p);
             break;
         case 3:
-            if (Held(BakeItem())) DragBakeItem(p);
+            if (Held(oven_->Item())) oven_->Drag(p);
             if (Held(lighter_)) DragLighter(p);
             if (Held(meltBowl_)) DragMeltBowl(p);
             break;
@@ -1576,7 +1423,7 @@ void View::TouchMoved(Vec2 p) {
             if (Held(spoon_)) StirStove(p);
             break;
         case 5:
-            if (Held(BakeItem())) DragBakeItem(p);
+            if (Held(oven_->Item())) oven_->Drag(p);
             if (Held(spoon_)) StirColour(p);
             if (Held(stoveBowl_)) DragStoveBowl(p);
             if (Held(powderTool_)) DragPowderTool(p);
@@ -1599,14 +1446,14 @@ void View::TouchEnded(Touch* touch, Vec2 p) {
         case 1:
             if (Held(panelTools_[ToolIndex - 1])) DropPanelTool();
             if (Held(mixBowl_)) DropMixBowl();
-            if (Held(BakeItem())) DropBakeItem();
+            if (Held(oven_->Item())) oven_->Drop();
             break;
         case 2:
             if (Held(creamKnife_)) DropKnife();
             if (DecorDragging) DropDecoration();
             break;
         case 3:
-            if (Held(BakeItem())) DropBakeItem();
+            if (Held(oven_->Item())) oven_->Drop();
             if (Held(lighter_)) DropLighter();
             if (Held(meltBowl_)) DropMeltBowl();
             break;
@@ -1614,7 +1461,7 @@ void View::TouchEnded(Touch* touch, Vec2 p) {
             if (Held(spoon_)) DropSpoon();
             break;
         case 5:
-            if (Held(BakeItem())) DropBakeItem();
+            if (Held(oven_->Item())) oven_->Drop();
             if (Held(spoon_)) DropSpoon();
             if (Held(stoveBowl_)) DropStoveBowl();
             if (Held(powderTool_)) DropPowderTool();

@@ -1,6 +1,8 @@
 // Level 1: the cake-shaped make-up box. Batter and oven, cake decorating, lollipop lipstick, stove mixing,
-// colour powder, blush, and filling and restyling the box.
+// colour powder, blush, and filling and restyling the box. The oven of the three bakes is its own class
+// (levels/toolbox/Oven.h).
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "levels/LevelBase.h"
@@ -9,6 +11,7 @@ class ToolBoxMakingView : public LevelBase {
 public:
     static gw::Ptr<gw::Scene> createScene();
     static gw::Ptr<ToolBoxMakingView> create();
+    ~ToolBoxMakingView() override;
     std::string className() const override { return "ToolBoxMakingView"; }
 
 private:
@@ -37,15 +40,11 @@ private:
     void PourBatter();
     void DropMixBowl();
 
-    // ---- the oven ----
-    void OvenArrives(float doorDelay);
-    void OpenOven();
-    gw::Sprite* BakeItem() const;
-    void PickBakeItem();
-    void DragBakeItem(gw::Vec2 p);
-    void DropBakeItem();
-    void Bake();
-    void BakeDone();
+    // ---- the oven (levels/toolbox/Oven.h) ----
+    class Oven;
+    std::unique_ptr<Oven> oven_;
+    // The hand shows each tool the way to where it works, turning as it goes.
+    static constexpr HandPass kHand{.seconds = 2, .turn = -75};
 
     // ---- step 2: cake ----
     void EnterCake();
@@ -126,7 +125,6 @@ private:
     int LollipopColor = 0;  // lollipop picked, 1..4
     int HammerHits = 1;     // frame of the crushed lollipop, 1..3
     int StyleVariant = 0;   // last decoration variant shown, cycles 1..7
-    int BakeNumber = 1;     // which bake the oven is doing, 1..3
 
     // ---- hints ----
     gw::Sprite* dropArrow_ = nullptr;
@@ -154,13 +152,6 @@ private:
     gw::ParticleSystem* spiceStream_ = nullptr;
     gw::ParticleSystem* milkStream_ = nullptr;
     gw::ParticleSystem* batterStream_ = nullptr;
-
-    // ---- oven ----
-    gw::Sprite* oven_ = nullptr;
-    gw::Sprite* ovenSwitch_ = nullptr;
-    gw::Sprite* ovenKnob_ = nullptr;
-    gw::Sprite* ovenDoor_ = nullptr;
-    gw::ParticleSystem* ovenSteam_ = nullptr;
 
     // ---- step 2 ----
     gw::Sprite* cakeTable_ = nullptr;
