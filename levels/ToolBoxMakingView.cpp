@@ -1,5 +1,5 @@
 // Level 1, the cake-shaped make-up box: layout and the player's tasks in their seven steps. The oven that
-// bakes in steps 1, 3 and 5 lives in levels/toolbox/Oven.cpp.
+// bakes in steps 1, 3 and 5 lives in levels/toolbox/Oven.cpp, the gas stove of step 4 in Stove.cpp.
 #include "levels/ToolBoxMakingView.h"
 
 #include "app/Globals.h"
@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "hud/SettingPanel.h"
 #include "levels/toolbox/Oven.h"
+#include "levels/toolbox/Stove.h"
 
 using namespace gw;
 using View = ToolBoxMakingView;
@@ -35,6 +36,7 @@ View::~ToolBoxMakingView() = default;
 
 void View::AddLevelNodes() {
     oven_ = std::make_unique<Oven>(*this);
+    stove_ = std::make_unique<Stove>(*this);
     static constexpr Idle kToolPulse = Pulse(0.85f);
     static constexpr LayoutNode<View> kLayout[] = {
         // Shared hints.
@@ -179,14 +181,12 @@ void View::AddLevelNodes() {
         {.name = "LipstickTop", .asset = "BoxMk_Step13_Lipstick_TopPart_1.png", .pos = {95, 539}, .opacity = 0,
          .slot = &View::lipstickTop_, .parent = &View::lipstick_},
 
-        // Step 4: the gas stove, its bowl, the pieces and the spoon.
-        {.name = "GasStove", .asset = "Blush_Step3_Gas.png", .pos = {320 - 1000, 419}, .slot = &View::gasStove_},
-        {.name = "GasOffSwitch", .asset = "Blush_Step3_Gas_Btn_1.png", .pos = {240, 105}, .opacity = kSpent,
-         .slot = &View::gasOffSwitch_, .parent = &View::gasStove_},
-        {.name = "GasOnSwitch", .asset = "Blush_Step3_Gas_Btn_2.png", .pos = {343, 107}, .opacity = kSpent,
-         .slot = &View::gasOnSwitch_, .parent = &View::gasStove_},
-        {.name = "GasFlame", .asset = "Blush_Step3_BowlGas_1.png", .pos = {313, 535}, .hidden = true,
-         .slot = &View::gasFlame_},
+    };
+    BuildLayout<View>(this, kCakeAndOn);
+    stove_->Build();
+
+    static constexpr LayoutNode<View> kStoveBowlAndOn[] = {
+        // Step 4: the bowl on the stove, the pieces and the spoon.
         {.name = "StoveBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = {312 + 1000, 638}, .opacity = kSpent,
          .slot = &View::stoveBowl_},
         {.name = "StoveBowlFront", .asset = "Blush_Step3_Bowl_2.png", .pos = {}, .slot = &View::stoveBowlFront_,
@@ -282,7 +282,7 @@ void View::AddLevelNodes() {
         {.name = "StylePanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
          .slot = &View::stylePanel_},
     };
-    BuildLayout<View>(this, kCakeAndOn);
+    BuildLayout<View>(this, kStoveBowlAndOn);
 
     // Overlays that sit at the centre of their parent.
     mixBowlFront_->setPosition(Centre(mixBowl_));
@@ -306,8 +306,6 @@ void View::AddLevelNodes() {
     candleFlame_->run(Forever(BackOut(ScaleTo(0.3f, 1, 1.1f)), ScaleTo(0.3f, 1, 1)));
     candleFlame_->run(RepeatForever(Seq(RotateBy(1, -10), RotateBy(1, 10), RotateBy(1, 10), RotateBy(1, -10))));
     lighterFlame_->run(Forever(ScaleTo(0.2f, 1.17f, 1), ScaleTo(0.2f, 1, 1)));
-    gasFlame_->run(RepeatForever(
-        Animate({"Blush_Step3_BowlGas_1.png", "Blush_Step3_BowlGas_2.png", "Blush_Step3_BowlGas_3.png"}, 0.2f)));
     stoveMix_->run(RepeatForever(Squash(0.98f, 1.015f)));
     stoveMix_->run(RepeatForever(
         Animate({"BoxMk_Step_14_Mixer_1.png", "BoxMk_Step_14_Mixer_2.png", "BoxMk_Step_14_Mixer_3.png"}, 0.4f)));
@@ -946,20 +944,17 @@ void View::DropMeltBowl() {
 
 void View::EnterStove() {
     audio().playEffect("Panel Entry.mp3");
-    gasStove_->run(Elastic(MoveBy(1, {1000, 0})));
+    stove_->Arrive();
     stoveBowl_->run(Seq(Elastic(MoveBy(1, {-1000, 0})), Call([this] {
                             tapHint_->setPosition(388, 353);
                             tapHint_->setVisible(true);
-                            gasOnSwitch_->setOpacity(255);
+                            stove_->ArmOn();
                         })));
 }
 
 void View::GasOn() {
-    gasOnSwitch_->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1.0f)));
-    Spend(gasOnSwitch_);
-    audio().playEffect("Washing machine on_off button.mp3");
+    stove_->SwitchOn();
     tapHint_->setVisible(false);
-    gasFlame_->setVisible(true);
     background_->run(Seq(Delay(0.3f), Call([this] {
                              audio().playEffect("steam machine.mp3", true);
                              for (int i = 1; i <= 8; ++i) {
@@ -1025,7 +1020,7 @@ void View::StoveStirred() {
                         ProgressCount = 0;
                         tapHint_->setPosition(273, 368);
                         tapHint_->setVisible(true);
-                        gasOffSwitch_->setOpacity(255);
+                        stove_->ArmOff();
                     })));
 }
 
@@ -1038,15 +1033,11 @@ void View::DropSpoon() {
 }
 
 void View::GasOff() {
-    audio().stopAllEffects();
-    gasOffSwitch_->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1.0f)));
-    Spend(gasOffSwitch_);
-    audio().playEffect("Washing machine on_off button.mp3");
+    stove_->SwitchOff();
     tapHint_->setVisible(false);
-    gasFlame_->setVisible(false);
     audio().playEffect("Well_Done.mp3");
     background_->run(Seq(Delay(0.5f), Call([this] {
-                             gasStove_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {-1000, 0}))));
+                             stove_->Leave();
                              ++StepCount;
                              scheduleOnce([this] { WhichStepEnter(); }, 0.5f);
                          })));
@@ -1371,11 +1362,11 @@ void View::TouchBegan(Vec2 p) {
             if (hit(lipstick_)) oven_->Pick();
             break;
         case 4:
-            if (IsLive(gasOnSwitch_) && Contains(tapHint_, p)) GasOn();
+            if (stove_->OnTapped(p)) GasOn();
             if (int i = LiveItemAt(topPieces_, p)) AddPiece(i);
             if (hit(spoon_))
                 PickSpoon();
-            else if (IsLive(gasOffSwitch_) && Contains(tapHint_, p))
+            else if (stove_->OffTapped(p))
                 GasOff();
             break;
         case 5:

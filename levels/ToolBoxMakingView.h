@@ -1,6 +1,6 @@
 // Level 1: the cake-shaped make-up box. Batter and oven, cake decorating, lollipop lipstick, stove mixing,
-// colour powder, blush, and filling and restyling the box. The oven of the three bakes is its own class
-// (levels/toolbox/Oven.h).
+// colour powder, blush, and filling and restyling the box. The oven of the three bakes and the gas stove
+// are classes of their own (levels/toolbox/Oven.h, Stove.h).
 #pragma once
 #include <memory>
 #include <vector>
@@ -43,6 +43,9 @@ private:
     // ---- the oven (levels/toolbox/Oven.h) ----
     class Oven;
     std::unique_ptr<Oven> oven_;
+    // ---- the gas stove of step 4 (levels/toolbox/Stove.h) ----
+    class Stove;
+    std::unique_ptr<Stove> stove_;
     // The hand shows each tool the way to where it works, turning as it goes.
     static constexpr HandPass kHand{.seconds = 2, .turn = -75};
 
@@ -182,10 +185,6 @@ private:
     gw::Sprite* lipstickTop_ = nullptr;
 
     // ---- step 4 ----
-    gw::Sprite* gasStove_ = nullptr;
-    gw::Sprite* gasOffSwitch_ = nullptr;
-    gw::Sprite* gasOnSwitch_ = nullptr;
-    gw::Sprite* gasFlame_ = nullptr;
     gw::Sprite* stoveBowl_ = nullptr;
     gw::Sprite* stoveBowlFront_ = nullptr;
     std::vector<gw::Sprite*> bowlPieces_;
