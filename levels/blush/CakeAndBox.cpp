@@ -8,17 +8,26 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::CakeAndBox::Build() {
-    table_ = AddChildSprite(v.content_, "Table", "BlushMake_Table.png", D(320, 496) - Vec2{0, 1500});
-    cake_ = AddChildSprite(v.content_, "Cake", "BlushMake_Cream_2.png", D(320, 584) + Vec2{-1000, 500});
-    sheet_ = AddChildSprite(v.content_, "RolledSheet", "BlushMake_Step5_Loat_3.png", D(331, 922) + Vec2{1000, 200});
-    Spend(sheet_);
+    const LayoutNode<CakeAndBox> kLayout[] = {
+        {.name = "Table", .asset = "BlushMake_Table.png", .pos = D(320, 496) - Vec2{0, 1500},
+         .slot = &CakeAndBox::table_},
+        {.name = "Cake", .asset = "BlushMake_Cream_2.png", .pos = D(320, 584) + Vec2{-1000, 500},
+         .slot = &CakeAndBox::cake_},
+        {.name = "RolledSheet", .asset = "BlushMake_Step5_Loat_3.png", .pos = D(331, 922) + Vec2{1000, 200},
+         .opacity = kSpent, .slot = &CakeAndBox::sheet_},
+    };
+    v.BuildLayout<CakeAndBox>(this, kLayout);
     for (int k = 1; k <= 4; ++k) {
         Sprite* part = AddChildSprite(v.content_, Numbered("BoxPart%d", k), Numbered("Step6_BoxUseItm_%d.png", k),
                                       D(kBoxParts[k - 1].x, kBoxParts[k - 1].y));
         part->setScale(0);
         boxParts_.push_back(part);
     }
-    panel_ = AddChildSprite(v.content_, "BoxPanel", "Step6_Panel.png", D(320, 155) - Vec2{0, 1000});
+    const LayoutNode<CakeAndBox> kLayout2[] = {
+        {.name = "BoxPanel", .asset = "Step6_Panel.png", .pos = D(320, 155) - Vec2{0, 1000},
+         .slot = &CakeAndBox::panel_},
+    };
+    v.BuildLayout<CakeAndBox>(this, kLayout2);
     for (int k = 1; k <= 4; ++k) {
         Sprite* item = AddChildSprite(v.content_, Numbered("PanelItem%d", k), Numbered("Step6_BoxPanelItm_%d.png", k),
                                       D(kSlots[k - 1].x, kSlots[k - 1].y));

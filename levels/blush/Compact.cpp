@@ -10,24 +10,26 @@ using View = BlushToolMakeView;
 void View::Compact::Build() {
     MoveCount = 1;
     auto cutLineIdle = [] { return RepeatForever(Seq(BackIn(ScaleTo(0.5f, 1, 0.85f)), ScaleTo(0.5f, 1, 1))); };
-    part1_ = AddChildSprite(v.content_, "PartOne", "Step9_Part1_1.png", D(307, 508) - Vec2{1000, 0});
-    Spend(part1_);
-    part1Line_ = AddChildSprite(v.content_, "PartOneLine", "Step9_Part1_Line.png", D(307, 508));
-    part1Line_->setVisible(false);
+    const LayoutNode<Compact> kLayout[] = {
+        {.name = "PartOne", .asset = "Step9_Part1_1.png", .pos = D(307, 508) - Vec2{1000, 0}, .opacity = kSpent,
+         .slot = &Compact::part1_},
+        {.name = "PartOneLine", .asset = "Step9_Part1_Line.png", .pos = D(307, 508), .hidden = true,
+         .slot = &Compact::part1Line_},
+        {.name = "PartTwo", .asset = "Step9_Part2_Itm.png", .pos = D(307, 508), .hidden = true,
+         .slot = &Compact::part2_},
+        {.name = "Shine", .asset = "Step9_Part2_Itm_Shiner.png", .pos = D(307, 508), .opacity = 0,
+         .slot = &Compact::shine_},
+        {.name = "Polisher", .asset = "Step9_Part2_Itm_ShinerTools.png", .pos = D(516, 659) + Vec2{1000, 0},
+         .opacity = kSpent, .idle = PulseY(0.85f), .slot = &Compact::polisher_},
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = D(495, 640) + Vec2{1000, 0}, .z = 10,
+         .opacity = kSpent, .idle = PulseY(0.85f), .slot = &Compact::knife_},
+        {.name = "PartThree", .asset = "Step9_Part3_1.png", .pos = D(307, 508) + Vec2{1000, 0}, .opacity = kSpent,
+         .slot = &Compact::part3_},
+        {.name = "PartFour", .asset = "Step9_Part4_1.png", .pos = D(307, 508) + Vec2{1000, 0},
+         .slot = &Compact::part4_},
+    };
+    v.BuildLayout<Compact>(this, kLayout);
     part1Line_->run(cutLineIdle());
-    part2_ = AddChildSprite(v.content_, "PartTwo", "Step9_Part2_Itm.png", D(307, 508));
-    part2_->setVisible(false);
-    shine_ = AddChildSprite(v.content_, "Shine", "Step9_Part2_Itm_Shiner.png", D(307, 508));
-    shine_->setOpacity(0);
-    polisher_ = AddChildSprite(v.content_, "Polisher", "Step9_Part2_Itm_ShinerTools.png", D(516, 659) + Vec2{1000, 0});
-    Spend(polisher_);
-    polisher_->run(IdleAction(PulseY(0.85f)));
-    knife_ = AddChildSprite(v.content_, "Knife", "Step9_Part1_Knief.png", D(495, 640) + Vec2{1000, 0}, 10);
-    Spend(knife_);
-    knife_->run(IdleAction(PulseY(0.85f)));
-    part3_ = AddChildSprite(v.content_, "PartThree", "Step9_Part3_1.png", D(307, 508) + Vec2{1000, 0});
-    Spend(part3_);
-    part4_ = AddChildSprite(v.content_, "PartFour", "Step9_Part4_1.png", D(307, 508) + Vec2{1000, 0});
     static constexpr Vec2 kLines[2] = {{175, 500}, {415, 499}};
     for (int i = 1; i <= 2; ++i) {
         Sprite* line = AddChildSprite(v.content_, Numbered("PartFourLine%d", i), Numbered("Step9_Part4_Line_%d.png", i),

@@ -8,9 +8,15 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::CreamCake::Build() {
-    table_ = AddChildSprite(v.content_, "Table", "BlushMake_Table.png", D(320, 496) - Vec2{0, 1500});
-    cakeLower_ = AddChildSprite(v.content_, "CakeLower", "BlushMake_CakeFirst.png", D(320, 847) - Vec2{1500, 0});
-    cakeUpper_ = AddChildSprite(v.content_, "CakeUpper", "BlushMake_CakeFirst.png", D(320, 940) - Vec2{1500, 0}, 2);
+    const LayoutNode<CreamCake> kLayout[] = {
+        {.name = "Table", .asset = "BlushMake_Table.png", .pos = D(320, 496) - Vec2{0, 1500},
+         .slot = &CreamCake::table_},
+        {.name = "CakeLower", .asset = "BlushMake_CakeFirst.png", .pos = D(320, 847) - Vec2{1500, 0},
+         .slot = &CreamCake::cakeLower_},
+        {.name = "CakeUpper", .asset = "BlushMake_CakeFirst.png", .pos = D(320, 940) - Vec2{1500, 0}, .z = 2,
+         .slot = &CreamCake::cakeUpper_},
+    };
+    v.BuildLayout<CreamCake>(this, kLayout);
     struct Layer { const char* asset; Vec2 pos; int z; };
     static constexpr Layer kCreams[] = {
         {"BlushMake_Cream_1.png", {320, 558}, 0}, {"BlushMake_Cream_1.png", {320, 651}, 2},
@@ -21,9 +27,11 @@ void View::CreamCake::Build() {
         cream->setOpacity(0);
         creams_.push_back(cream);
     }
-    knife_ = AddChildSprite(v.content_, "Knife", "BlushMake_Knief.png", D(415, 947) + Vec2{1000, 0}, 4);
-    Spend(knife_);
-    knife_->run(IdleAction(Pulse(0.85f)));
+    const LayoutNode<CreamCake> kLayout2[] = {
+        {.name = "Knife", .asset = "BlushMake_Knief.png", .pos = D(415, 947) + Vec2{1000, 0}, .z = 4, .opacity = kSpent,
+         .idle = Pulse(0.85f), .slot = &CreamCake::knife_},
+    };
+    v.BuildLayout<CreamCake>(this, kLayout2);
 }
 
 void View::CreamCake::Enter() {

@@ -8,12 +8,15 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Dough::Build() {
-    turnHint_ = AddChildSprite(v.content_, "TurnHint", "RotationIndication.png", D(296, 993), 4);
-    turnHint_->setVisible(false);
+    const LayoutNode<Dough> kLayout[] = {
+        {.name = "TurnHint", .asset = "RotationIndication.png", .pos = D(296, 993), .z = 4, .hidden = true,
+         .slot = &Dough::turnHint_},
+        {.name = "ProgressFrame", .asset = "Step4_Progressbar_1.png", .pos = D(334, 1026), .z = 4, .scale = {0, 0},
+         .slot = &Dough::progressFrame_},
+    };
+    v.BuildLayout<Dough>(this, kLayout);
     turnHint_->run(RepeatForever(Seq(Spawn(RotateBy(1.0f, -360), ScaleTo(1.0f, 0.7f)),
                                      Spawn(RotateBy(1.0f, -360), ScaleTo(1.0f, 1)))));
-    progressFrame_ = AddChildSprite(v.content_, "ProgressFrame", "Step4_Progressbar_1.png", D(334, 1026), 4);
-    progressFrame_->setScale(0);
     auto bar = ProgressTimer::create("Step4_Progressbar_2.png");
     bar->setName("Progress");
     bar->setMidpoint({0, 0});
@@ -24,41 +27,68 @@ void View::Dough::Build() {
     progressFrame_->addChild(bar, 0);
     progress_ = bar.get();
 
-    bowl_ = AddChildSprite(v.content_, "MixingBowl", "Blush_Step3_Bowl_1.png", D(307, 486) - Vec2{1000, 0}, 4);
-    bowlFill_ = AddChildSprite(bowl_, "FlourDough", "Step4_Bowl_Loat.png", D(227, 140), 4);
-    bowlFill_->setOpacity(0);
-    bowlFill2_ = AddChildSprite(bowl_, "MixedDough", "Step4_BowlMix_1.png", D(227, 140), 4);
-    bowlFill2_->setOpacity(0);
-    AddChildSprite(bowl_, "MixingBowlRim", "Blush_Step3_Bowl_2.png", Centre(bowl_), 4);
+    const LayoutNode<Dough> kLayout2[] = {
+        {.name = "MixingBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(307, 486) - Vec2{1000, 0}, .z = 4,
+         .slot = &Dough::bowl_},
+        {.name = "FlourDough", .asset = "Step4_Bowl_Loat.png", .pos = D(227, 140), .z = 4, .opacity = 0,
+         .slot = &Dough::bowlFill_, .parent = &Dough::bowl_},
+        {.name = "MixedDough", .asset = "Step4_BowlMix_1.png", .pos = D(227, 140), .z = 4, .opacity = 0,
+         .slot = &Dough::bowlFill2_, .parent = &Dough::bowl_},
+    };
+    v.BuildLayout<Dough>(this, kLayout2);
+    const LayoutNode<Dough> kLayout3[] = {
+        {.name = "MixingBowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(bowl_), .z = 4,
+         .parent = &Dough::bowl_},
+    };
+    v.BuildLayout<Dough>(this, kLayout3);
 
-    machine_ = AddChildSprite(v.content_, "Machine", "Step4_Machine.png", D(290, 768) + Vec2{1000, 0}, 4);
-    crank_ = AddChildSprite(v.content_, "Crank", "Step4_Machine_Round.png", D(200, 843) + Vec2{1000, 0}, 4);
+    const LayoutNode<Dough> kLayout4[] = {
+        {.name = "Machine", .asset = "Step4_Machine.png", .pos = D(290, 768) + Vec2{1000, 0}, .z = 4,
+         .slot = &Dough::machine_},
+        {.name = "Crank", .asset = "Step4_Machine_Round.png", .pos = D(200, 843) + Vec2{1000, 0}, .z = 4,
+         .slot = &Dough::crank_},
+    };
+    v.BuildLayout<Dough>(this, kLayout4);
     crank_->setAnchorPoint({0.5f, 1});
     Spend(crank_);
-    crankGhost_ = AddChildSprite(v.content_, "CrankGhost", "Step4_Machine_Round.png", D(200, 843), 4);
+    const LayoutNode<Dough> kLayout5[] = {
+        {.name = "CrankGhost", .asset = "Step4_Machine_Round.png", .pos = D(200, 843), .z = 4,
+         .slot = &Dough::crankGhost_},
+    };
+    v.BuildLayout<Dough>(this, kLayout5);
     crankGhost_->setAnchorPoint({0.5f, 1});
     crankGhost_->setVisible(false);
     crankGhost_->setOpacity(100);
     crankGhost_->run(RepeatForever(RotateBy(3.0f, 360)));
     flour_ = v.AddParticles(v.content_, "FlourParticle.plist", D(288, 654), ArtScale(), 30, false);
 
-    spoon_ = AddChildSprite(v.content_, "FlourSpoon", "Step4_Spoon.png", D(494, 1012) + Vec2{1000, 0});
-    Spend(spoon_);
-    spoon_->run(IdleAction(Pulse(0.85f)));
+    const LayoutNode<Dough> kLayout6[] = {
+        {.name = "FlourSpoon", .asset = "Step4_Spoon.png", .pos = D(494, 1012) + Vec2{1000, 0}, .opacity = kSpent,
+         .idle = Pulse(0.85f), .slot = &Dough::spoon_},
+    };
+    v.BuildLayout<Dough>(this, kLayout6);
     spoonFlour_ = v.AddParticles(spoon_, "FlourSpoonParticle.plist", D(52, 36), ArtScale(), 0, false);
 
-    liquidBowl_ = AddChildSprite(v.content_, "LiquidBowl", "Blush_Step3_Bowl_1.png", D(446, 741) + Vec2{1000, 0}, 5);
-    liquidBowl_->setScale(0.7f);
-    Spend(liquidBowl_);
-    liquid_ = AddChildSprite(liquidBowl_, "Liquid", "Blush_Step3_BowlMixer_1.png", {230, 135});
-    AddChildSprite(liquidBowl_, "LiquidBowlRim", "Blush_Step3_Bowl_2.png", Centre(liquidBowl_));
+    const LayoutNode<Dough> kLayout7[] = {
+        {.name = "LiquidBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(446, 741) + Vec2{1000, 0}, .z = 5,
+         .opacity = kSpent, .scale = {0.7f, 0.7f}, .slot = &Dough::liquidBowl_},
+        {.name = "Liquid", .asset = "Blush_Step3_BowlMixer_1.png", .pos = {230, 135}, .slot = &Dough::liquid_,
+         .parent = &Dough::liquidBowl_},
+    };
+    v.BuildLayout<Dough>(this, kLayout7);
+    const LayoutNode<Dough> kLayout8[] = {
+        {.name = "LiquidBowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(liquidBowl_),
+         .parent = &Dough::liquidBowl_},
+    };
+    v.BuildLayout<Dough>(this, kLayout8);
     liquidPour_ = v.AddParticles(liquidBowl_, "MixParticle.plist", {80, 148}, ArtScale(), 0, false);
     liquidPour_->setRotation(90);
 
-    stirSpoon_ =
-        AddChildSprite(v.content_, "StirSpoon", "Blush_Step3_Mixing_Spoon.png", D(485, 939) + Vec2{1000, 0}, 10);
-    Spend(stirSpoon_);
-    stirSpoon_->run(IdleAction(Pulse(0.85f)));
+    const LayoutNode<Dough> kLayout9[] = {
+        {.name = "StirSpoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = D(485, 939) + Vec2{1000, 0}, .z = 10,
+         .opacity = kSpent, .idle = Pulse(0.85f), .slot = &Dough::stirSpoon_},
+    };
+    v.BuildLayout<Dough>(this, kLayout9);
 
     HandlePivot = v.content_->convertToWorldSpace(D(193, 843));
 }

@@ -8,10 +8,15 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Kneading::Build() {
-    dough_ = AddChildSprite(v.content_, "Dough", "BlushMake_Step5_Loat.png", D(319, 566) + Vec2{0, 1000});
-    Spend(dough_);
-    leftHand_ = AddChildSprite(v.content_, "LeftHand", "BlushMake_Step5_HandAnim_1.png", D(130, 450) - Vec2{1000, 0});
-    rightHand_ = AddChildSprite(v.content_, "RightHand", "BlushMake_Step5_HandAnim_2.png", D(507, 450) + Vec2{1000, 0});
+    const LayoutNode<Kneading> kLayout[] = {
+        {.name = "Dough", .asset = "BlushMake_Step5_Loat.png", .pos = D(319, 566) + Vec2{0, 1000}, .opacity = kSpent,
+         .slot = &Kneading::dough_},
+        {.name = "LeftHand", .asset = "BlushMake_Step5_HandAnim_1.png", .pos = D(130, 450) - Vec2{1000, 0},
+         .slot = &Kneading::leftHand_},
+        {.name = "RightHand", .asset = "BlushMake_Step5_HandAnim_2.png", .pos = D(507, 450) + Vec2{1000, 0},
+         .slot = &Kneading::rightHand_},
+    };
+    v.BuildLayout<Kneading>(this, kLayout);
 }
 
 void View::Kneading::Enter() {

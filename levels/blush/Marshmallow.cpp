@@ -8,20 +8,27 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Marshmallow::Build() {
-    bag_ = AddChildSprite(v.content_, "Bag", "MashMallow_Packate_1.png", D(209, 545) - Vec2{1000, 0}, 4);
-    Spend(bag_);
-    bagStrip_ = AddChildSprite(v.content_, "BagStrip", "MashMallow_Cut.png", D(304, 706), 4);
-    bagStrip_->setVisible(false);
-    cutLine_ = AddChildSprite(v.content_, "CutLine", "MashMallow_Cut_Indication.png", D(290, 695), 4);
-    cutLine_->setVisible(false);
+    const LayoutNode<Marshmallow> kLayout[] = {
+        {.name = "Bag", .asset = "MashMallow_Packate_1.png", .pos = D(209, 545) - Vec2{1000, 0}, .z = 4,
+         .opacity = kSpent, .slot = &Marshmallow::bag_},
+        {.name = "BagStrip", .asset = "MashMallow_Cut.png", .pos = D(304, 706), .z = 4, .hidden = true,
+         .slot = &Marshmallow::bagStrip_},
+        {.name = "CutLine", .asset = "MashMallow_Cut_Indication.png", .pos = D(290, 695), .z = 4, .hidden = true,
+         .slot = &Marshmallow::cutLine_},
+        {.name = "Knife", .asset = "Knief_1.png", .pos = D(480, 388) + Vec2{1000, 0}, .z = 4, .opacity = kSpent,
+         .idle = Pulse(0.85f), .slot = &Marshmallow::knife_},
+        {.name = "Bowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(312, 442) + Vec2{1000, 0}, .z = 4,
+         .slot = &Marshmallow::bowl_},
+        {.name = "BowlMarshmallow", .asset = "Bowl_MashMallow.png", .pos = D(227, 122), .z = 4, .opacity = 0,
+         .slot = &Marshmallow::bowlFill_, .parent = &Marshmallow::bowl_},
+    };
+    v.BuildLayout<Marshmallow>(this, kLayout);
     cutLine_->run(RepeatForever(Seq(TintBy(0.5f, 100, 100, 100), TintBy(0.5f, 255, 255, 255))));
-    knife_ = AddChildSprite(v.content_, "Knife", "Knief_1.png", D(480, 388) + Vec2{1000, 0}, 4);
-    Spend(knife_);
-    knife_->run(IdleAction(Pulse(0.85f)));
-    bowl_ = AddChildSprite(v.content_, "Bowl", "Blush_Step3_Bowl_1.png", D(312, 442) + Vec2{1000, 0}, 4);
-    bowlFill_ = AddChildSprite(bowl_, "BowlMarshmallow", "Bowl_MashMallow.png", D(227, 122), 4);
-    bowlFill_->setOpacity(0);
-    AddChildSprite(bowl_, "BowlRim", "Blush_Step3_Bowl_2.png", Centre(bowl_), 4);
+    const LayoutNode<Marshmallow> kLayout2[] = {
+        {.name = "BowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(bowl_), .z = 4,
+         .parent = &Marshmallow::bowl_},
+    };
+    v.BuildLayout<Marshmallow>(this, kLayout2);
     pour_ = v.AddParticles(v.content_, "MashMallowParticle.plist", D(270, 657), ArtScale(), 30, false);
 }
 

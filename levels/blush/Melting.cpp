@@ -8,31 +8,41 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Melting::Build() {
-    stove_ = AddChildSprite(v.content_, "Stove", "Blush_Step3_Gas.png", D(320, 419) - Vec2{1000, 0});
-    offButton_ = AddChildSprite(stove_, "OffButton", "Blush_Step3_Gas_Btn_1.png", D(240, 105));
-    Spend(offButton_);
-    onButton_ = AddChildSprite(stove_, "OnButton", "Blush_Step3_Gas_Btn_2.png", D(343, 107));
-    Spend(onButton_);
-    flame_ = AddChildSprite(v.content_, "Flame", "Blush_Step3_BowlGas_1.png", D(313, 535));
-    flame_->setVisible(false);
+    const LayoutNode<Melting> kLayout[] = {
+        {.name = "Stove", .asset = "Blush_Step3_Gas.png", .pos = D(320, 419) - Vec2{1000, 0}, .slot = &Melting::stove_},
+        {.name = "OffButton", .asset = "Blush_Step3_Gas_Btn_1.png", .pos = D(240, 105), .opacity = kSpent,
+         .slot = &Melting::offButton_, .parent = &Melting::stove_},
+        {.name = "OnButton", .asset = "Blush_Step3_Gas_Btn_2.png", .pos = D(343, 107), .opacity = kSpent,
+         .slot = &Melting::onButton_, .parent = &Melting::stove_},
+        {.name = "Flame", .asset = "Blush_Step3_BowlGas_1.png", .pos = D(313, 535), .hidden = true,
+         .slot = &Melting::flame_},
+        {.name = "Pan", .asset = "Blush_Step3_Bowl_1.png", .pos = D(312, 638) + Vec2{1000, 0}, .slot = &Melting::bowl_},
+        {.name = "PanMarshmallow", .asset = "Blush_Step3_BowlMarsMallow.png", .pos = {242, 112}, .opacity = 0,
+         .slot = &Melting::bowlFill_, .parent = &Melting::bowl_},
+        {.name = "Mixture", .asset = "Blush_Step3_BowlMixer_1.png", .pos = {230, 135}, .opacity = 0,
+         .slot = &Melting::bowlFill2_, .parent = &Melting::bowl_},
+    };
+    v.BuildLayout<Melting>(this, kLayout);
     flame_->run(RepeatForever(
         Animate({"Blush_Step3_BowlGas_1.png", "Blush_Step3_BowlGas_2.png", "Blush_Step3_BowlGas_3.png"}, 0.2f)));
-    bowl_ = AddChildSprite(v.content_, "Pan", "Blush_Step3_Bowl_1.png", D(312, 638) + Vec2{1000, 0});
-    bowlFill_ = AddChildSprite(bowl_, "PanMarshmallow", "Blush_Step3_BowlMarsMallow.png", {242, 112});
-    bowlFill_->setOpacity(0);
-    bowlFill2_ = AddChildSprite(bowl_, "Mixture", "Blush_Step3_BowlMixer_1.png", {230, 135});
-    bowlFill2_->setOpacity(0);
     bowlFill2_->run(RepeatForever(Squash(0.98f, 1.015f)));
     bowlFill2_->run(RepeatForever(
         Animate({"Blush_Step3_BowlMixer_1.png", "Blush_Step3_BowlMixer_2.png", "Blush_Step3_BowlMixer_3.png"}, 0.4f)));
-    AddChildSprite(bowl_, "PanRim", "Blush_Step3_Bowl_2.png", Centre(bowl_));
-    spoon_ = AddChildSprite(v.content_, "Spoon", "Blush_Step3_Mixing_Spoon.png", D(485, 939) + Vec2{1000, 0});
-    Spend(spoon_);
-    spoon_->run(IdleAction(Pulse(0.85f)));
-    smallBowl_ = AddChildSprite(v.content_, "SmallBowl", "Blush_Step3_Bowl_1.png", D(409, 908) + Vec2{1000, 0}, 4);
-    Spend(smallBowl_);
-    smallBowlFill_ = AddChildSprite(smallBowl_, "SmallBowlMarshmallow", "Bowl_MashMallow.png", D(227, 122), 4);
-    AddChildSprite(smallBowl_, "SmallBowlRim", "Blush_Step3_Bowl_2.png", Centre(smallBowl_), 4);
+    const LayoutNode<Melting> kLayout2[] = {
+        {.name = "PanRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(bowl_), .parent = &Melting::bowl_},
+        {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = D(485, 939) + Vec2{1000, 0},
+         .opacity = kSpent, .idle = Pulse(0.85f), .slot = &Melting::spoon_},
+        {.name = "SmallBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(409, 908) + Vec2{1000, 0}, .z = 4,
+         .opacity = kSpent, .slot = &Melting::smallBowl_},
+        {.name = "SmallBowlMarshmallow", .asset = "Bowl_MashMallow.png", .pos = D(227, 122), .z = 4,
+         .slot = &Melting::smallBowlFill_, .parent = &Melting::smallBowl_},
+    };
+    v.BuildLayout<Melting>(this, kLayout2);
+    const LayoutNode<Melting> kLayout3[] = {
+        {.name = "SmallBowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(smallBowl_), .z = 4,
+         .parent = &Melting::smallBowl_},
+    };
+    v.BuildLayout<Melting>(this, kLayout3);
     pour_ = v.AddParticles(v.content_, "MashMallow2Particle.plist", D(340, 905), ArtScale(), 30, false);
 }
 

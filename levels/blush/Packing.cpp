@@ -11,7 +11,11 @@ void View::Packing::Build() {
     for (int k = 1; k <= 4; ++k)
         boxParts_.push_back(AddChildSprite(v.content_, Numbered("BoxPart%d", k), Numbered("Step6_BoxUseItm_%d.png", k),
                                            D(kBoxParts[k - 1].x, kBoxParts[k - 1].y) + Vec2{1500, 0}));
-    panel_ = AddChildSprite(v.content_, "PackingPanel", "Step7_ShapColor_Panel.png", D(319, 100) - Vec2{0, 1000}, 5);
+    const LayoutNode<Packing> kLayout[] = {
+        {.name = "PackingPanel", .asset = "Step7_ShapColor_Panel.png", .pos = D(319, 100) - Vec2{0, 1000}, .z = 5,
+         .slot = &Packing::panel_},
+    };
+    v.BuildLayout<Packing>(this, kLayout);
     int shape = ShapeNumber();
     compact_ = AddChildSprite(v.content_, "Compact", Numbered("Step11_Panel_Blush_Shape_%d.png", shape),
                               D(200, 100) - Vec2{0, 1000}, 5);
@@ -22,9 +26,13 @@ void View::Packing::Build() {
                                        Numbered("Step7_Shap_Color_%d_%d.png", shape, PieceColour(i)), D(at.x, at.y), 5);
         piece->setScale(0.5f);
     }
-    lipstick_ = AddChildSprite(v.content_, "Lipstick", "Step11_PanelLipsTick.png", D(474, 133) - Vec2{0, 1000}, 5);
-    designPanel_ =
-        AddChildSprite(v.content_, "DesignPanel", "Step7_ShapColor_Panel.png", D(319, 100) - Vec2{0, 1000}, 5);
+    const LayoutNode<Packing> kLayout2[] = {
+        {.name = "Lipstick", .asset = "Step11_PanelLipsTick.png", .pos = D(474, 133) - Vec2{0, 1000}, .z = 5,
+         .slot = &Packing::lipstick_},
+        {.name = "DesignPanel", .asset = "Step7_ShapColor_Panel.png", .pos = D(319, 100) - Vec2{0, 1000}, .z = 5,
+         .slot = &Packing::designPanel_},
+    };
+    v.BuildLayout<Packing>(this, kLayout2);
     strip_ = v.MakeItemPanel(designPanel_, {.name = "DesignStrip",
                                           .pos = {20, 0},
                                           .viewWidth = kStripView,
@@ -44,8 +52,11 @@ void View::Packing::Build() {
     v.content_->addChild(eat, 2);
     eatTexture_ = eat.get();
     crumbs_ = v.AddParticles(v.content_, "EatParticle.plist", kParked, 1, 30, false);
-    eatCaption_ = AddChildSprite(v.content_, "TapToEatCaption", "tap_To_Eat.png", D(300, 896), 20);
-    eatCaption_->setScale(0);
+    const LayoutNode<Packing> kLayout3[] = {
+        {.name = "TapToEatCaption", .asset = "tap_To_Eat.png", .pos = D(300, 896), .z = 20, .scale = {0, 0},
+         .slot = &Packing::eatCaption_},
+    };
+    v.BuildLayout<Packing>(this, kLayout3);
 }
 
 void View::Packing::Enter() {

@@ -8,15 +8,22 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Rolling::Build() {
-    dough_ = AddChildSprite(v.content_, "DoughLump", "BlushMake_Step5_Loat.png", D(312, 583) + Vec2{0, 1000});
+    const LayoutNode<Rolling> kLayout[] = {
+        {.name = "DoughLump", .asset = "BlushMake_Step5_Loat.png", .pos = D(312, 583) + Vec2{0, 1000},
+         .slot = &Rolling::dough_},
+    };
+    v.BuildLayout<Rolling>(this, kLayout);
     for (int i = 1; i <= 3; ++i) {
         Sprite* sheet = AddChildSprite(v.content_, Numbered("Sheet%d", i), Numbered("BlushMake_Step5_Loat_%d.png", i),
                                        D(312, 583));
         sheet->setOpacity(0);
         sheets_.push_back(sheet);
     }
-    pin_ = AddChildSprite(v.content_, "RollingPin", "BlushMake_Step5_Velan.png", D(319, 356) - Vec2{0, 1000});
-    Spend(pin_);
+    const LayoutNode<Rolling> kLayout2[] = {
+        {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = D(319, 356) - Vec2{0, 1000},
+         .opacity = kSpent, .slot = &Rolling::pin_},
+    };
+    v.BuildLayout<Rolling>(this, kLayout2);
     sparkle_ = v.AddParticles(v.content_, "MagicParticle.plist", kParked, 1, 30, true);
 }
 

@@ -8,10 +8,13 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Shapes::Build() {
-    saltedDough_ = AddChildSprite(v.content_, "SaltedDough", "Step7_UseLoat.png", D(313, 507));
-    saltedDough_->setOpacity(0);
-    shaker_ = AddChildSprite(v.content_, "SaltShaker", "Step7_LoatBottol.png", D(137, 830) - Vec2{1000, 0});
-    Spend(shaker_);
+    const LayoutNode<Shapes> kLayout[] = {
+        {.name = "SaltedDough", .asset = "Step7_UseLoat.png", .pos = D(313, 507), .opacity = 0,
+         .slot = &Shapes::saltedDough_},
+        {.name = "SaltShaker", .asset = "Step7_LoatBottol.png", .pos = D(137, 830) - Vec2{1000, 0}, .opacity = kSpent,
+         .slot = &Shapes::shaker_},
+    };
+    v.BuildLayout<Shapes>(this, kLayout);
     salt_ = v.AddParticles(shaker_, "SaltParticle.plist", {115, 280}, ArtScale(), 0, false);
     salt_->setRotation(-120);
     for (int i = 1; i <= 3; ++i) {
@@ -20,10 +23,17 @@ void View::Shapes::Build() {
         if (i > 1) sheet->setOpacity(0);
         sheets_.push_back(sheet);
     }
-    pin_ = AddChildSprite(v.content_, "RollingPin", "BlushMake_Step5_Velan.png", D(319, 356) - Vec2{0, 1000});
-    Spend(pin_);
+    const LayoutNode<Shapes> kLayout2[] = {
+        {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = D(319, 356) - Vec2{0, 1000},
+         .opacity = kSpent, .slot = &Shapes::pin_},
+    };
+    v.BuildLayout<Shapes>(this, kLayout2);
     sparkle_ = v.AddParticles(v.content_, "MagicParticle.plist", kParked, 1, 30, true);
-    cutterPanel_ = AddChildSprite(v.content_, "CutterPanel", "Step7_Shap_Panel.png", D(320, 585) + Vec2{1500, 0});
+    const LayoutNode<Shapes> kLayout3[] = {
+        {.name = "CutterPanel", .asset = "Step7_Shap_Panel.png", .pos = D(320, 585) + Vec2{1500, 0},
+         .slot = &Shapes::cutterPanel_},
+    };
+    v.BuildLayout<Shapes>(this, kLayout3);
     static constexpr Vec2 kCutters[4] = {{105, 593}, {249, 602}, {393, 589}, {534, 590}};
     for (int k = 1; k <= 4; ++k) {
         Sprite* c = AddChildSprite(v.content_, Numbered("Cutter%d", k), Numbered("Step7_Shap_Cutter_%d.png", k),
@@ -48,10 +58,13 @@ void View::Shapes::Build() {
         colour->setOpacity(0);
         colourPieces_.push_back(colour);
     }
-    cutter_ = AddChildSprite(v.content_, "CutterTool", "Step7_Shap_Cutter_1.png", D(546, 909) + Vec2{1000, 0});
-    Spend(cutter_);
-    colourPanel_ =
-        AddChildSprite(v.content_, "ColourPanel", "Step7_ShapColor_Panel.png", D(319, 100) - Vec2{0, 1000}, 5);
+    const LayoutNode<Shapes> kLayout4[] = {
+        {.name = "CutterTool", .asset = "Step7_Shap_Cutter_1.png", .pos = D(546, 909) + Vec2{1000, 0},
+         .opacity = kSpent, .slot = &Shapes::cutter_},
+        {.name = "ColourPanel", .asset = "Step7_ShapColor_Panel.png", .pos = D(319, 100) - Vec2{0, 1000}, .z = 5,
+         .slot = &Shapes::colourPanel_},
+    };
+    v.BuildLayout<Shapes>(this, kLayout4);
     strip_ = v.MakeItemPanel(colourPanel_, {.name = "ColourStrip",
                                           .pos = {10, 0},
                                           .viewWidth = kStripView,
@@ -63,8 +76,11 @@ void View::Shapes::Build() {
                                           .firstX = 90,
                                           .spacing = 150});
     for (int k = 1; k <= 7; ++k) strip_.items[k - 1]->setTag(2000 + k);
-    brush_ = AddChildSprite(v.content_, "Brush", "Step7_ShapUseColor_1.png", D(554, 905) + Vec2{1000, 0}, 10);
-    Spend(brush_);
+    const LayoutNode<Shapes> kLayout5[] = {
+        {.name = "Brush", .asset = "Step7_ShapUseColor_1.png", .pos = D(554, 905) + Vec2{1000, 0}, .z = 10,
+         .opacity = kSpent, .slot = &Shapes::brush_},
+    };
+    v.BuildLayout<Shapes>(this, kLayout5);
 }
 
 void View::Shapes::Enter() {
