@@ -62,7 +62,8 @@ inline int PieceColour(int i) {
     return c >= 1 && c <= 7 ? static_cast<int>(c) : 1;
 }
 
-// A child sprite placed in its parent's space.
+// A child sprite placed in its parent's space, for what the layout tables cannot hold: sprites whose image
+// is chosen at run time, sprites made during play, and the four sprites of each of the six shape spots.
 inline gw::Sprite* AddChildSprite(gw::Node* parent, const std::string& name, const std::string& asset, gw::Vec2 pos,
                                   int z = 0) {
     auto s = gw::Sprite::create(asset);

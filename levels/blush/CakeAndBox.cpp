@@ -15,25 +15,27 @@ void View::CakeAndBox::Build() {
          .slot = &CakeAndBox::cake_},
         {.name = "RolledSheet", .asset = "BlushMake_Step5_Loat_3.png", .pos = D(331, 922) + Vec2{1000, 200},
          .opacity = kSpent, .slot = &CakeAndBox::sheet_},
-    };
-    v.BuildLayout<CakeAndBox>(this, kLayout);
-    for (int k = 1; k <= 4; ++k) {
-        Sprite* part = AddChildSprite(v.content_, Numbered("BoxPart%d", k), Numbered("Step6_BoxUseItm_%d.png", k),
-                                      D(kBoxParts[k - 1].x, kBoxParts[k - 1].y));
-        part->setScale(0);
-        boxParts_.push_back(part);
-    }
-    const LayoutNode<CakeAndBox> kLayout2[] = {
+        // The box parts, grown when placed, and the panel with the parts to drag onto them.
+        {.name = "BoxPart1", .asset = "Step6_BoxUseItm_1.png", .pos = D(kBoxParts[0].x, kBoxParts[0].y),
+         .scale = {0, 0}, .series = &CakeAndBox::boxParts_},
+        {.name = "BoxPart2", .asset = "Step6_BoxUseItm_2.png", .pos = D(kBoxParts[1].x, kBoxParts[1].y),
+         .scale = {0, 0}, .series = &CakeAndBox::boxParts_},
+        {.name = "BoxPart3", .asset = "Step6_BoxUseItm_3.png", .pos = D(kBoxParts[2].x, kBoxParts[2].y),
+         .scale = {0, 0}, .series = &CakeAndBox::boxParts_},
+        {.name = "BoxPart4", .asset = "Step6_BoxUseItm_4.png", .pos = D(kBoxParts[3].x, kBoxParts[3].y),
+         .scale = {0, 0}, .series = &CakeAndBox::boxParts_},
         {.name = "BoxPanel", .asset = "Step6_Panel.png", .pos = D(320, 155) - Vec2{0, 1000},
          .slot = &CakeAndBox::panel_},
+        {.name = "PanelItem1", .asset = "Step6_BoxPanelItm_1.png", .pos = D(kSlots[0].x, kSlots[0].y),
+         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
+        {.name = "PanelItem2", .asset = "Step6_BoxPanelItm_2.png", .pos = D(kSlots[1].x, kSlots[1].y),
+         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
+        {.name = "PanelItem3", .asset = "Step6_BoxPanelItm_3.png", .pos = D(kSlots[2].x, kSlots[2].y),
+         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
+        {.name = "PanelItem4", .asset = "Step6_BoxPanelItm_4.png", .pos = D(kSlots[3].x, kSlots[3].y),
+         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
     };
-    v.BuildLayout<CakeAndBox>(this, kLayout2);
-    for (int k = 1; k <= 4; ++k) {
-        Sprite* item = AddChildSprite(v.content_, Numbered("PanelItem%d", k), Numbered("Step6_BoxPanelItm_%d.png", k),
-                                      D(kSlots[k - 1].x, kSlots[k - 1].y));
-        item->setScale(0);
-        panelItems_.push_back(item);
-    }
+    v.BuildLayout<CakeAndBox>(this, kLayout);
 }
 
 void View::CakeAndBox::Enter() {

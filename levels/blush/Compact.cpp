@@ -27,31 +27,32 @@ void View::Compact::Build() {
          .slot = &Compact::part3_},
         {.name = "PartFour", .asset = "Step9_Part4_1.png", .pos = D(307, 508) + Vec2{1000, 0},
          .slot = &Compact::part4_},
+        // Part four's two cut lines.
+        {.name = "PartFourLine1", .asset = "Step9_Part4_Line_1.png", .pos = D(175, 500), .hidden = true,
+         .series = &Compact::part4Lines_},
+        {.name = "PartFourLine2", .asset = "Step9_Part4_Line_2.png", .pos = D(415, 499), .hidden = true,
+         .series = &Compact::part4Lines_},
+        // The decorations waiting right of the screen, and where they go (decoration 0 is never placed).
+        {.name = "Decoration0", .asset = "Step9_Part5_0.png",
+         .pos = D(kDecorationSpots[0].x, kDecorationSpots[0].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+        {.name = "Decoration1", .asset = "Step9_Part5_1.png",
+         .pos = D(kDecorationSpots[1].x, kDecorationSpots[1].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+        {.name = "Decoration2", .asset = "Step9_Part5_2.png",
+         .pos = D(kDecorationSpots[2].x, kDecorationSpots[2].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+        {.name = "Decoration3", .asset = "Step9_Part5_3.png",
+         .pos = D(kDecorationSpots[3].x, kDecorationSpots[3].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+        {.name = "DecorationTarget0", .asset = "Step9_Part5_0.png", .pos = kParked, .hidden = true,
+         .scale = {0.5f, 0.5f}, .series = &Compact::targets_},
+        {.name = "DecorationTarget1", .asset = "Step9_Part5_1.png", .pos = D(308, 603), .hidden = true,
+         .scale = {0.5f, 0.5f}, .series = &Compact::targets_},
+        {.name = "DecorationTarget2", .asset = "Step9_Part5_2.png", .pos = D(309, 799), .hidden = true,
+         .scale = {0.5f, 0.5f}, .series = &Compact::targets_},
+        {.name = "DecorationTarget3", .asset = "Step9_Part5_3.png", .pos = D(309, 988), .hidden = true,
+         .scale = {0.5f, 0.5f}, .series = &Compact::targets_},
     };
     v.BuildLayout<Compact>(this, kLayout);
     part1Line_->run(cutLineIdle());
-    static constexpr Vec2 kLines[2] = {{175, 500}, {415, 499}};
-    for (int i = 1; i <= 2; ++i) {
-        Sprite* line = AddChildSprite(v.content_, Numbered("PartFourLine%d", i), Numbered("Step9_Part4_Line_%d.png", i),
-                                      D(kLines[i - 1].x, kLines[i - 1].y));
-        line->setVisible(false);
-        line->run(cutLineIdle());
-        part4Lines_.push_back(line);
-    }
-    static constexpr Vec2 kTargets[4] = {kParked, {308, 603}, {309, 799}, {309, 988}};
-    for (int d = 0; d <= 3; ++d) {
-        Vec2 spot = D(kDecorationSpots[d].x, kDecorationSpots[d].y);
-        decorations_.push_back(AddChildSprite(v.content_, Numbered("Decoration%d", d),
-                                              Numbered("Step9_Part5_%d.png", d), spot + Vec2{1500, 0}));
-    }
-    for (int d = 0; d <= 3; ++d) {
-        Sprite* target =
-            AddChildSprite(v.content_, Numbered("DecorationTarget%d", d), Numbered("Step9_Part5_%d.png", d),
-                           d == 0 ? kParked : D(kTargets[d].x, kTargets[d].y));
-        target->setScale(0.5f);
-        target->setVisible(false);
-        targets_.push_back(target);
-    }
+    for (Sprite* line : part4Lines_) line->run(cutLineIdle());
 }
 
 void View::Compact::Enter() {

@@ -15,23 +15,17 @@ void View::CreamCake::Build() {
          .slot = &CreamCake::cakeLower_},
         {.name = "CakeUpper", .asset = "BlushMake_CakeFirst.png", .pos = D(320, 940) - Vec2{1500, 0}, .z = 2,
          .slot = &CreamCake::cakeUpper_},
-    };
-    v.BuildLayout<CreamCake>(this, kLayout);
-    struct Layer { const char* asset; Vec2 pos; int z; };
-    static constexpr Layer kCreams[] = {
-        {"BlushMake_Cream_1.png", {320, 558}, 0}, {"BlushMake_Cream_1.png", {320, 651}, 2},
-        {"BlushMake_Cream_2.png", {320, 584}, 4}};
-    for (int i = 0; i < 3; ++i) {
-        Sprite* cream = AddChildSprite(v.content_, Numbered("Cream%d", i + 1), kCreams[i].asset,
-                                       D(kCreams[i].pos.x, kCreams[i].pos.y), kCreams[i].z);
-        cream->setOpacity(0);
-        creams_.push_back(cream);
-    }
-    const LayoutNode<CreamCake> kLayout2[] = {
+        // The three cream layers, spread one after the other.
+        {.name = "Cream1", .asset = "BlushMake_Cream_1.png", .pos = D(320, 558), .opacity = 0,
+         .series = &CreamCake::creams_},
+        {.name = "Cream2", .asset = "BlushMake_Cream_1.png", .pos = D(320, 651), .z = 2, .opacity = 0,
+         .series = &CreamCake::creams_},
+        {.name = "Cream3", .asset = "BlushMake_Cream_2.png", .pos = D(320, 584), .z = 4, .opacity = 0,
+         .series = &CreamCake::creams_},
         {.name = "Knife", .asset = "BlushMake_Knief.png", .pos = D(415, 947) + Vec2{1000, 0}, .z = 4, .opacity = kSpent,
          .idle = Pulse(0.85f), .slot = &CreamCake::knife_},
     };
-    v.BuildLayout<CreamCake>(this, kLayout2);
+    v.BuildLayout<CreamCake>(this, kLayout);
 }
 
 void View::CreamCake::Enter() {

@@ -8,10 +8,15 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Packing::Build() {
-    for (int k = 1; k <= 4; ++k)
-        boxParts_.push_back(AddChildSprite(v.content_, Numbered("BoxPart%d", k), Numbered("Step6_BoxUseItm_%d.png", k),
-                                           D(kBoxParts[k - 1].x, kBoxParts[k - 1].y) + Vec2{1500, 0}));
     const LayoutNode<Packing> kLayout[] = {
+        {.name = "BoxPart1", .asset = "Step6_BoxUseItm_1.png",
+         .pos = D(kBoxParts[0].x, kBoxParts[0].y) + Vec2{1500, 0}, .series = &Packing::boxParts_},
+        {.name = "BoxPart2", .asset = "Step6_BoxUseItm_2.png",
+         .pos = D(kBoxParts[1].x, kBoxParts[1].y) + Vec2{1500, 0}, .series = &Packing::boxParts_},
+        {.name = "BoxPart3", .asset = "Step6_BoxUseItm_3.png",
+         .pos = D(kBoxParts[2].x, kBoxParts[2].y) + Vec2{1500, 0}, .series = &Packing::boxParts_},
+        {.name = "BoxPart4", .asset = "Step6_BoxUseItm_4.png",
+         .pos = D(kBoxParts[3].x, kBoxParts[3].y) + Vec2{1500, 0}, .series = &Packing::boxParts_},
         {.name = "PackingPanel", .asset = "Step7_ShapColor_Panel.png", .pos = D(319, 100) - Vec2{0, 1000}, .z = 5,
          .slot = &Packing::panel_},
     };

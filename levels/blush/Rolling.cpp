@@ -11,19 +11,13 @@ void View::Rolling::Build() {
     const LayoutNode<Rolling> kLayout[] = {
         {.name = "DoughLump", .asset = "BlushMake_Step5_Loat.png", .pos = D(312, 583) + Vec2{0, 1000},
          .slot = &Rolling::dough_},
-    };
-    v.BuildLayout<Rolling>(this, kLayout);
-    for (int i = 1; i <= 3; ++i) {
-        Sprite* sheet = AddChildSprite(v.content_, Numbered("Sheet%d", i), Numbered("BlushMake_Step5_Loat_%d.png", i),
-                                       D(312, 583));
-        sheet->setOpacity(0);
-        sheets_.push_back(sheet);
-    }
-    const LayoutNode<Rolling> kLayout2[] = {
+        // The three sheet stages, one over the other, shown in turn.
+        {.name = "Sheet%d", .asset = "BlushMake_Step5_Loat_%d.png", .pos = D(312, 583), .opacity = 0, .count = 3,
+         .series = &Rolling::sheets_},
         {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = D(319, 356) - Vec2{0, 1000},
          .opacity = kSpent, .slot = &Rolling::pin_},
     };
-    v.BuildLayout<Rolling>(this, kLayout2);
+    v.BuildLayout<Rolling>(this, kLayout);
     sparkle_ = v.AddParticles(v.content_, "MagicParticle.plist", kParked, 1, 30, true);
 }
 

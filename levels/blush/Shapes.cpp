@@ -17,13 +17,14 @@ void View::Shapes::Build() {
     v.BuildLayout<Shapes>(this, kLayout);
     salt_ = v.AddParticles(shaker_, "SaltParticle.plist", {115, 280}, ArtScale(), 0, false);
     salt_->setRotation(-120);
-    for (int i = 1; i <= 3; ++i) {
-        Sprite* sheet = AddChildSprite(v.content_, Numbered("DoughSheet%d", i), Numbered("Step7_LoatAnim_%d.png", i),
-                                       D(320, 583) + (i == 1 ? Vec2{0, 1500} : Vec2{}));
-        if (i > 1) sheet->setOpacity(0);
-        sheets_.push_back(sheet);
-    }
     const LayoutNode<Shapes> kLayout2[] = {
+        // The dough sheet waits above the screen; its two later stages show in its place.
+        {.name = "DoughSheet1", .asset = "Step7_LoatAnim_1.png", .pos = D(320, 583) + Vec2{0, 1500},
+         .series = &Shapes::sheets_},
+        {.name = "DoughSheet2", .asset = "Step7_LoatAnim_2.png", .pos = D(320, 583), .opacity = 0,
+         .series = &Shapes::sheets_},
+        {.name = "DoughSheet3", .asset = "Step7_LoatAnim_3.png", .pos = D(320, 583), .opacity = 0,
+         .series = &Shapes::sheets_},
         {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = D(319, 356) - Vec2{0, 1000},
          .opacity = kSpent, .slot = &Shapes::pin_},
     };
@@ -32,16 +33,16 @@ void View::Shapes::Build() {
     const LayoutNode<Shapes> kLayout3[] = {
         {.name = "CutterPanel", .asset = "Step7_Shap_Panel.png", .pos = D(320, 585) + Vec2{1500, 0},
          .slot = &Shapes::cutterPanel_},
+        {.name = "Cutter1", .asset = "Step7_Shap_Cutter_1.png", .pos = D(105, 593), .opacity = kSpent, .scale = {0, 0},
+         .series = &Shapes::cutters_},
+        {.name = "Cutter2", .asset = "Step7_Shap_Cutter_2.png", .pos = D(249, 602), .opacity = kSpent, .scale = {0, 0},
+         .series = &Shapes::cutters_},
+        {.name = "Cutter3", .asset = "Step7_Shap_Cutter_3.png", .pos = D(393, 589), .opacity = kSpent, .scale = {0, 0},
+         .series = &Shapes::cutters_},
+        {.name = "Cutter4", .asset = "Step7_Shap_Cutter_4.png", .pos = D(534, 590), .opacity = kSpent, .scale = {0, 0},
+         .series = &Shapes::cutters_},
     };
     v.BuildLayout<Shapes>(this, kLayout3);
-    static constexpr Vec2 kCutters[4] = {{105, 593}, {249, 602}, {393, 589}, {534, 590}};
-    for (int k = 1; k <= 4; ++k) {
-        Sprite* c = AddChildSprite(v.content_, Numbered("Cutter%d", k), Numbered("Step7_Shap_Cutter_%d.png", k),
-                                   D(kCutters[k - 1].x, kCutters[k - 1].y));
-        Spend(c);
-        c->setScale(0);
-        cutters_.push_back(c);
-    }
     for (int j = 1; j <= 6; ++j) {
         Vec2 spot = D(kShapeSpots[j - 1].x, kShapeSpots[j - 1].y);
         Sprite* line = AddChildSprite(v.content_, Numbered("ShapeLine%d", j), "Step7_Shap1_Indication.png", spot);
