@@ -84,7 +84,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Every setting of the launch reaches the disk in one write, when the handler returns: before the
     // first frame, and all or nothing.
     gw::Preferences::Batch launchWrites;
-    storeFloat("AdScale", 1.0f);
+    storeFloat(kAdScaleKey, 1.0f);
     if (!prefs().getBool("isGameLaunchFirstTime")) {
         storeBool("isGameLaunchFirstTime", true);
         storeBool("isMusicOn", true);

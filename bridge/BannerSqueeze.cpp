@@ -3,11 +3,13 @@
 
 #include "engine/preferences.h"
 
-void BannerSqueeze::didSetNextScene(gw::Scene* next) {
+void ApplyBannerSqueeze(gw::Node* scene) {
     // Launch always stores the key; were it ever missing, no squeeze beats a scene flattened to 0.
-    float scale = gw::Preferences::instance().getFloat("AdScale", 1.0f);
-    if (next && scale < 1.0f) next->setScaleY(scale);
+    float scale = gw::Preferences::instance().getFloat(kAdScaleKey, 1.0f);
+    if (scene && scale < 1.0f) scene->setScaleY(scale);
 }
+
+void BannerSqueeze::didSetNextScene(gw::Scene* next) { ApplyBannerSqueeze(next); }
 
 void BannerSqueeze::willReplaceScene(gw::Scene* outgoing) {
     if (outgoing) outgoing->setScaleY(1.0f);

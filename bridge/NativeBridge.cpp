@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "app/Volumes.h"
+#include "bridge/BannerSqueeze.h"
 #include "engine/action.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -58,9 +59,9 @@ void NativeBridge::SoundOn() {
 
 void NativeBridge::GameAdsScaleSet(float scale, int tag) {
     auto& prefs = gw::Preferences::instance();
-    gw::logDebug("NativeBridge", "Cur View Scale %f", prefs.getFloat("AdScale"));
-    if (prefs.getFloat("AdScale") == scale) return;
-    prefs.setFloat("AdScale", scale);
+    gw::logDebug("NativeBridge", "Cur View Scale %f", prefs.getFloat(kAdScaleKey));
+    if (prefs.getFloat(kAdScaleKey) == scale) return;
+    prefs.setFloat(kAdScaleKey, scale);
     prefs.flush();
     gw::logDebug("NativeBridge", "set View Scale %f = %d", scale, tag);
     getInstance()->resetGameAdsScale();
@@ -69,5 +70,5 @@ void NativeBridge::GameAdsScaleSet(float scale, int tag) {
 void NativeBridge::resetGameAdsScale() {
     gw::Scene* running = gw::Director::instance().runningScene();
     if (!running) return;
-    running->run(gw::ScaleTo(kSqueezeSeconds, 1.0f, gw::Preferences::instance().getFloat("AdScale")));
+    running->run(gw::ScaleTo(kSqueezeSeconds, 1.0f, gw::Preferences::instance().getFloat(kAdScaleKey)));
 }

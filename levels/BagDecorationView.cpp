@@ -21,26 +21,26 @@ constexpr float kPanelPark = 1500;
 ActionPtr PressDown() { return Seq(BackIn(ScaleTo(0.5f, 0.85f)), ScaleTo(0.3f, 1.0f)); }
 }  // namespace
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
     static constexpr LayoutNode<View> kLayout[] = {
         {.name = "MainPanel", .asset = "BagView_MainPanel.png", .pos = {320 + kPanelPark, 265}, .slot = &View::MainPanel},
-        {.name = "MainTool%d", .asset = "BagView_MainTool_%d.png", .pos = {114, 271}, .opacity = 254, .scale = {0, 0},
+        {.name = "MainTool%d", .asset = "BagView_MainTool_%d.png", .pos = {114, 271}, .opacity = kSpent, .scale = {0, 0},
          .count = 4, .step = {135, 0}, .series = &View::MainTool},
         {.name = "SubPanel", .asset = "BagView_SubPanel.png", .pos = {320 - kPanelPark, 96}, .slot = &View::SubPanel},
         {.name = "SubThumb%d", .asset = "BagView_SubThumb_1_%d.png", .pos = {80, 89}, .scale = {0, 0}, .count = 5,
          .step = {120, 0}, .series = &View::SubThumb},
         // The bag hangs from its top edge; the decorations sit in the bag's own space.
-        {.name = "UseItem1", .asset = "BagView_UseItems_1_1.png", .pos = {335, 870}, .opacity = 254, .scale = {0, 0},
+        {.name = "UseItem1", .asset = "BagView_UseItems_1_1.png", .pos = {335, 870}, .opacity = kSpent, .scale = {0, 0},
          .slot = &View::bag_, .series = &View::UseItem},
-        {.name = "UseItem2", .asset = "BagView_UseItems_2_1.png", .pos = {171, 184}, .opacity = 254, .scale = {0, 0},
+        {.name = "UseItem2", .asset = "BagView_UseItems_2_1.png", .pos = {171, 184}, .opacity = kSpent, .scale = {0, 0},
          .parent = &View::bag_, .series = &View::UseItem},
-        {.name = "UseItem3", .asset = "BagView_UseItems_3_1.png", .pos = {271, 50}, .opacity = 254, .scale = {0, 0},
+        {.name = "UseItem3", .asset = "BagView_UseItems_3_1.png", .pos = {271, 50}, .opacity = kSpent, .scale = {0, 0},
          .parent = &View::bag_, .series = &View::UseItem},
-        {.name = "UseItem4", .asset = "BagView_UseItems_4_1.png", .pos = {0, 132}, .opacity = 254, .scale = {0, 0},
+        {.name = "UseItem4", .asset = "BagView_UseItems_4_1.png", .pos = {0, 132}, .opacity = kSpent, .scale = {0, 0},
          .parent = &View::bag_, .series = &View::UseItem},
     };
     BuildLayout<View>(this, kLayout);
@@ -99,7 +99,7 @@ void View::ChooseCategory(int k) {
     Sprite* button = MainTool[k - 1];
     button->run(TintTo(1.0f, kSelectedRed));
     button->run(RepeatForever(PressDown()));
-    button->setOpacity(254);
+    Spend(button);
 }
 
 void View::ChooseVariant(int t) {
@@ -110,7 +110,7 @@ void View::ChooseVariant(int t) {
         thumb->setColor(kWhite);
     }
     Sprite* chosen = SubThumb[t - 1];
-    chosen->setOpacity(254);
+    Spend(chosen);
     chosen->run(TintTo(1.0f, kChosenGreen));
     chosen->run(PressDown());
 

@@ -51,9 +51,9 @@ constexpr BoxPart kBoxParts[] = {
 ActionPtr SlideIn() { return ElasticInOut(MoveBy(1.0f, {-kOff, 0})); }
 }  // namespace
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
     static constexpr LayoutNode<View> kLayout[] = {
@@ -63,7 +63,7 @@ void View::AddLevelNodes() {
          .slot = &View::step1CutPart_},
         {.name = "Step1CutGuide", .asset = "Brush_Step1_CutIndication.png", .pos = {184, 512}, .hidden = true,
          .idle = kOutline, .slot = &View::step1CutGuide_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {388 + kOff, 260}, .z = 4, .opacity = 254,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {388 + kOff, 260}, .z = 4, .opacity = kSpent,
          .idle = Pulse(0.85f), .slot = &View::knife_},
         {.name = "Step2Item", .asset = "Brush_Step2_Item_1.png", .pos = {320 + kOff, 510}, .slot = &View::step2Item_},
         {.name = "Step2CutPart", .asset = "Brush_Step2_Item_3.png", .pos = {320, 510}, .hidden = true,
@@ -73,9 +73,9 @@ void View::AddLevelNodes() {
         // Step 3: two parts onto the dark brush.
         {.name = "DarkBrush3", .asset = "Brush_Step3_DarBrush.png", .pos = {315 + kOff, 621},
          .slot = &View::darkBrush3_},
-        {.name = "BrushPart1", .asset = "Brush_Step3_PanelBrush_1.png", .pos = {504 + kOff, 389}, .opacity = 254,
+        {.name = "BrushPart1", .asset = "Brush_Step3_PanelBrush_1.png", .pos = {504 + kOff, 389}, .opacity = kSpent,
          .idle = kHomePulse, .series = &View::brushParts_},
-        {.name = "BrushPart2", .asset = "Brush_Step3_PanelBrush_2.png", .pos = {105 + kOff, 371}, .opacity = 254,
+        {.name = "BrushPart2", .asset = "Brush_Step3_PanelBrush_2.png", .pos = {105 + kOff, 371}, .opacity = kSpent,
          .idle = kHomePulse, .series = &View::brushParts_},
         {.name = "BrushSlot1", .asset = "Brush_Step3_UseBrush_1.png", .pos = {314, 533}, .hidden = true,
          .idle = kOutline, .series = &View::brushSlots_},
@@ -86,7 +86,7 @@ void View::AddLevelNodes() {
          .slot = &View::darkBrush4_},
         {.name = "BrushBottom4", .asset = "Brush_Step4_UseBrushBottom.png", .pos = {72, 204},
          .parent = &View::darkBrush4_},
-        {.name = "BrushPart4", .asset = "Brush_Step4_PanelBrush.png", .pos = {484 + kOff, 501}, .opacity = 254,
+        {.name = "BrushPart4", .asset = "Brush_Step4_PanelBrush.png", .pos = {484 + kOff, 501}, .opacity = kSpent,
          .idle = kHomePulse, .slot = &View::brushPart4_},
         {.name = "BrushSlot4", .asset = "Brush_Step4_UseBrush.png", .pos = {315, 883}, .hidden = true,
          .idle = kOutline, .slot = &View::brushSlot4_},
@@ -94,12 +94,12 @@ void View::AddLevelNodes() {
          .slot = &View::colourPanel4_},
         // The options pop up by scale over the panel; they are not its children.
         {.name = "ColourOption%d", .asset = "Brush_Step4_Bottom_Tool_%d.png", .pos = {80, 90}, .z = 5,
-         .opacity = 254, .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &View::colourOptions_},
+         .opacity = kSpent, .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &View::colourOptions_},
         // Step 5: the brush into its box, a palette for the box's two parts.
         {.name = "BrushBox", .asset = "Brush_Step6_Box.png", .pos = {326 + kOff, 688}, .slot = &View::brushBox_},
         {.name = "BrushShadow", .asset = "Brush_Step6_BrushShadow.png", .pos = {330 + kOff, 591},
          .slot = &View::brushShadow_},
-        {.name = "Brush", .asset = "Brush_Step6_Brush.png", .pos = {330 + kOff, 329}, .opacity = 254,
+        {.name = "Brush", .asset = "Brush_Step6_Brush.png", .pos = {330 + kOff, 329}, .opacity = kSpent,
          .idle = kHomePulse, .slot = &View::brush_},
         {.name = "PalettePanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - kOff}, .z = 5,
          .slot = &View::palettePanel_},
@@ -180,8 +180,7 @@ void View::CutBlank() {
     Sprite* piece = step == 1 ? step1CutPart_ : step2CutPart_;
     (step == 1 ? step1CutGuide_ : step2CutGuide_)->setVisible(false);
     knife_->setPosition(cut.placed);
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     knife_->run(Seq(Delay(0.5f), Sound("Knief.mp3"), MoveTo(0.3f, cut.first), MoveTo(0.3f, cut.second),
                     Call([this, item, piece, texture = cut.cutTexture] {
                         // The cut-off piece slides off the left edge and vanishes there.
@@ -292,8 +291,7 @@ void View::ChooseColour(int i) {
 void View::PickBrush() { Pick(brush_, 0.2f); }
 
 void View::BoxBrush() {
-    brush_->setTag(0);
-    brush_->setOpacity(254);
+    AcceptJob(brush_);
     brush_->setPosition(brushShadow_->position());
     StepDone(brush_);
     palettePanel_->run(Seq(BackOut(MoveBy(0.5f, {0, kOff})), Call([this] { PeekStrip(palette_.view); })));
@@ -357,7 +355,7 @@ void View::NextPressed() {
             brushSlot4_->run(BackIn(MoveBy(0.5f, {-kOff, 0})));
             for (Sprite* option : colourOptions_) {
                 option->stopAllActions();
-                option->setOpacity(254);
+                Spend(option);
                 option->run(ScaleTo(0.5f, 0));
             }
             colourPanel4_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), Call([this] {
@@ -399,19 +397,13 @@ void View::TouchMoved(Vec2 p) {
         if (guide->isVisible() && Meets(knife_, guide)) CutBlank();
     }
     if (draggingPiece) {
-        brushParts_[pieceIndex - 1]->setPosition(at);
-        MoveProbe(at);
-        if (ProbeMeets(brushSlots_[pieceIndex - 1]->boundingBox())) PlacePiece();
+        if (DragWithProbe(brushParts_[pieceIndex - 1], at, brushSlots_[pieceIndex - 1]->boundingBox())) PlacePiece();
     }
     if (Held(brushPart4_)) {
-        brushPart4_->setPosition(at);
-        MoveProbe(at);
-        if (ProbeMeets(brushSlot4_->boundingBox())) PlaceTopPart();
+        if (DragWithProbe(brushPart4_, at, brushSlot4_->boundingBox())) PlaceTopPart();
     }
     if (Held(brush_)) {
-        brush_->setPosition(at);
-        MoveProbe(at);
-        if (ProbeMeets(brushShadow_->boundingBox())) BoxBrush();
+        if (DragWithProbe(brush_, at, brushShadow_->boundingBox())) BoxBrush();
     }
 }
 

@@ -10,8 +10,6 @@ using namespace gw;
 using View = EyeBrowToolMakerView;
 
 namespace {
-// Far off every screen, where the star system waits while no tool carries it (design units).
-constexpr Vec2 kParked{100000, 100000};
 
 // Homes of the tools and pieces on the table (design units). Under the first blank the knife rests low
 // enough that, lifted anywhere and carried 50 above the finger, it meets neither guide until moved there.
@@ -46,9 +44,9 @@ void DropCutPart(Sprite* part) {
 }
 }  // namespace
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
     // Parked tools wait 1000 to the right of (or 1000 below) where they work.
@@ -57,7 +55,7 @@ void View::AddLevelNodes() {
     static constexpr Idle kOutlineBlink = Blink(1.0f, 1.0f, 100, 150);
     static constexpr Idle kPiecePulse = Pulse(1.1f);
     static constexpr LayoutNode<View> kLayout[] = {
-        {.name = "Step1Item", .asset = "EBrow_Step1_Items_1.png", .pos = {1320, 468}, .opacity = 254,
+        {.name = "Step1Item", .asset = "EBrow_Step1_Items_1.png", .pos = {1320, 468}, .opacity = kSpent,
          .slot = &View::step1Item_},
         {.name = "Step1ItemRound", .asset = "EBrow_Step1_Items_Round.png", .pos = {324, 32}, .z = -1,
          .scale = {1, 0}, .slot = &View::step1ItemRound_, .parent = &View::step1Item_},
@@ -65,7 +63,7 @@ void View::AddLevelNodes() {
          .idle = kGuideBlink, .count = 2, .step = {356, 3}, .series = &View::step1CutGuides_},
         {.name = "Step1CutPart%d", .asset = "EBrow_Step1_CutPart_%d.png", .pos = {320, 468}, .hidden = true,
          .count = 2, .series = &View::step1CutParts_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1388, 265}, .z = 4, .opacity = 254,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1388, 265}, .z = 4, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::knife_},
         {.name = "Step2Item", .asset = "EBrow_Step2_Item_1.png", .pos = {1320, 500}, .slot = &View::step2Item_},
         {.name = "Step2CutGuide", .asset = "EBrow_Step2_Cut_Indication.png", .pos = {241, 500}, .hidden = true,
@@ -83,11 +81,11 @@ void View::AddLevelNodes() {
          .idle = kPiecePulse, .slot = &View::step3Piece3_},
         {.name = "Shine", .asset = "EBrow_Step4_Shining.png", .pos = {321, 843}, .z = 10, .opacity = 0,
          .slot = &View::shine_},
-        {.name = "ShineTool", .asset = "EBrow_Step4_Shining_Tool.png", .pos = {1504, 602}, .opacity = 254,
+        {.name = "ShineTool", .asset = "EBrow_Step4_Shining_Tool.png", .pos = {1504, 602}, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::shineTool_},
         {.name = "ToolPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {320, -909}, .slot = &View::toolPanel_},
         // The options belong to the content layer, not the panel: they pop by scale while the panel slides.
-        {.name = "BottomTool%d", .asset = "EBrow_Step5_Bottom_Tool_%d.png", .pos = {80, 90}, .z = 5, .opacity = 254,
+        {.name = "BottomTool%d", .asset = "EBrow_Step5_Bottom_Tool_%d.png", .pos = {80, 90}, .z = 5, .opacity = kSpent,
          .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &View::bottomTools_},
         {.name = "RoundHint", .asset = hint::kRoundAsset, .pos = {398, 467}, .z = 10, .hidden = true,
          .idle = Pulse(0.9f), .slot = &View::roundHint_},
@@ -153,8 +151,7 @@ void View::CutFirstBlank() {
     Sprite* cutPart = step1CutParts_[subCount - 1];
     CurrentGuide()->setVisible(false);
     knife_->setPosition(stroke.start);
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     knife_->run(Seq(Delay(0.5f), Sound("Knief.mp3"), MoveTo(0.3f, stroke.leg1), MoveTo(0.3f, stroke.leg2),
                     Call([this, cutPart] {
                         DropCutPart(cutPart);
@@ -171,7 +168,7 @@ void View::CutFirstBlank() {
 }
 
 void View::FinishFirstBlankCuts() {
-    knife_->setOpacity(254);
+    Spend(knife_);
     subCount = 0;
     knife_->run(Seq(Sound("Panel Exit.mp3"), BackIn(MoveBy(0.5f, {1000, 0}))));
     step1Item_->setTexture("EBrow_Step1_Items_3.png");
@@ -184,8 +181,7 @@ void View::FinishFirstBlankCuts() {
 void View::CutSecondBlank() {
     step2CutGuide_->setVisible(false);
     knife_->setPosition(310, 412);
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     knife_->run(Seq(Delay(0.5f), Sound("Knief.mp3"), MoveTo(0.5f, {428, 337}), Call([this] {
                         DropCutPart(step2CutPart_);
                         step2Item_->setTexture("EBrow_Step2_Item_2.png");
@@ -208,7 +204,7 @@ void View::TapFinishedPiece() {
     TapSound();
     roundHint_->setVisible(false);
     tapHint_->setVisible(false);
-    step1Item_->setOpacity(254);
+    Spend(step1Item_);
     step1Item_->run(Squash(0.98f, 1.05f));
     step1ItemRound_->run(ScaleTo(0.5f, 1, 1));
     StepDone(roundHint_);
@@ -257,8 +253,7 @@ void View::RubShine(Vec2 p) {
     if (!ProbeMeets(shine_->boundingBox())) return;
     roundHint_->setVisible(false);
     RubSound("Mask Spread.mp3");
-    shine_->setOpacity(shine_->opacity() + kShineStep);
-    if (shine_->opacity() >= kShineDone) FinishShine();
+    if (Rub(shine_, kShineStep, kShineDone)) FinishShine();
 }
 
 void View::FinishShine() {
@@ -266,8 +261,7 @@ void View::FinishShine() {
     audio().stopAllEffects();
     StepDone(shine_);
     shine_->setOpacity(255);
-    shineTool_->setOpacity(254);
-    shineTool_->setTag(0);
+    AcceptJob(shineTool_);
     shineTool_->run(Seq(Delay(1.0f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {1000, 0})),
                         Call([this] { AdvanceStep(); })));
 }
@@ -282,19 +276,11 @@ void View::DropShineTool() {
 // ---- steps 4 and 5: the option panel ----
 
 void View::BringPanel() {
-    toolPanel_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), BackInOut(MoveBy(1.0f, {0, 1000})), Call([this] {
-                            for (int i = 1; i <= 6; ++i) {
-                                bottomTools_[i - 1]->run(Seq(Delay(0.2f * i), Sound("Tool Entry & Exit 1.mp3"),
-                                                             ElasticInOut(ScaleTo(1.0f, 1.0f)), FadeTo(0.5f, 255)));
-                            }
-                        })));
+    RaiseOptionPanel(toolPanel_, bottomTools_);
 }
 
 void View::ChooseOption(int i) {
-    TapSound();
-    ShowNext();
-    LockInput(1.0f);
-    bottomTools_[i - 1]->run(Seq(ScaleTo(0.3f, 0.9f), ScaleTo(0.3f, 1.0f)));
+    PressOption(bottomTools_[i - 1]);
     if (subCount == 1) {
         step3Base_->setTexture(Numbered("EBrow_Step5_Use_Tool_%d.png", i));
         StepDone(step3Base_);
@@ -309,10 +295,7 @@ void View::NextPressed() {
 }
 
 void View::ClosePanel() {
-    for (Sprite* option : bottomTools_) {
-        option->setOpacity(254);
-        option->run(ScaleTo(0.5f, 0));
-    }
+    DismissOptions(bottomTools_);
     if (subCount == 1) {
         audio().playEffect("Panel Exit.mp3");
         toolPanel_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {0, -1000})), Call([this] { AdvanceStep(); })));

@@ -8,9 +8,9 @@
 using namespace gw;
 using View = EyeLashToolMakerView;
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
     // Parked tools wait 1000 to the right of (or 1000 below) where they work.
@@ -26,7 +26,7 @@ void View::AddLevelNodes() {
          .idle = kIndication, .slot = &View::roundHint_},
         {.name = "CutLine2", .asset = "ELMake_Step2_CutIndi.png", .pos = {140, 477}, .hidden = true,
          .idle = kIndication, .slot = &View::cutLine2_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1460, 447}, .z = 4, .opacity = 254,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {1460, 447}, .z = 4, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::knife_},
         {.name = "Piece3", .asset = "ELMake_Step3_UseItem_1.png", .pos = {1333, 474}, .slot = &View::piece3_},
         {.name = "CutPart3", .asset = "ELMake_Step3_CutPart.png", .pos = {233, 474}, .hidden = true,
@@ -36,16 +36,16 @@ void View::AddLevelNodes() {
         {.name = "Piece4", .asset = "ELMake_Step4_CutPart_1.png", .pos = {1327, 474}, .slot = &View::piece4_},
         {.name = "CutPart4", .asset = "ELMake_Step4_Sing_CutPart.png", .pos = {233, 474}, .hidden = true,
          .slot = &View::cutPart4_},
-        {.name = "Scissors", .asset = "Knief_1.png", .pos = {1529, 426}, .z = 4, .opacity = 254,
+        {.name = "Scissors", .asset = "Knief_1.png", .pos = {1529, 426}, .z = 4, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::scissors_},
         {.name = "PressHolder", .asset = "ELMake_Step5_Tool_1.png", .pos = {1314, 490}, .slot = &View::holder5_},
-        {.name = "PressTool", .asset = "ELMake_Step5_Tool_2.png", .pos = {1472, 493}, .opacity = 254,
+        {.name = "PressTool", .asset = "ELMake_Step5_Tool_2.png", .pos = {1472, 493}, .opacity = kSpent,
          .idle = Pulse(1.1f), .slot = &View::pressTool_},
         {.name = "TopDecoration", .asset = "ELMake_Step4_UseTop_1.png", .pos = {315, 859}, .hidden = true,
          .slot = &View::topDecoration_},
         {.name = "SideTool", .asset = "ELMake_Step5_SideTool.png", .pos = {1448, 569}, .slot = &View::sideTool_},
         {.name = "TopPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, -900}, .z = 5, .slot = &View::topPanel_},
-        {.name = "TopOption%d", .asset = "ELMake_Step4_PanelTool_%d.png", .pos = {80, 100}, .z = 5, .opacity = 254,
+        {.name = "TopOption%d", .asset = "ELMake_Step4_PanelTool_%d.png", .pos = {80, 100}, .z = 5, .opacity = kSpent,
          .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &View::topOptions_},
     };
     BuildLayout<View>(this, kLayout);
@@ -111,23 +111,28 @@ void View::PickKnife() {
     (KnifeStep == 1 ? cutLine2_ : cutLine3_)->setVisible(true);
 }
 
-void View::CutFirstStrip() {
-    knife_->setTag(0);
-    knife_->setOpacity(254);
-    cutLine2_->setVisible(false);
-    knife_->setPosition(263, 416);
-    knife_->run(Seq(Delay(0.3f), Sound("Knief.mp3"), MoveTo(0.5f, {274, 294}), Call([this] {
-                        piece2_->run(Squash(0.98f, 1.05f));
-                        piece2_->setTexture("ELMake_Step2_UseItem_2.png");
-                        StepDone(piece2_);
-                        cutPart2_->setVisible(true);
-                        cutPart2_->run(MoveBy(1.0f, {-1000, 0}));
+void View::CutStrip(const StripCut& cut, ActionPtr afterwards) {
+    AcceptJob(knife_);
+    cut.line->setVisible(false);
+    knife_->setPosition(cut.from);
+    knife_->run(Seq(Delay(0.3f), Sound("Knief.mp3"), MoveTo(0.5f, cut.to), Call([this, cut] {
+                        cut.piece->run(Squash(0.98f, 1.05f));
+                        cut.piece->setTexture(cut.cutTexture);
+                        StepDone(cut.piece);
+                        cut.part->setVisible(true);
+                        cut.part->run(MoveBy(1.0f, {-1000, 0}));
                     }),
-                    Delay(0.3f), BackIn(MoveTo(0.5f, {1460, 447})), Call([this] {
-                        knife_->run(IdleAction(Pulse(0.85f)));
-                        roundHint_->setPosition(445, 477);
-                        roundHint_->setVisible(true);
-                    })));
+                    Delay(0.3f), BackIn(MoveTo(0.5f, {1460, 447})), std::move(afterwards)));
+}
+
+void View::CutFirstStrip() {
+    CutStrip({.line = cutLine2_, .from = {263, 416}, .to = {274, 294}, .piece = piece2_,
+              .cutTexture = "ELMake_Step2_UseItem_2.png", .part = cutPart2_},
+             Call([this] {
+                 knife_->run(IdleAction(Pulse(0.85f)));
+                 roundHint_->setPosition(445, 477);
+                 roundHint_->setVisible(true);
+             }));
 }
 
 void View::TapRing() {
@@ -143,23 +148,14 @@ void View::TapRing() {
 }
 
 void View::CutSecondStrip() {
-    knife_->setTag(0);
-    knife_->setOpacity(254);
-    cutLine3_->setVisible(false);
-    knife_->setPosition(446, 365);
-    knife_->run(Seq(Delay(0.3f), Sound("Knief.mp3"), MoveTo(0.5f, {450, 306}), Call([this] {
-                        piece3_->run(Squash(0.98f, 1.05f));
-                        piece3_->setTexture("ELMake_Step3_UseItem_2.png");
-                        StepDone(piece3_);
-                        cutPart3_->setVisible(true);
-                        cutPart3_->run(MoveBy(1.0f, {-1000, 0}));
-                    }),
-                    Delay(0.3f), BackIn(MoveTo(0.5f, {1460, 447})), Sound("Panel Entry.mp3"), Call([this] {
-                        // Piece 3 leaves as piece 4 arrives at (327, 474); then the scissors come.
-                        piece3_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
-                        piece4_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
-                        scissors_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {-1000, 0})), FadeTo(0, 255)));
-                    })));
+    CutStrip({.line = cutLine3_, .from = {446, 365}, .to = {450, 306}, .piece = piece3_,
+              .cutTexture = "ELMake_Step3_UseItem_2.png", .part = cutPart3_},
+             Seq(Sound("Panel Entry.mp3"), Call([this] {
+                     // Piece 3 leaves as piece 4 arrives at (327, 474); then the scissors come.
+                     piece3_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
+                     piece4_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
+                     scissors_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {-1000, 0})), FadeTo(0, 255)));
+                 })));
 }
 
 void View::PickScissors() {
@@ -171,8 +167,7 @@ void View::PickScissors() {
 }
 
 void View::CutWithScissors() {
-    scissors_->setTag(0);
-    scissors_->setOpacity(254);
+    AcceptJob(scissors_);
     roundHint_->setVisible(false);
     scissors_->setPosition(385, 388);
     scissors_->run(Seq(Delay(0.3f), JumpBy(1.0f, {0, 0}, 20, 3), Call([this] {
@@ -198,25 +193,16 @@ void View::PickPressTool() {
 }
 
 void View::PressTool() {
-    pressTool_->setTag(0);
-    pressTool_->setOpacity(254);
+    AcceptJob(pressTool_);
     roundHint_->setVisible(false);
     pressTool_->setPosition(315, 698);
     pressTool_->run(Squash(0.98f, 1.05f));
     StepDone(pressTool_);
-    topPanel_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), BackInOut(MoveBy(1.0f, {0, 1000})), Call([this] {
-                           for (int k = 1; k <= 6; ++k) {
-                               topOptions_[k - 1]->run(Seq(Delay(0.2f * k), Sound("Tool Entry & Exit 1.mp3"),
-                                                           ElasticInOut(ScaleTo(1.0f, 1.0f)), FadeTo(0.5f, 255)));
-                           }
-                       })));
+    RaiseOptionPanel(topPanel_, topOptions_);
 }
 
 void View::ChooseTop(int k) {
-    TapSound();
-    ShowNext();
-    LockInput(1.0f);
-    topOptions_[k - 1]->run(Seq(ScaleTo(0.3f, 0.9f), ScaleTo(0.3f, 1.0f)));
+    PressOption(topOptions_[k - 1]);
     topDecoration_->setVisible(true);
     topDecoration_->setTexture(Numbered("ELMake_Step4_UseTop_%d.png", k));
     StepDone(topDecoration_);
@@ -242,10 +228,7 @@ void View::DropPressTool() {
 // ---- phase 3: finished ----
 
 void View::FinishLevel() {
-    for (Sprite* option : topOptions_) {
-        option->setOpacity(254);
-        option->run(ScaleTo(0.5f, 0));
-    }
+    DismissOptions(topOptions_);
     topPanel_->run(Seq(Delay(0.5f), Call([this] {
                            LevelComplete();
                            audio().playEffect("Panel Exit.mp3");

@@ -25,6 +25,17 @@ private:
     void BringFirstPiece();
     // Phase 2, in the order the tools become live.
     void PickKnife();
+    // One knife cut: the knife runs from `from` to `to` along the hidden guide line, the piece shows its
+    // cut picture and the cut-off part slides away; `afterwards` runs once the knife is back off screen.
+    struct StripCut {
+        gw::Sprite* line = nullptr;
+        gw::Vec2 from;
+        gw::Vec2 to;
+        gw::Sprite* piece = nullptr;
+        const char* cutTexture = nullptr;
+        gw::Sprite* part = nullptr;
+    };
+    void CutStrip(const StripCut& cut, gw::ActionPtr afterwards);
     void CutFirstStrip();
     void TapRing();
     void CutSecondStrip();

@@ -11,12 +11,11 @@
 #include "engine/director.h"
 #include "engine/random.h"
 #include "hud/SettingPanel.h"
+#include "scenes/ScreenBase.h"
 
 using namespace gw;
 
 namespace {
-// Where unused probes and particles wait, far off every screen (design units).
-constexpr Vec2 kParked{100000, 100000};
 // A strip tap must end closer than this to where it began (level-layer units).
 constexpr float kTapSlop = 10;
 }  // namespace
@@ -26,12 +25,7 @@ bool LevelBase::init() {
     addChild(hud, 20);
     hud_ = hud.get();
 
-    auto content = Layer::create();
-    content->setName("ContentLayer");
-    content->setScale(1);
-    content->setPosition(GameLayerPositionX, GameLayerPositionY);
-    addChild(content);
-    content_ = content.get();
+    content_ = screen::AddContentLayer(this);
 
     background_ = AddSprite(content_, "Background", BackgroundAsset(), {320, 568}, 0, false, 255, {1, 1}, {}, false);
     LockInput(1.2f);
@@ -60,11 +54,7 @@ bool LevelBase::init() {
 
     probe_ = AddSprite(ProbeParent(), "Probe", "Dummy.png", kParked, -10, false, 255, {1, 1}, {}, false);
 
-    auto bar = Sprite::create("DDBlack_Part.png");
-    bar->setAnchorPoint({0.5f, 1.0f});
-    bar->setPosition(ViewX(320), 0);
-    bar->setScale(1);
-    addChild(bar, 10);
+    screen::AddBlackBar(this);
 
     // Not swallowed: the HUD and the strips' scroll views see the same touches.
     TouchListener touch;
@@ -107,16 +97,16 @@ void LevelBase::onTouchesEnded(Touch* touch) {
 bool LevelBase::TestNext(Vec2 p) {
     if (!nextButton_ || !nextButton_->isVisible() || !IsLive(nextButton_) || !Contains(nextButton_, p)) return false;
     TapSound();
-    nextButton_->setOpacity(254);
+    Spend(nextButton_);
     // Ends hidden but live, ready for its next appearance.
     nextButton_->run(Seq(Delay(0.5f), Hide(), FadeTo(0, 255)));
     NextPressed();
     return true;
 }
 
-bool LevelBase::InputLocked() const { return background_->runsAnyAction(); }
+bool LevelBase::InputLocked() const { return screen::InputLocked(background_); }
 
-void LevelBase::LockInput(float seconds) { background_->run(Delay(seconds)); }
+void LevelBase::LockInput(float seconds) { screen::LockInput(background_, seconds); }
 
 Vec2 LevelBase::TouchPoint(Touch* touch) const { return content_->convertToNodeSpace(touch->getLocation()); }
 
@@ -183,12 +173,12 @@ void LevelBase::Pick(Sprite* tool, float growSeconds) {
     tool->run(ScaleTo(growSeconds, 1));
 }
 
-void LevelBase::SendHome(Sprite* tool, Vec2 home, const Idle& idle) {
+void LevelBase::SendHome(Sprite* tool, Vec2 home, ActionPtr regrow) {
     tool->setTag(0);
     tool->stopAllActions();
     tool->setPosition(home);
     tool->setScale(0);
-    tool->run(IdleAction(idle));
+    tool->run(std::move(regrow));
 }
 
 void LevelBase::MoveProbe(Vec2 at) { probe_->setPosition(at); }
@@ -199,10 +189,42 @@ void LevelBase::ParkToolStar() { ToolStar()->setPosition(kParked); }
 
 bool LevelBase::ProbeMeets(const Rect& target) const { return probe_->boundingBox().intersectsRect(target); }
 
-void LevelBase::RubSound(const char* file) {
+bool LevelBase::Rub(Node* layer, int step, int end, const std::vector<Sprite*>& underneath) {
+    auto reached = [&] { return step > 0 ? layer->opacity() >= end : layer->opacity() <= end; };
+    if (!reached()) {
+        for (Sprite* s : underneath) s->setOpacity(s->opacity() - step);
+        layer->setOpacity(layer->opacity() + step);
+    }
+    return reached();
+}
+
+bool LevelBase::DragWithProbe(Node* item, Vec2 at, const Rect& target) {
+    item->setPosition(at);
+    MoveProbe(at);
+    return ProbeMeets(target);
+}
+
+void LevelBase::RubSound(const char* file, float seconds) {
     if (probe_->runsAnyAction()) return;
     audio().playEffect(file);
-    probe_->run(Delay(1.1f));
+    probe_->run(Delay(seconds));
+}
+
+// ---- the moving hand ----
+
+void LevelBase::CallIndication(Vec2 from, Vec2 to, const HandPass& pass) {
+    Sprite* hand = handHint_;
+    hand->stopAllActions();
+    hand->setRotation(0);
+    hand->setPosition(from);
+    hand->run(RepeatForever(Seq(Place(from), Call([hand] { hand->setRotation(0); }),
+                                Spawn(MoveTo(pass.seconds, to), RotateBy(pass.seconds, pass.turn)), Delay(pass.rest))));
+}
+
+void LevelBase::HideIndication() {
+    handHint_->stopAllActions();
+    handHint_->setRotation(0);
+    handHint_->setPosition(kParked);
 }
 
 // ---- choice strips ----
@@ -230,6 +252,8 @@ ItemStrip LevelBase::MakeItemPanel(Sprite* panel, const StripLayout& layout) {
 }
 
 std::optional<Vec2> LevelBase::TapOnStrip(Touch* touch, ScrollView* strip) const {
+    // A strip takes touches only between its peek and its leaving: a tap while it is off chooses nothing.
+    if (!strip->isTouchEnabled()) return std::nullopt;
     if (LevelPoint(touch).distance(touchStart_) >= kTapSlop) return std::nullopt;
     Vec2 inPanel = strip->parent()->convertToNodeSpace(touch->getLocation());
     if (!Rect{strip->position(), strip->viewSize()}.containsPoint(inPanel)) return std::nullopt;
@@ -252,21 +276,47 @@ void LevelBase::PeekStrip(ScrollView* strip, float lead) {
                          Call([strip] { strip->setTouchEnabled(true); })));
 }
 
+// ---- option panels ----
+
+void LevelBase::RaiseOptionPanel(Sprite* panel, const std::vector<Sprite*>& options) {
+    panel->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), BackInOut(MoveBy(1.0f, {0, 1000})), Call([options] {
+                       for (size_t k = 1; k <= options.size(); ++k) {
+                           options[k - 1]->run(Seq(Delay(0.2f * float(k)), Sound("Tool Entry & Exit 1.mp3"),
+                                                   ElasticInOut(ScaleTo(1.0f, 1.0f)), FadeTo(0.5f, 255)));
+                       }
+                   })));
+}
+
+void LevelBase::PressOption(Sprite* option) {
+    TapSound();
+    ShowNext();
+    LockInput(1.0f);
+    option->run(Seq(ScaleTo(0.3f, 0.9f), ScaleTo(0.3f, 1.0f)));
+}
+
+void LevelBase::DismissOptions(const std::vector<Sprite*>& options) {
+    for (Sprite* option : options) {
+        Spend(option);
+        option->run(ScaleTo(0.5f, 0));
+    }
+}
+
 // ---- actions ----
 
 ActionPtr LevelBase::IdleAction(const Idle& idle) {
     switch (idle.kind) {
         case Idle::Pulse:
-            return RepeatForever(Seq(ScaleTo(idle.first, idle.low), ScaleTo(idle.second, idle.high)));
-        case Idle::PulseY:
-            return RepeatForever(Seq(ScaleTo(idle.first, 1, idle.low), ScaleTo(idle.second, 1, idle.high)));
-        case Idle::Blink:
             return RepeatForever(
-                Seq(FadeTo(idle.first, static_cast<int>(idle.low)), FadeTo(idle.second, static_cast<int>(idle.high))));
+                Seq(ScaleTo(idle.outSeconds, idle.scaleTo), ScaleTo(idle.backSeconds, idle.scaleBack)));
+        case Idle::PulseY:
+            return RepeatForever(
+                Seq(ScaleTo(idle.outSeconds, 1, idle.scaleTo), ScaleTo(idle.backSeconds, 1, idle.scaleBack)));
+        case Idle::Blink:
+            return RepeatForever(Seq(FadeTo(idle.outSeconds, idle.fadeTo), FadeTo(idle.backSeconds, idle.fadeBack)));
         case Idle::Frames:
-            return RepeatForever(Animate({idle.frame1, idle.frame2}, idle.first));
+            return RepeatForever(Animate({idle.frame1, idle.frame2}, idle.frameSeconds));
         case Idle::Bounce:
-            return RepeatForever(JumpBy(idle.first, {0, 0}, idle.low, 1));
+            return RepeatForever(JumpBy(idle.jumpSeconds, {0, 0}, idle.jumpHeight, 1));
         case Idle::None:
             break;
     }

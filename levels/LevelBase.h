@@ -11,40 +11,52 @@
 #include "engine/node.h"
 #include "engine/particles.h"
 #include "engine/scroll_view.h"
+#include "scenes/ScreenBase.h"
 
 class SettingPanel;
 
-// An action a layout node repeats forever from its creation on.
+// An action a layout node repeats forever from its creation on. Each field has one meaning; a kind reads
+// only the fields named after it.
 struct Idle {
     enum Kind { None, Pulse, PulseY, Blink, Frames, Bounce };
     Kind kind = None;
-    float low = 1;           // Pulse/PulseY: scale reached; Blink: opacity reached; Bounce: jump height
-    float high = 1;          // Pulse/PulseY: scale returned to; Blink: opacity returned to
-    float first = 0.5f;      // seconds of the first half (Frames: seconds per frame; Bounce: one jump)
-    float second = 0.5f;     // seconds of the second half
+    // Pulse (both axes) and PulseY (y only): out to `scaleTo`, back to `scaleBack`.
+    float scaleTo = 1;
+    float scaleBack = 1;
+    // Blink: out to opacity `fadeTo`, back to opacity `fadeBack` (0..255).
+    int fadeTo = 0;
+    int fadeBack = 255;
+    // Pulse, PulseY and Blink: seconds of the way out and of the way back.
+    float outSeconds = 0.5f;
+    float backSeconds = 0.5f;
+    // Frames: two images in turn, `frameSeconds` each.
     const char* frame1 = nullptr;
     const char* frame2 = nullptr;
+    float frameSeconds = 0;
+    // Bounce: a jump in place, `jumpHeight` design units high, `jumpSeconds` long.
+    float jumpHeight = 0;
+    float jumpSeconds = 0;
 };
 
 // Scale to `to` and back to 1, half seconds each.
 constexpr Idle Pulse(float to, float half = 0.5f) {
-    return {.kind = Idle::Pulse, .low = to, .high = 1, .first = half, .second = half};
+    return {.kind = Idle::Pulse, .scaleTo = to, .scaleBack = 1, .outSeconds = half, .backSeconds = half};
 }
 // Scale y only to `to` and back to 1.
 constexpr Idle PulseY(float to, float half = 0.5f) {
-    return {.kind = Idle::PulseY, .low = to, .high = 1, .first = half, .second = half};
+    return {.kind = Idle::PulseY, .scaleTo = to, .scaleBack = 1, .outSeconds = half, .backSeconds = half};
 }
 // Indications: fade to `low` in `out` seconds, back to `high` in `in` seconds.
 constexpr Idle Blink(float out, float in, int low = 0, int high = 255) {
-    return {.kind = Idle::Blink, .low = float(low), .high = float(high), .first = out, .second = in};
+    return {.kind = Idle::Blink, .fadeTo = low, .fadeBack = high, .outSeconds = out, .backSeconds = in};
 }
 // Two images in turn, `frameTime` seconds each.
 constexpr Idle Frames(const char* a, const char* b, float frameTime) {
-    return {.kind = Idle::Frames, .first = frameTime, .frame1 = a, .frame2 = b};
+    return {.kind = Idle::Frames, .frame1 = a, .frame2 = b, .frameSeconds = frameTime};
 }
 // A jump in place of `height` design units taking `seconds`.
 constexpr Idle Bounce(float height, float seconds) {
-    return {.kind = Idle::Bounce, .low = height, .first = seconds};
+    return {.kind = Idle::Bounce, .jumpHeight = height, .jumpSeconds = seconds};
 }
 
 // The shared hint sprites; each level places the ones it uses in its layout table.
@@ -56,6 +68,20 @@ constexpr const char* kRoundAsset = "ELMake_Step2_Round.png";  // RoundHint: a r
 constexpr const char* kArrowAsset = "common_ArrowIndication.png";  // DropArrow: shown flipped vertically
 }  // namespace hint
 
+// Opacity of a node that shows but takes no touches: a tool whose job has been accepted, a choice made,
+// or a tool that has not arrived yet. Live nodes are fully opaque (255).
+constexpr int kSpent = 254;
+
+// Where unused hints, probes and particles wait, far off every screen (design units).
+constexpr gw::Vec2 kParked{100000, 100000};
+
+// One pass of the moving hand (HandHint) from a tool to where it goes; the hand repeats it until hidden.
+struct HandPass {
+    float seconds = 1;  // one pass from the tool to its target
+    float turn = 0;     // degrees the hand turns during a pass (negative: clockwise)
+    float rest = 0;     // seconds it stays at the target before the next pass
+};
+
 // One row of a level's layout table: a sprite in the content layer (or in an earlier node of the table).
 // With count > 1 the row is a numbered series: "%d" in name and asset is 1..count, the k-th item sits
 // at pos + (k - 1) * step.
@@ -66,7 +92,7 @@ struct LayoutNode {
     gw::Vec2 pos;                // design units, in the parent's space
     int z = 0;
     bool hidden = false;
-    int opacity = 255;           // 254: created spent
+    int opacity = 255;           // kSpent: created spent
     gw::Vec2 scale = {1, 1};
     Idle idle = {};
     bool flipY = false;
@@ -141,9 +167,19 @@ protected:
     static gw::Vec2 FingerFloor(gw::Vec2 p);
     // Where a dragged tool sits: 50 above the floored finger.
     static gw::Vec2 FollowFinger(gw::Vec2 p);
+    // The middle of a node in its own space, where a child sits centred on it.
+    static gw::Vec2 Centre(gw::Node* n) { return {n->contentSize().width / 2, n->contentSize().height / 2}; }
     static bool Contains(gw::Node* node, gw::Vec2 p) { return node->boundingBox().containsPoint(p); }
     static bool Meets(gw::Node* a, gw::Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
     static bool IsLive(gw::Node* node) { return node->opacity() == 255; }
+    static bool IsSpent(gw::Node* node) { return node->opacity() == kSpent; }
+    // Shown but taking no touches.
+    static void Spend(gw::Node* node) { node->setOpacity(kSpent); }
+    // The job is accepted: the tool is no longer held and takes no touches while its chain runs.
+    static void AcceptJob(gw::Node* tool) {
+        tool->setTag(0);
+        Spend(tool);
+    }
 
     // ---- step bookkeeping ----
     void ShowNext();
@@ -158,19 +194,36 @@ protected:
     // ---- dragging ----
     // Tap sound, held (tag 1), actions stopped, regrowing from scale 0 in growSeconds.
     void Pick(gw::Sprite* tool, float growSeconds);
-    // Drop-back: not held, actions stopped, at home at scale 0, then the idle (which grows it back).
-    void SendHome(gw::Sprite* tool, gw::Vec2 home, const Idle& idle);
+    // Drop-back: not held, actions stopped, at home at scale 0, then `regrow` runs and grows it back.
+    void SendHome(gw::Sprite* tool, gw::Vec2 home, gw::ActionPtr regrow);
+    // The same with the tool's idle (a pulse from scale 0) as its regrow.
+    void SendHome(gw::Sprite* tool, gw::Vec2 home, const Idle& idle) { SendHome(tool, home, IdleAction(idle)); }
+    // The usual regrow: up to `scale` in 0.5 s with a small overshoot.
+    static gw::ActionPtr PopUp(float scale = 1) { return gw::BackOut(gw::ScaleTo(0.5f, scale)); }
     static bool Held(gw::Node* tool) { return tool->tag() == 1; }
     // The probe sprite "Dummy.png" (z -10) stands in for a dragged tool's tip in drop and rub tests.
     void MoveProbe(gw::Vec2 at);
     void ParkProbe();
     bool ProbeMeets(const gw::Rect& target) const;
-    // Starts a rubbing sound at most once per 1.1 s: the probe's delay is the throttle.
-    void RubSound(const char* file);
+    // A dragged item with the probe as its tip, both at `at`: true when the probe meets target.
+    bool DragWithProbe(gw::Node* item, gw::Vec2 at, const gw::Rect& target);
+    // One move of a rubbing job: a layer rubbed towards `end` opacity, rising by `step` (falling when step is
+    // negative), with the layers `underneath` moving the other way; a layer that has reached `end` moves no
+    // more. True once it has reached `end`: the level then finishes the job.
+    static bool Rub(gw::Node* layer, int step, int end, const std::vector<gw::Sprite*>& underneath = {});
+    // Starts a rubbing sound at most once per `seconds`: the probe's delay is the throttle.
+    void RubSound(const char* file, float seconds = 1.1f);
+
+    // ---- the moving hand ----
+    // A level that shows the hand places hint::kHandAsset in its layout table with handHint_ as its slot.
+    // Each pass starts at `from` upright and moves to `to`.
+    void CallIndication(gw::Vec2 from, gw::Vec2 to, const HandPass& pass = {});
+    // Stopped, upright and parked.
+    void HideIndication();
 
     // ---- choice strips ----
     ItemStrip MakeItemPanel(gw::Sprite* panel, const StripLayout& layout);
-    // A tap on the strip (ended less than 10 units from its start, inside the view, lock idle):
+    // A tap on the strip (touch on, ended less than 10 units from its start, inside the view, lock idle):
     // the point in the strip's content space.
     std::optional<gw::Vec2> TapOnStrip(gw::Touch* touch, gw::ScrollView* strip) const;
     // Number (from 1) of the first live item holding p; 0 for none.
@@ -182,8 +235,18 @@ protected:
     // seconds and takes touches once it has stopped; input stays locked meanwhile.
     void PeekStrip(gw::ScrollView* strip, float lead = 1.0f);
 
+    // ---- option panels: a row of choices on a panel that rises from below ----
+    // After 0.5 s the panel rises by 1000 in 1 s; then the options pop up one by one and turn live.
+    static void RaiseOptionPanel(gw::Sprite* panel, const std::vector<gw::Sprite*>& options);
+    // A choice: tap sound, Next shown, input locked for 1 s, the option pressed.
+    void PressOption(gw::Sprite* option);
+    // The options shrink away, spent.
+    static void DismissOptions(const std::vector<gw::Sprite*>& options);
+
     // ---- actions ----
     static gw::ActionPtr IdleAction(const Idle& idle);
+    // The elastic ease every sliding entry uses.
+    static gw::ActionPtr Elastic(gw::ActionPtr a) { return gw::ElasticInOut(std::move(a), 0.3f); }
     // Scale to (sx, sy), to (sy, sx), back to 1, 0.15 s each.
     static gw::ActionPtr Squash(float sx, float sy);
     static std::string Numbered(const char* pattern, int n);
@@ -216,6 +279,7 @@ protected:
     gw::Sprite* background_ = nullptr;
     gw::Sprite* nextButton_ = nullptr;
     gw::Sprite* probe_ = nullptr;
+    gw::Sprite* handHint_ = nullptr;
     gw::Vec2 touchStart_;  // level-layer space, stored by every accepted touch-began
 
     // The completion set, made after AddLevelNodes(), so a level reaches it from FirstStepEntry() on.
@@ -236,18 +300,3 @@ private:
     // The completion set: 1 tool complete, 2 star burst, 3 round, 4 new tool, 5 falling stars, 6 tool star.
     gw::ParticleSystem* completion_[6] = {};
 };
-
-// createScene() and create() of a level class.
-template <class Level>
-gw::Ptr<Level> CreateLevel() {
-    auto level = std::make_shared<Level>();
-    if (!level->init()) return nullptr;
-    return level;
-}
-
-template <class Level>
-gw::Ptr<gw::Scene> CreateLevelSceneOf() {
-    auto scene = gw::Scene::create();
-    if (auto level = Level::create()) scene->addChild(level);
-    return scene;
-}

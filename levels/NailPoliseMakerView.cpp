@@ -15,11 +15,9 @@ namespace {
 constexpr float kPark = 1000;
 // The plate, the cake and the cap wait further out.
 constexpr float kFar = 1500;
-// Where idle hints and the star trail wait, far off every screen.
-constexpr Vec2 kParked{100000, 100000};
 
 // The kitchen tools breathe a little faster on the way down than on the way up (seconds).
-constexpr Idle kKitchenPulse{.kind = Idle::Pulse, .low = 0.9f, .high = 1, .first = 0.4f, .second = 0.5f};
+constexpr Idle kKitchenPulse{.kind = Idle::Pulse, .scaleTo = 0.9f, .scaleBack = 1, .outSeconds = 0.4f, .backSeconds = 0.5f};
 constexpr Idle kToolPulse = Pulse(0.85f);
 constexpr Idle kHomePulse = Pulse(0.9f);
 constexpr Idle kIndication = Blink(1.0f, 1.0f);
@@ -29,6 +27,8 @@ constexpr Vec2 kScoopHome{482, 401};
 constexpr Vec2 kJugHome{510, 521};
 constexpr Vec2 kMixHome{498, 414};
 constexpr Vec2 kBowlFillPlace{180, 519};
+// Where the hand shows the bowl the way to: the bottle's neck.
+constexpr Vec2 kBottleMouth{491, 649};
 constexpr Vec2 kKnifeHome{519, 635};
 constexpr Vec2 kSpreadHome{524, 629};
 constexpr Vec2 kPotPlace{379, 797};
@@ -50,9 +50,9 @@ constexpr CutPath kCuts[] = {
 };
 }  // namespace
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
     static constexpr LayoutNode<View> kKitchen[] = {
@@ -60,7 +60,7 @@ void View::AddLevelNodes() {
         {.name = "Cake", .asset = "NailP_Step1_Cake.png", .pos = {315 + kFar, 570}, .slot = &View::cake_},
         {.name = "CakeRing", .asset = "NailP_Step1_Cake_Ring.png", .pos = {322, 626}, .hidden = true,
          .idle = kIndication, .slot = &View::cakeRing_},
-        {.name = "Bowl", .asset = "NailP_Step1_Bowl_1.png", .pos = {181 - kPark, 367}, .opacity = 254,
+        {.name = "Bowl", .asset = "NailP_Step1_Bowl_1.png", .pos = {181 - kPark, 367}, .opacity = kSpent,
          .slot = &View::bowl_},
         {.name = "BowlCake", .asset = "NailP_Step1_Bowl_2.png", .pos = {165, 44}, .scale = {0, 0},
          .slot = &View::bowlCake_, .parent = &View::bowl_},
@@ -69,11 +69,11 @@ void View::AddLevelNodes() {
         {.name = "BowlMix", .asset = "NailP_Step3_BowlAnim_1.png", .pos = {169, 53}, .opacity = 0,
          .slot = &View::bowlMix_, .parent = &View::bowl_},
         {.name = "BowlRim", .asset = "NailP_Step1_Bowl_3.png", .pos = {171, 32}, .parent = &View::bowl_},
-        {.name = "SpoonScoop", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {482 + kPark, 401}, .opacity = 254,
+        {.name = "SpoonScoop", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {482 + kPark, 401}, .opacity = kSpent,
          .idle = kKitchenPulse, .slot = &View::spoonScoop_},
         {.name = "SpoonPiece", .asset = "NailP_Step1_Cake_CutPart.png", .pos = {51, 64}, .hidden = true,
          .slot = &View::spoonPiece_, .parent = &View::spoonScoop_},
-        {.name = "WaterJug", .asset = "CakeMake_PanelTool_WaterJug.png", .pos = {510 + kPark, 521}, .opacity = 254,
+        {.name = "WaterJug", .asset = "CakeMake_PanelTool_WaterJug.png", .pos = {510 + kPark, 521}, .opacity = kSpent,
          .idle = kKitchenPulse, .slot = &View::waterJug_},
     };
     BuildLayout<View>(this, kKitchen);
@@ -85,7 +85,7 @@ void View::AddLevelNodes() {
     tapWaterFx_->setRotation(75);
 
     static constexpr LayoutNode<View> kBottle[] = {
-        {.name = "SpoonMix", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {498 + kPark, 414}, .opacity = 254,
+        {.name = "SpoonMix", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {498 + kPark, 414}, .opacity = kSpent,
          .idle = kKitchenPulse, .slot = &View::spoonMix_},
         {.name = "PolishBox", .asset = "NailP_Step1_NailPolice_Box_1.png", .pos = {487 + kPark, 520},
          .slot = &View::polishBox_},
@@ -114,12 +114,12 @@ void View::AddLevelNodes() {
          .idle = kIndication, .series = &View::cutGuides_},
         {.name = "CutPart2", .asset = "NailP_Step5_CutPart_2.png", .pos = {320, 485}, .hidden = true,
          .series = &View::cutParts_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {519 + kPark, 635}, .z = 4, .opacity = 254,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = {519 + kPark, 635}, .z = 4, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::knife_},
         {.name = "UseItem1", .asset = "NailP_Step6_UseItem_1.png", .pos = {317 + kPark, 570}, .slot = &View::useItem1_},
         {.name = "UseItem2", .asset = "NailP_Step6_UseItem_2.png", .pos = {316, 429}, .opacity = 0,
          .slot = &View::useItem2_},
-        {.name = "UseTool", .asset = "NailP_Step6_UseTool.png", .pos = {524 + kPark, 629}, .opacity = 254,
+        {.name = "UseTool", .asset = "NailP_Step6_UseTool.png", .pos = {524 + kPark, 629}, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::useTool_},
         {.name = "DarkPaint", .asset = "NailP_Step7_DarkNailPaint.png", .pos = {320 + kPark, 709},
          .slot = &View::darkPaint_},
@@ -129,9 +129,9 @@ void View::AddLevelNodes() {
         {.name = "PlacedTool2", .asset = "NailP_Step7_UseTool_2.png", .pos = {320, 818}, .hidden = true,
          .series = &View::placedTools_},
         // The pieces wait shrunk to nothing on the panel's rest line and become live when they pop up.
-        {.name = "PanelTool1", .asset = "NailP_Step7_PanelTool_1.png", .pos = {190, 90}, .opacity = 254,
+        {.name = "PanelTool1", .asset = "NailP_Step7_PanelTool_1.png", .pos = {190, 90}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::panelTools_},
-        {.name = "PanelTool2", .asset = "NailP_Step7_PanelTool_2.png", .pos = {485, 90}, .opacity = 254,
+        {.name = "PanelTool2", .asset = "NailP_Step7_PanelTool_2.png", .pos = {485, 90}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::panelTools_},
         {.name = "ColourPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - kPark}, .z = 5,
          .slot = &View::colourPanel_},
@@ -153,7 +153,7 @@ void View::AddLevelNodes() {
     for (size_t i = 0; i < colourStrip_.items.size(); ++i) colourStrip_.items[i]->setTag(2001 + static_cast<int>(i));
 
     static constexpr LayoutNode<View> kFinish[] = {
-        {.name = "ColourPot", .asset = "Step7_ShapUseColor_1.png", .pos = {379 + kPark, 797}, .z = 10, .opacity = 254,
+        {.name = "ColourPot", .asset = "Step7_ShapUseColor_1.png", .pos = {379 + kPark, 797}, .z = 10, .opacity = kSpent,
          .slot = &View::colourPot_},
         {.name = "PolishCap", .asset = "NailP_Step9_NailPolise_Top.png", .pos = {312, 714 + kFar}, .z = 10,
          .slot = &View::polishCap_},
@@ -192,7 +192,8 @@ void View::WhichStepEnter() {
             break;
         case 4:
             // The hand shows the way to the bottle while the bowl waits to be picked.
-            bowl_->run(Seq(MoveTo(0.5f, kBowlFillPlace), Call([this] { StartHandHint(); }), FadeTo(0.5f, 255)));
+            bowl_->run(Seq(MoveTo(0.5f, kBowlFillPlace), Call([this] { CallIndication(bowl_->position(), kBottleMouth); }),
+                           FadeTo(0.5f, 255)));
             polishBox_->run(MoveBy(0.5f, {-kPark, 0}));
             break;
         case 5:
@@ -246,8 +247,7 @@ void View::MoveScoopSpoon(Vec2 p) {
 }
 
 void View::ScoopCake() {
-    spoonScoop_->setTag(0);
-    spoonScoop_->setOpacity(254);
+    AcceptJob(spoonScoop_);
     cakeRing_->setVisible(false);
     spoonScoop_->setPosition(445, 764);
     spoonScoop_->run(Seq(BackIn(MoveBy(0.5f, {30, 30})), MoveBy(0.5f, {-50, -50}), Sound("Panel Entry.mp3"),
@@ -291,8 +291,7 @@ void View::MoveWaterJug(Vec2 p) {
 }
 
 void View::PourWater() {
-    waterJug_->setTag(0);
-    waterJug_->setOpacity(254);
+    AcceptJob(waterJug_);
     dropArrow_->setVisible(false);
     Vec2 hit = waterJug_->position();
     waterJug_->run(Seq(Spawn(MoveTo(0.5f, {387, 693}), RotateBy(0.5f, -75)), Call([this] {
@@ -334,13 +333,13 @@ void View::StirMixture(Vec2 p) {
     // A new wobble only once the previous one has ended.
     if (!bowl_->runsAnyAction())
         bowl_->run(Seq(ScaleTo(0.5f, 0.98f, 1.05f), ScaleTo(0.5f, 1.05f, 0.98f), ScaleTo(0.5f, 1, 1)));
-    if (bowlMix_->opacity() <= 250) bowlMix_->setOpacity(bowlMix_->opacity() + 3);
+    bool mixed = Rub(bowlMix_, 3, 250);
     // The probe's delay lets the swirl resume at most once a second.
     if (!probe_->runsAnyAction()) {
         bowlMix_->resume();
         probe_->run(Delay(1.0f));
     }
-    if (bowlMix_->opacity() >= 250) {
+    if (mixed) {
         bowlMix_->setOpacity(255);
         if (++subCount == kStirsToFinish) MixtureDone();
     }
@@ -356,8 +355,7 @@ void View::MixtureDone() {
     StepDoneAt({300, 497});
     audio().playEffect("Well_Done.mp3");
     bowlMix_->setTexture("NailP_Step3_BowlAnim_4.png");
-    spoonMix_->setTag(0);
-    spoonMix_->setOpacity(254);
+    AcceptJob(spoonMix_);
     spoonMix_->run(Seq(BackIn(MoveBy(0.5f, {-kPark, 0})), Call([this] { subCount = 0; })));
     background_->run(Seq(Delay(1.0f), Call([this] { NextStep(); })));
 }
@@ -366,21 +364,14 @@ void View::DropMixSpoon() {
     bowlMix_->pause();
     audio().stopAllEffects();
     ParkToolStar();
-    SendHome(spoonMix_, kMixHome, {});
-    spoonMix_->run(BackOut(ScaleTo(0.5f, 1)));
+    SendHome(spoonMix_, kMixHome, PopUp());
 }
 
 // ---- step 4: fill ----
 
-void View::StartHandHint() {
-    handHint_->stopAllActions();
-    handHint_->run(RepeatForever(Seq(Place(bowl_->position()), MoveTo(1.0f, {491, 649}))));
-}
-
 void View::PickBowl() {
     TapSound();
-    handHint_->stopAllActions();
-    handHint_->setPosition(kParked);
+    HideIndication();
     bowl_->setTag(1);
     bowl_->setLocalZOrder(5);
 }
@@ -391,8 +382,7 @@ void View::MoveBowl(Vec2 p) {
 }
 
 void View::FillBottle() {
-    bowl_->setTag(0);
-    bowl_->setOpacity(254);
+    AcceptJob(bowl_);
     Vec2 hit = bowl_->position();
     bowl_->run(Seq(Spawn(MoveTo(0.5f, {450, 891}), RotateBy(0.5f, 75)), Call([this] {
                        for (Sprite* layer : {bowlCake_, bowlWater_, bowlMix_}) layer->run(FadeTo(3.0f, 0));
@@ -415,7 +405,7 @@ void View::FillBottle() {
 void View::DropBowl() {
     bowl_->setTag(0);
     bowl_->setPosition(kBowlFillPlace);
-    StartHandHint();
+    CallIndication(bowl_->position(), kBottleMouth);
 }
 
 // ---- step 5: cut ----
@@ -434,8 +424,7 @@ void View::CutAlongGuide() {
     const CutPath& cut = kCuts[subCount - 1];
     cutGuides_[subCount - 1]->setVisible(false);
     knife_->setPosition(cut.start);
-    knife_->setTag(0);
-    knife_->setOpacity(254);
+    AcceptJob(knife_);
     audio().playEffect("Knief.mp3");
     knife_->run(Seq(Delay(0.5f), MoveTo(0.3f, cut.first), MoveTo(0.3f, cut.second), Call([this] {
                         Sprite* part = cutParts_[subCount - 1];
@@ -454,7 +443,7 @@ void View::CutAlongGuide() {
 }
 
 void View::CuttingDone() {
-    knife_->setOpacity(254);
+    Spend(knife_);
     subCount = 0;
     audio().playEffect("Panel Exit.mp3");
     knife_->run(BackIn(MoveBy(0.5f, {kPark, 0})));
@@ -468,8 +457,7 @@ void View::DropKnife() {
     cutGuides_[subCount - 1]->setVisible(false);
     audio().stopAllEffects();
     ParkToolStar();
-    SendHome(knife_, kKnifeHome, {});
-    knife_->run(BackOut(ScaleTo(0.5f, 1)));
+    SendHome(knife_, kKnifeHome, PopUp());
 }
 
 // ---- step 6: spread ----
@@ -486,12 +474,10 @@ void View::SpreadFinish(Vec2 p) {
     roundHint_->setVisible(false);
     RubSound("Mask Spread.mp3");
     // 2 per rubbing move: the finish is complete after 125 moves.
-    useItem2_->setOpacity(useItem2_->opacity() + 2);
-    if (useItem2_->opacity() < 250) return;
+    if (!Rub(useItem2_, 2, 250)) return;
     StepDone(useItem2_);
     useItem2_->setOpacity(255);
-    useTool_->setOpacity(254);
-    useTool_->setTag(0);
+    AcceptJob(useTool_);
     useTool_->run(Seq(Delay(1.0f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {kPark, 0})), Sound("Panel Entry.mp3"),
                       Call([this] {
                           useItem1_->run(MoveBy(0.5f, {-kPark, 0}));
@@ -516,9 +502,7 @@ void View::PickPanelPiece(int index) {
 void View::MovePanelPiece(Vec2 p) {
     Sprite* piece = panelTools_[panelToolIndex - 1];
     Sprite* place = placedTools_[panelToolIndex - 1];
-    piece->setPosition(p.x, p.y + 50);
-    MoveProbe({p.x, p.y + 50});
-    if (!place->isVisible() && ProbeMeets(place->boundingBox())) PlacePiece();
+    if (DragWithProbe(piece, {p.x, p.y + 50}, place->boundingBox()) && !place->isVisible()) PlacePiece();
 }
 
 void View::PlacePiece() {
@@ -563,7 +547,7 @@ void View::ChooseColour(int i) {
 void View::PourColour() {
     tapHint_->setVisible(false);
     TapSound();
-    colourPot_->setOpacity(254);
+    Spend(colourPot_);
     LockInput(5.0f);
     colourPot_->run(Seq(Delay(4.0f), BackOut(MoveBy(0.5f, {kPark, 0}))));
     ShowNext();
@@ -582,6 +566,13 @@ void View::PourColour() {
 }
 
 void View::CloseBottle() {
+    // The level ends once: the palette leaves with its touch off, and a pot a later colour brought back
+    // leaves with its hint, so nothing can pour or show Next again.
+    colourStrip_.view->setTouchEnabled(false);
+    tapHint_->setVisible(false);
+    colourPot_->stopAllActions();
+    Spend(colourPot_);
+    colourPot_->setPosition(kPotPlace + Vec2{kPark, 0});
     colourPanel_->run(Seq(BackIn(MoveBy(0.5f, {0, -kPark})), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
                               polishCap_->run(MoveBy(0.5f, {0, -kFar}));
                               LevelComplete();

@@ -40,7 +40,6 @@ private:
     void MixtureDone();
     void DropMixSpoon();
     // Step 4: the bowl is poured into the bottle.
-    void StartHandHint();
     void PickBowl();
     void MoveBowl(gw::Vec2 p);
     void FillBottle();
@@ -92,7 +91,6 @@ private:
     gw::Sprite* boxFront_ = nullptr;
     gw::ParticleSystem* liquidDropFx_ = nullptr;
     gw::Sprite* dropArrow_ = nullptr;
-    gw::Sprite* handHint_ = nullptr;
     // Steps 5 to 8; the series are indexed by cut, piece or colour number minus 1.
     gw::Sprite* cutItem_ = nullptr;
     std::vector<gw::Sprite*> cutGuides_;

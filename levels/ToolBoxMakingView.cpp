@@ -1,59 +1,42 @@
-// Level 1, the cake-shaped make-up box: layout, the player's tasks in their seven steps, and the oven.
+// Level 1, the cake-shaped make-up box: layout and the player's tasks in their seven steps. The oven that
+// bakes in steps 1, 3 and 5 lives in levels/toolbox/Oven.cpp, the gas stove of step 4 in Stove.cpp.
 #include "levels/ToolBoxMakingView.h"
 
 #include "app/Globals.h"
 #include "app/Sound.h"
 #include "engine/audio.h"
 #include "hud/SettingPanel.h"
+#include "levels/toolbox/Oven.h"
+#include "levels/toolbox/Stove.h"
 
 using namespace gw;
 using View = ToolBoxMakingView;
 
 namespace {
-// Where unused hints and the tool star wait, far off every screen (design units).
-constexpr Vec2 kParked{100000, 100000};
 // Tag of a pouring tool's back-and-forth motion, so that the pour can end it.
 constexpr int kMotionTag = 77;
 
 // Step 1: where each ingredient's panel tool works (index 1..7 at 0..6).
 constexpr Vec2 kToolTarget[7] = {{512, 731}, {96, 707}, {485, 644}, {485, 644}, {487, 700}, {506, 745}, {400, 566}};
 
-// One bake of the oven: where its item goes when released outside, the oven mouth the hint points to,
-// the item's offset from the finger while dragged, and where it lands when it comes out.
-struct BakeRule {
-    Vec2 putBack;
-    Vec2 mouth;
-    Vec2 dragOffset;
-    Vec2 landing;
-};
-constexpr BakeRule kBake[3] = {
-    {{325, 389}, {261, 761}, {0, 50}, {322, 395}},
-    {{318, 565}, {211, 752}, {0, 80}, {318, 565}},
-    {{318, 394}, {211, 752}, {0, 50}, {318, 394}},
-};
-// Inside the oven (content-layer units): low enough that the closed door hides the tallest item, the
-// lipstick mould at scale 0.35.
-const Rect kOvenMouth{{185, 771}, {150, 80}};
-constexpr Vec2 kInOven{256, 706};
-
 // Step 7: where the particles of a restyled decoration burst (decoration 2 uses the box itself).
 constexpr Vec2 kStyleBurst[5] = {{468, 889}, {0, 0}, {321, 686}, {177, 522}, {345, 716}};
-
-Vec2 Centre(Sprite* s) { return {s->contentSize().width / 2, s->contentSize().height / 2}; }
-
-ActionPtr Elastic(ActionPtr a) { return ElasticInOut(std::move(a), 0.3f); }
 
 // Back-and-forth motions that repeat forever.
 ActionPtr Forever(ActionPtr a, ActionPtr b) { return RepeatForever(Seq(std::move(a), std::move(b))); }
 }  // namespace
 
-Ptr<Scene> View::createScene() { return CreateLevelSceneOf<View>(); }
+Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 
-Ptr<View> View::create() { return CreateLevel<View>(); }
+Ptr<View> View::create() { return screen::Create<View>(); }
+
+View::~ToolBoxMakingView() = default;
 
 // ---- layout ----
 
 void View::AddLevelNodes() {
+    oven_ = std::make_unique<Oven>(*this);
+    stove_ = std::make_unique<Stove>(*this);
     static constexpr Idle kToolPulse = Pulse(0.85f);
     static constexpr LayoutNode<View> kLayout[] = {
         // Shared hints.
@@ -66,7 +49,7 @@ void View::AddLevelNodes() {
          .idle = hint::kTapIdle, .slot = &View::tapHint_},
 
         // Step 1: the mixing bowl and what grows in it.
-        {.name = "MixBowl", .asset = "BoxMk_Bowl_1.png", .pos = {310 - 1000, 410}, .opacity = 254,
+        {.name = "MixBowl", .asset = "BoxMk_Bowl_1.png", .pos = {310 - 1000, 410}, .opacity = kSpent,
          .slot = &View::mixBowl_},
         {.name = "BowlItem1", .asset = "BoxMk_Bowl_Use_Item_1.png", .pos = {235, 128}, .scale = {0, 0},
          .parent = &View::mixBowl_, .series = &View::bowlItems_},
@@ -90,19 +73,19 @@ void View::AddLevelNodes() {
          .slot = &View::eggAnim_},
 
         // Step 1: the ingredients, parked 1000 right of where they work.
-        {.name = "PanelTool1", .asset = "BoxMk_PanelTool_Flour.png", .pos = {512 + 1000, 731}, .opacity = 254,
+        {.name = "PanelTool1", .asset = "BoxMk_PanelTool_Flour.png", .pos = {512 + 1000, 731}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = {96 + 1000, 707}, .opacity = 254,
+        {.name = "PanelTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = {96 + 1000, 707}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool3", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + 1000, 644}, .opacity = 254,
+        {.name = "PanelTool3", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + 1000, 644}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool4", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + 1000, 644}, .opacity = 254,
+        {.name = "PanelTool4", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + 1000, 644}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool5", .asset = "BoxMk_PanelTool_Hot_Masala.png", .pos = {487 + 1000, 700}, .opacity = 254,
+        {.name = "PanelTool5", .asset = "BoxMk_PanelTool_Hot_Masala.png", .pos = {487 + 1000, 700}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool6", .asset = "BoxMk_PanelTool_Milk.png", .pos = {506 + 1000, 745}, .opacity = 254,
+        {.name = "PanelTool6", .asset = "BoxMk_PanelTool_Milk.png", .pos = {506 + 1000, 745}, .opacity = kSpent,
          .series = &View::panelTools_},
-        {.name = "PanelTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = {400 + 1000, 566}, .opacity = 254,
+        {.name = "PanelTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = {400 + 1000, 566}, .opacity = kSpent,
          .series = &View::panelTools_},
         {.name = "FlourSpoon", .asset = "BoxMk_PanelTool_Flour_Spoon.png", .pos = {543 + 1000, 851},
          .slot = &View::flourSpoon_},
@@ -114,22 +97,18 @@ void View::AddLevelNodes() {
          .series = &View::useTools_},
         {.name = "UseTool6", .asset = "BoxMk_UseTool_Milk.png", .pos = kParked, .series = &View::useTools_},
         {.name = "UseTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = kParked, .series = &View::useTools_},
-        {.name = "BakeTray", .asset = "BoxMk_Step8_Bowl_1.png", .pos = {325 + 1000, 389}, .z = 2, .opacity = 254,
+        {.name = "BakeTray", .asset = "BoxMk_Step8_Bowl_1.png", .pos = {325 + 1000, 389}, .z = 2, .opacity = kSpent,
          .slot = &View::bakeTray_},
         {.name = "TrayBatter1", .asset = "BoxMk_Step8_Box_Liq_1.png", .pos = {299, 215}, .opacity = 0,
          .slot = &View::trayBatter1_, .parent = &View::bakeTray_},
         {.name = "TrayBatter2", .asset = "BoxMk_Step8_Box_Liq_2.png", .pos = {299, 215}, .opacity = 0,
          .slot = &View::trayBatter2_, .parent = &View::bakeTray_},
 
-        // The oven.
-        {.name = "Oven", .asset = "BoxMk_Step8_Ovan.png", .pos = {340 + 1000, 775}, .slot = &View::oven_},
-        {.name = "OvenSwitch", .asset = "BoxMk_Step8_Ovan_Btn_1.png", .pos = {380, 279}, .opacity = 254,
-         .slot = &View::ovenSwitch_, .parent = &View::oven_},
-        {.name = "OvenKnob", .asset = "BoxMk_Step8_Ovan_Btn_2.png", .pos = {382, 223}, .opacity = 254,
-         .slot = &View::ovenKnob_, .parent = &View::oven_},
-        {.name = "OvenDoor", .asset = "BoxMk_Step8_Ovan_Door_1.png", .pos = {248 + 1000, 705}, .opacity = 254,
-         .slot = &View::ovenDoor_},
+    };
+    BuildLayout<View>(this, kLayout);
+    oven_->Build();
 
+    static constexpr LayoutNode<View> kCakeAndOn[] = {
         // Step 2: table, cake layers, cream, knife and decorations.
         {.name = "CakeTable", .asset = "BlushMake_Table.png", .pos = {320, 496 - 1500}, .slot = &View::cakeTable_},
         {.name = "CakeLayer1", .asset = "BoxMk_CakeFirst.png", .pos = {308 - 1500, 516 + 300},
@@ -139,7 +118,7 @@ void View::AddLevelNodes() {
         {.name = "Cream1", .asset = "BoxMk_CakeCream_1.png", .pos = {306, 558}, .opacity = 0, .slot = &View::cream1_},
         {.name = "Cream2", .asset = "BoxMk_CakeCream_2.png", .pos = {306, 565}, .z = 2, .opacity = 0,
          .slot = &View::cream2_},
-        {.name = "CreamKnife", .asset = "BlushMake_Knief.png", .pos = {426 + 1000, 906}, .z = 4, .opacity = 254,
+        {.name = "CreamKnife", .asset = "BlushMake_Knief.png", .pos = {426 + 1000, 906}, .z = 4, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::creamKnife_},
         {.name = "BoxDecor1", .asset = "Step9_BoxUseItm_1.png", .pos = {408, 524}, .z = -1, .scale = {0, 0},
          .parent = &View::cream2_, .series = &View::boxDecors_},
@@ -167,20 +146,20 @@ void View::AddLevelNodes() {
 
         // Step 3: lollipops, mortar and hammer, the melting bowl over a candle, the lipstick mould.
         {.name = "Lollipop1", .asset = "BoxMk_Step11_Select_Lolipop_1.png", .pos = {185, 592}, .z = 5, .hidden = true,
-         .opacity = 254, .series = &View::lollipops_},
+         .opacity = kSpent, .series = &View::lollipops_},
         {.name = "Lollipop2", .asset = "BoxMk_Step11_Select_Lolipop_2.png", .pos = {467, 592}, .z = 5, .hidden = true,
-         .opacity = 254, .series = &View::lollipops_},
+         .opacity = kSpent, .series = &View::lollipops_},
         {.name = "Lollipop3", .asset = "BoxMk_Step11_Select_Lolipop_3.png", .pos = {185, 338}, .z = 5, .hidden = true,
-         .opacity = 254, .series = &View::lollipops_},
+         .opacity = kSpent, .series = &View::lollipops_},
         {.name = "Lollipop4", .asset = "BoxMk_Step11_Select_Lolipop_4.png", .pos = {467, 338}, .z = 5, .hidden = true,
-         .opacity = 254, .series = &View::lollipops_},
-        {.name = "Mortar", .asset = "BoxMk_Step11_Kothdi.png", .pos = {316 + 1500, 489}, .z = 3, .opacity = 254,
+         .opacity = kSpent, .series = &View::lollipops_},
+        {.name = "Mortar", .asset = "BoxMk_Step11_Kothdi.png", .pos = {316 + 1500, 489}, .z = 3, .opacity = kSpent,
          .slot = &View::mortar_},
         {.name = "MortarCandy", .asset = "BoxMk_Step11_Kothdi_Lolipop_1_1.png", .pos = {}, .z = -1, .slot = &View::mortarCandy_,
          .parent = &View::mortar_},
-        {.name = "Hammer", .asset = "BoxMk_Step11_Hummer.png", .pos = {629 + 1000, 411}, .z = 10, .opacity = 254,
+        {.name = "Hammer", .asset = "BoxMk_Step11_Hummer.png", .pos = {629 + 1000, 411}, .z = 10, .opacity = kSpent,
          .slot = &View::hammer_},
-        {.name = "MeltBowl", .asset = "BoxMk_Step12_Fire_Stand_Bowl.png", .pos = {325 + 1000, 738}, .opacity = 254,
+        {.name = "MeltBowl", .asset = "BoxMk_Step12_Fire_Stand_Bowl.png", .pos = {325 + 1000, 738}, .opacity = kSpent,
          .slot = &View::meltBowl_},
         {.name = "MeltColor1", .asset = "BoxMk_Step12_Bowl_Color_1_1.png", .pos = {229, 137}, .opacity = 0,
          .slot = &View::meltColor1_, .parent = &View::meltBowl_},
@@ -191,26 +170,24 @@ void View::AddLevelNodes() {
          .parent = &View::burner_},
         {.name = "CandleFlame", .asset = "BoxMk_Step12_Minbati_Fire.png", .pos = {215, 241}, .hidden = true,
          .slot = &View::candleFlame_, .parent = &View::burner_},
-        {.name = "Lighter", .asset = "BoxMk_Step12_Liter.png", .pos = {131 - 1000, 365}, .opacity = 254,
+        {.name = "Lighter", .asset = "BoxMk_Step12_Liter.png", .pos = {131 - 1000, 365}, .opacity = kSpent,
          .slot = &View::lighter_},
         {.name = "LighterFlame", .asset = "BoxMk_Step12_Liter_Fire.png", .pos = {252, 268}, .z = -1, .hidden = true,
          .slot = &View::lighterFlame_, .parent = &View::lighter_},
-        {.name = "Lipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = {318 + 1000, 565}, .z = 5, .opacity = 254,
+        {.name = "Lipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = {318 + 1000, 565}, .z = 5, .opacity = kSpent,
          .slot = &View::lipstick_},
         {.name = "LipstickLiquid", .asset = "BoxMk_Step13_LipsTick_Liq_1.png", .pos = {97, 439}, .opacity = 0,
          .slot = &View::lipstickLiquid_, .parent = &View::lipstick_},
         {.name = "LipstickTop", .asset = "BoxMk_Step13_Lipstick_TopPart_1.png", .pos = {95, 539}, .opacity = 0,
          .slot = &View::lipstickTop_, .parent = &View::lipstick_},
 
-        // Step 4: the gas stove, its bowl, the pieces and the spoon.
-        {.name = "GasStove", .asset = "Blush_Step3_Gas.png", .pos = {320 - 1000, 419}, .slot = &View::gasStove_},
-        {.name = "GasOffSwitch", .asset = "Blush_Step3_Gas_Btn_1.png", .pos = {240, 105}, .opacity = 254,
-         .slot = &View::gasOffSwitch_, .parent = &View::gasStove_},
-        {.name = "GasOnSwitch", .asset = "Blush_Step3_Gas_Btn_2.png", .pos = {343, 107}, .opacity = 254,
-         .slot = &View::gasOnSwitch_, .parent = &View::gasStove_},
-        {.name = "GasFlame", .asset = "Blush_Step3_BowlGas_1.png", .pos = {313, 535}, .hidden = true,
-         .slot = &View::gasFlame_},
-        {.name = "StoveBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = {312 + 1000, 638}, .opacity = 254,
+    };
+    BuildLayout<View>(this, kCakeAndOn);
+    stove_->Build();
+
+    static constexpr LayoutNode<View> kStoveBowlAndOn[] = {
+        // Step 4: the bowl on the stove, the pieces and the spoon.
+        {.name = "StoveBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = {312 + 1000, 638}, .opacity = kSpent,
          .slot = &View::stoveBowl_},
         {.name = "StoveBowlFront", .asset = "Blush_Step3_Bowl_2.png", .pos = {}, .slot = &View::stoveBowlFront_,
          .parent = &View::stoveBowl_},
@@ -232,27 +209,27 @@ void View::AddLevelNodes() {
          .parent = &View::stoveBowl_, .series = &View::bowlPieces_},
         {.name = "StoveMix", .asset = "BoxMk_Step_14_Mixer_1.png", .pos = {225, 129}, .opacity = 0,
          .slot = &View::stoveMix_, .parent = &View::stoveBowl_},
-        {.name = "TopPiece1", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 886}, .opacity = 254,
+        {.name = "TopPiece1", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 886}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece2", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 886}, .opacity = 254,
+        {.name = "TopPiece2", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 886}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece3", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 886}, .opacity = 254,
+        {.name = "TopPiece3", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 886}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece4", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 886}, .opacity = 254,
+        {.name = "TopPiece4", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 886}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece5", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 822}, .opacity = 254,
+        {.name = "TopPiece5", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 822}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece6", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 822}, .opacity = 254,
+        {.name = "TopPiece6", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 822}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece7", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 822}, .opacity = 254,
+        {.name = "TopPiece7", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 822}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "TopPiece8", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 822}, .opacity = 254,
+        {.name = "TopPiece8", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 822}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
-        {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {485 + 1000, 939}, .z = 10, .opacity = 254,
+        {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {485 + 1000, 939}, .z = 10, .opacity = kSpent,
          .idle = kToolPulse, .slot = &View::spoon_},
 
         // Step 5: the colour bowl (its layers in drawing order, the front last), colour drop and powder tool.
-        {.name = "ColorBowl", .asset = "BoxMk_Bowl_1.png", .pos = {318 + 1000, 394}, .opacity = 254,
+        {.name = "ColorBowl", .asset = "BoxMk_Bowl_1.png", .pos = {318 + 1000, 394}, .opacity = kSpent,
          .slot = &View::colorBowl_},
         {.name = "ColorBase", .asset = "BoxMk_Step_14_Mixer_4.png", .pos = {}, .scale = {0, 0}, .slot = &View::colorBase_,
          .parent = &View::colorBowl_},
@@ -264,12 +241,12 @@ void View::AddLevelNodes() {
          .slot = &View::colorPowder_, .parent = &View::colorBowl_},
         {.name = "ColorBowlFront", .asset = "BoxMk_Bowl_2.png", .pos = {}, .slot = &View::colorBowlFront_,
          .parent = &View::colorBowl_},
-        {.name = "ColorTool", .asset = "BoxMk_Step_15_ColorTool.png", .pos = {389 + 1000, 647}, .opacity = 254,
+        {.name = "ColorTool", .asset = "BoxMk_Step_15_ColorTool.png", .pos = {389 + 1000, 647}, .opacity = kSpent,
          .slot = &View::colorTool_},
         {.name = "ColorDrop", .asset = "BoxMk_Step_15_ColorDrop.png", .pos = {336, 548}, .scale = {0, 0},
          .slot = &View::colorDrop_},
         {.name = "PowderTool", .asset = "BoxMk_Step_15_Color_Powder_Tool.png", .pos = {522 + 1000, 762}, .z = 10,
-         .opacity = 254, .slot = &View::powderTool_},
+         .opacity = kSpent, .slot = &View::powderTool_},
 
         // Step 6: the blush pan, the cleaner and the colour panel.
         {.name = "BlushBase", .asset = "BoxMk_Step_16_BlushBottom.png", .pos = {313 + 1000, 453},
@@ -283,18 +260,18 @@ void View::AddLevelNodes() {
         {.name = "BlushColorLayer", .asset = "BoxMk_Step_16_UseColor_1.png", .pos = {}, .hidden = true,
          .slot = &View::blushColorLayer_, .parent = &View::blushBase_},
         {.name = "Cleaner", .asset = "BoxMk_Step_16_BlushBottom_Cleaner.png", .pos = {545 + 1000, 614},
-         .opacity = 254, .slot = &View::cleaner_},
+         .opacity = kSpent, .slot = &View::cleaner_},
         {.name = "ColorPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
          .slot = &View::colorPanel_},
 
         // Step 7: the box panel with the lipstick and the blush, their slots in the box, the style panel.
         {.name = "BoxPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
          .slot = &View::boxPanel_},
-        {.name = "BoxLipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = {140, 112}, .z = 5, .opacity = 254,
+        {.name = "BoxLipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = {140, 112}, .z = 5, .opacity = kSpent,
          .scale = {0, 0}, .slot = &View::boxLipstick_},
         {.name = "BoxLipstickTop", .asset = "BoxMk_Step13_Lipstick_TopPart_1.png", .pos = {95, 539},
          .slot = &View::boxLipstickTop_, .parent = &View::boxLipstick_},
-        {.name = "BoxBlush", .asset = "BoxMk_Step_16_PanelColor_1.png", .pos = {430, 95}, .z = 5, .opacity = 254,
+        {.name = "BoxBlush", .asset = "BoxMk_Step_16_PanelColor_1.png", .pos = {430, 95}, .z = 5, .opacity = kSpent,
          .scale = {0, 0}, .slot = &View::boxBlush_},
         {.name = "LipstickSlot", .asset = "BoxMk_Step13_Lipstick.png", .pos = {312, 819}, .z = 5, .hidden = true,
          .scale = {0.35f, 0.35f}, .slot = &View::lipstickSlot_},
@@ -305,7 +282,7 @@ void View::AddLevelNodes() {
         {.name = "StylePanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
          .slot = &View::stylePanel_},
     };
-    BuildLayout<View>(this, kLayout);
+    BuildLayout<View>(this, kStoveBowlAndOn);
 
     // Overlays that sit at the centre of their parent.
     mixBowlFront_->setPosition(Centre(mixBowl_));
@@ -329,8 +306,6 @@ void View::AddLevelNodes() {
     candleFlame_->run(Forever(BackOut(ScaleTo(0.3f, 1, 1.1f)), ScaleTo(0.3f, 1, 1)));
     candleFlame_->run(RepeatForever(Seq(RotateBy(1, -10), RotateBy(1, 10), RotateBy(1, 10), RotateBy(1, -10))));
     lighterFlame_->run(Forever(ScaleTo(0.2f, 1.17f, 1), ScaleTo(0.2f, 1, 1)));
-    gasFlame_->run(RepeatForever(
-        Animate({"Blush_Step3_BowlGas_1.png", "Blush_Step3_BowlGas_2.png", "Blush_Step3_BowlGas_3.png"}, 0.2f)));
     stoveMix_->run(RepeatForever(Squash(0.98f, 1.015f)));
     stoveMix_->run(RepeatForever(
         Animate({"BoxMk_Step_14_Mixer_1.png", "BoxMk_Step_14_Mixer_2.png", "BoxMk_Step_14_Mixer_3.png"}, 0.4f)));
@@ -364,8 +339,7 @@ void View::AddLevelNodes() {
     spiceStream_ = stream(content_, "HotPowderPart.plist", {374, 550});
     milkStream_ = stream(content_, "MilkDrop.plist", {330, 651});
     batterStream_ = stream(content_, "BowlLiqDropPart.plist", {240, 504});
-    ovenSteam_ = stream(content_, "OvenParticle.plist", {272, 777});
-    ovenSteam_->setLocalZOrder(2);
+    oven_->BuildSteam();
 
     // Scrolling panels: they show their right end until they arrive.
     colorStrip_ = MakeItemPanel(colorPanel_, {.name = "ColorScroll",
@@ -424,21 +398,6 @@ void View::WhichStepEnter() {
     }
 }
 
-void View::CallIndication(Vec2 from, Vec2 to) {
-    Sprite* hand = handHint_;
-    hand->stopAllActions();
-    hand->setRotation(0);
-    hand->setPosition(from);
-    hand->run(RepeatForever(
-        Seq(Spawn(MoveTo(2, to), RotateBy(2, -75)), Place(from), Call([hand] { hand->setRotation(0); }))));
-}
-
-void View::HideIndication() {
-    handHint_->stopAllActions();
-    handHint_->setRotation(0);
-    handHint_->setPosition(kParked);
-}
-
 void View::NextPressed() {
     if (StepCount == 6) {
         colorStrip_.view->setContentOffset({-(1050 - 609), 0});
@@ -470,9 +429,9 @@ void View::ArrivalHint() {
         handHint_->setPosition(484, 530);
         handHint_->run(Forever(MoveBy(1, {-300, 0}), MoveBy(1, {300, 0})));
     } else if (ToolIndex == 3) {
-        CallIndication(tool->position(), {531, 454});
+        CallIndication(tool->position(), {531, 454}, kHand);
     } else {
-        CallIndication(tool->position(), mixBowl_->position() + Vec2{0, 70});
+        CallIndication(tool->position(), mixBowl_->position() + Vec2{0, 70}, kHand);
     }
 }
 
@@ -527,8 +486,7 @@ void View::DragPanelTool(Vec2 p) {
     if (!hit) return;
     dropArrow_->setVisible(false);
     Sprite* tool = panelTools_[ToolIndex - 1];
-    tool->setOpacity(254);
-    tool->setTag(0);
+    AcceptJob(tool);
     if (ToolIndex == 3)
         CrackEgg();
     else if (ToolIndex == 4)
@@ -609,15 +567,14 @@ void View::AddButter() {
                                            })));
                         } else {
                             plate->setOpacity(255);
-                            CallIndication(plate->position(), mixBowl_->position() + Vec2{0, 70});
+                            CallIndication(plate->position(), mixBowl_->position() + Vec2{0, 70}, kHand);
                         }
                     })));
 }
 
 void View::Blend() {
     dropArrow_->setVisible(false);
-    if (mixAnim_->opacity() != 255) mixAnim_->setOpacity(mixAnim_->opacity() + 5);
-    if (mixAnim_->opacity() < 250) return;
+    if (!Rub(mixAnim_, 5, 250)) return;
     mixAnim_->setOpacity(255);
     if (++BlendMoves == 150) {
         FinishBlending();
@@ -633,8 +590,7 @@ void View::FinishBlending() {
     for (Sprite* item : bowlItems_) item->setVisible(false);
     bowlButter2_->setScale(0);
     Sprite* blender = panelTools_[6];
-    blender->setTag(0);
-    blender->setOpacity(254);
+    AcceptJob(blender);
     mixAnim_->stopAllActions();
     mixAnim_->setTexture("BoxMk_Mix_Anim_5.png");
     Sprite* use = useTools_[6];
@@ -646,7 +602,7 @@ void View::FinishBlending() {
     mixBowl_->run(Seq(Delay(1), Sound("Panel Entry.mp3"),
                       Call([this] { bakeTray_->run(MoveBy(0.5f, {-1000, 0})); }), MoveTo(0.5f, {227, 655}),
                       Spawn(FadeTo(1, 255), Seq(Delay(0.5f), Call([this] {
-                                                    CallIndication(mixBowl_->position(), bakeTray_->position());
+                                                    CallIndication(mixBowl_->position(), bakeTray_->position(), kHand);
                                                 })))));
 }
 
@@ -689,8 +645,7 @@ void View::PickMixBowl() {
 
 void View::PourBatter() {
     dropArrow_->setVisible(false);
-    mixBowl_->setTag(0);
-    mixBowl_->setOpacity(254);
+    AcceptJob(mixBowl_);
     Vec2 dropped = mixBowl_->position();
     mixBowl_->run(Seq(Spawn(MoveTo(0.5f, {190, 713}), RotateBy(0.5f, 90)), Call([this] {
                           batterStream_->start();
@@ -704,7 +659,7 @@ void View::PourBatter() {
                           Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
                       }),
                       RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})),
-                      Call([this] { OvenArrives(0.8f); })));
+                      Call([this] { oven_->Arrive(0.8f); })));
 }
 
 void View::DropMixBowl() {
@@ -712,137 +667,7 @@ void View::DropMixBowl() {
     mixBowl_->setTag(0);
     mixBowl_->setLocalZOrder(1);
     mixBowl_->setPosition(227, 655);
-    CallIndication(mixBowl_->position(), bakeTray_->position());
-}
-
-// ---- the oven ----
-
-void View::OvenArrives(float doorDelay) {
-    if (BakeNumber == 3) audio().playEffect("Tool Entry & Exit 1.mp3");
-    oven_->run(BackOut(MoveBy(0.5f, {-1000, 0})));
-    ovenDoor_->run(BackOut(MoveBy(0.5f, {-1000, 0})));
-    ovenDoor_->run(Seq(Delay(doorDelay), Call([this] {
-                           ovenDoor_->setOpacity(255);
-                           tapHint_->setPosition(273, 819);
-                           tapHint_->setVisible(true);
-                       })));
-}
-
-void View::OpenOven() {
-    tapHint_->setVisible(false);
-    TapSound();
-    audio().playEffect("Washing mashine door close.mp3");
-    ovenDoor_->setOpacity(254);
-    ovenDoor_->run(Seq(
-        Animate({"BoxMk_Step8_Ovan_Door_1.png", "BoxMk_Step8_Ovan_Door_2.png", "BoxMk_Step8_Ovan_Door_3.png"}, 0.2f),
-        Call([this] {
-            Sprite* item = BakeItem();
-            item->setOpacity(255);
-            if (BakeNumber == 3) item->setLocalZOrder(3);
-            CallIndication(item->position(), kBake[BakeNumber - 1].mouth);
-        })));
-}
-
-Sprite* View::BakeItem() const { return BakeNumber == 1 ? bakeTray_ : BakeNumber == 2 ? lipstick_ : colorBowl_; }
-
-void View::PickBakeItem() {
-    TapSound();
-    HideIndication();
-    BakeItem()->setTag(1);
-}
-
-void View::DragBakeItem(Vec2 p) {
-    Sprite* item = BakeItem();
-    Vec2 at = p + kBake[BakeNumber - 1].dragOffset;
-    item->setPosition(at);
-    MoveProbe(at);
-    if (!ProbeMeets(kOvenMouth)) return;
-    item->setTag(0);
-    item->setOpacity(254);
-    item->run(Seq(Spawn(ScaleTo(0.5f, 0.35f), MoveTo(0.5f, kInOven)), Call([this, item] {
-                      if (BakeNumber > 1) item->setLocalZOrder(1);
-                      ovenDoor_->setLocalZOrder(2);
-                      audio().playEffect("Washing mashine door close.mp3");
-                      ovenDoor_->run(Seq(Animate({"BoxMk_Step8_Ovan_Door_3.png", "BoxMk_Step8_Ovan_Door_2.png",
-                                                  "BoxMk_Step8_Ovan_Door_1.png"},
-                                                 0.2f),
-                                         Call([this] {
-                                             tapHint_->setPosition(476, 844);
-                                             tapHint_->setVisible(true);
-                                             ovenSwitch_->setOpacity(255);
-                                         })));
-                  })));
-}
-
-void View::DropBakeItem() {
-    Sprite* item = BakeItem();
-    item->setTag(0);
-    item->setPosition(kBake[BakeNumber - 1].putBack);
-    if (BakeNumber == 1) {
-        item->setLocalZOrder(1);
-        dropArrow_->setVisible(false);
-    }
-    CallIndication(item->position(), kBake[BakeNumber - 1].mouth);
-}
-
-void View::Bake() {
-    ovenSteam_->start();
-    ovenSwitch_->run(Seq(BackIn(ScaleTo(0.5f, 0.8f)), ScaleTo(0.3f, 1.0f)));
-    tapHint_->setVisible(false);
-    audio().playEffect("switch on.mp3");
-    ovenSwitch_->setOpacity(254);
-    // The whole bake runs on the background, so no touch gets through until the oven has opened again.
-    background_->run(Seq(
-        Delay(1), Call([this] {
-            audio().playEffect("steam machine.mp3", true);
-            if (BakeNumber == 1) {
-                trayBatter1_->run(FadeTo(8, 0));
-                trayBatter2_->run(FadeTo(8, 255));
-            } else if (BakeNumber == 2) {
-                lipstickLiquid_->run(FadeTo(8, 0));
-                lipstickTop_->run(FadeTo(8, 255));
-            }
-        }),
-        Delay(9), Call([this] {
-            ovenSteam_->stopSystem();
-            audio().stopAllEffects();
-            audio().playEffect("Washing mashine door close.mp3");
-            ovenDoor_->setOpacity(254);
-            ovenDoor_->run(Animate(
-                {"BoxMk_Step8_Ovan_Door_1.png", "BoxMk_Step8_Ovan_Door_2.png", "BoxMk_Step8_Ovan_Door_3.png"}, 0.2f));
-        }),
-        Delay(0.6f), Call([this] {
-            ovenDoor_->setLocalZOrder(1);
-            audio().playEffect("Panel Exit.mp3");
-            Sprite* item = BakeItem();
-            item->setLocalZOrder(2);
-            ActionPtr out = Spawn(JumpBy(0.5f, {0, 0}, 50, 1), ScaleTo(0.5f, 1.0f),
-                                  MoveTo(0.5f, kBake[BakeNumber - 1].landing));
-            ActionPtr away = BackIn(MoveTo(0.5f, kInOven - Vec2{1000, 0}));
-            if (BakeNumber == 1) {
-                item->run(Seq(out, Delay(0.5f), away));
-            } else if (BakeNumber == 2) {
-                item->run(Seq(out, Delay(1), away));
-            } else {
-                item->run(out);
-                powderTool_->run(Seq(Delay(1), Elastic(MoveBy(1, {-1000, 0})), Call([this] {
-                                         CallIndication(powderTool_->position(), colorBowl_->position());
-                                     }),
-                                     FadeTo(0.5f, 255)));
-            }
-        }),
-        Delay(1), Call([this] { BakeDone(); })));
-}
-
-void View::BakeDone() {
-    StepDone(BakeItem());
-    oven_->run(BackIn(MoveBy(0.5f, {1000, 0})));
-    ovenDoor_->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})),
-                       Call([this] { ovenDoor_->setTexture("BoxMk_Step8_Ovan_Door_1.png"); })));
-    if (BakeNumber < 3) {
-        ++StepCount;
-        scheduleOnce([this] { WhichStepEnter(); }, 0.5f);
-    }
+    CallIndication(mixBowl_->position(), bakeTray_->position(), kHand);
 }
 
 // ---- step 2: cake ----
@@ -869,8 +694,7 @@ void View::SpreadCream(Vec2 p) {
     Sprite* cream = CreamLayer == 1 ? cream1_ : cream2_;
     if (!Meets(probe_, cream)) return;
     RubSound("Mask Spread.mp3");
-    cream->setOpacity(cream->opacity() + 3);
-    if (cream->opacity() > 249) CreamDone(cream);
+    if (Rub(cream, 3, 250)) CreamDone(cream);
 }
 
 void View::CreamDone(Sprite* cream) {
@@ -878,8 +702,7 @@ void View::CreamDone(Sprite* cream) {
     StepDone(cream);
     ParkToolStar();
     cream->setOpacity(255);
-    creamKnife_->setTag(0);
-    creamKnife_->setOpacity(254);
+    AcceptJob(creamKnife_);
     if (CreamLayer == 1) {
         creamKnife_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(MoveTo(0.5f, {1426, 906})), Call([this] {
                                  CreamLayer = 2;
@@ -909,11 +732,7 @@ void View::CreamDone(Sprite* cream) {
 void View::DropKnife() {
     audio().stopAllEffects();
     ParkToolStar();
-    creamKnife_->setTag(0);
-    creamKnife_->stopAllActions();
-    creamKnife_->setPosition(415, 947);
-    creamKnife_->setScale(0);
-    creamKnife_->run(BackOut(ScaleTo(0.5f, 1)));
+    SendHome(creamKnife_, {415, 947}, PopUp());
 }
 
 void View::PickDecoration(int n) {
@@ -924,9 +743,7 @@ void View::PickDecoration(int n) {
 
 void View::DragDecoration(Vec2 p) {
     Sprite* decor = decors_[DecorSel - 1];
-    decor->setPosition(p + Vec2{0, 50});
-    MoveProbe(p + Vec2{0, 50});
-    if (ProbeMeets({{128, 626}, {300, 158}})) PlaceDecoration();
+    if (DragWithProbe(decor, p + Vec2{0, 50}, {{128, 626}, {300, 158}})) PlaceDecoration();
 }
 
 void View::PlaceDecoration() {
@@ -976,7 +793,7 @@ void View::ChooseLollipop(int n) {
     TapSound();
     LollipopColor = n;
     for (Sprite* l : lollipops_) {
-        l->setOpacity(254);
+        Spend(l);
         l->stopAllActions();
         l->setScale(1);
     }
@@ -1004,14 +821,13 @@ void View::ChooseLollipop(int n) {
 
 void View::Crush() {
     TapSound();
-    hammer_->setOpacity(254);
+    Spend(hammer_);
     tapHint_->setVisible(false);
     auto strike = [this] {
         return Seq(RotateBy(0.5f, 90), BackIn(RotateBy(0.5f, -90)), Call([this] {
                        ++HammerHits;
                        mortarCandy_->setTexture(
-                           "BoxMk_Step11_Kothdi_Lolipop_" + std::to_string(LollipopColor) + "_" +
-                           std::to_string(HammerHits) + ".png");
+                           Numbered("BoxMk_Step11_Kothdi_Lolipop_%d_%d.png", LollipopColor, HammerHits));
                        audio().playEffect("Hummer.mp3");
                    }));
     };
@@ -1032,7 +848,7 @@ void View::Crush() {
 
 void View::DropCandy() {
     TapSound();
-    mortar_->setOpacity(254);
+    Spend(mortar_);
     tapHint_->setVisible(false);
     mortarCandy_->run(Seq(MoveBy(1, {0, -200}), Call([this] {
                               meltColor1_->setOpacity(255);
@@ -1060,8 +876,7 @@ void View::DragLighter(Vec2 p) {
 void View::LightCandle() {
     roundHint_->setVisible(false);
     StepDone(roundHint_);
-    lighter_->setTag(0);
-    lighter_->setOpacity(254);
+    AcceptJob(lighter_);
     candleFlame_->setVisible(true);
     lighter_->run(BackIn(MoveTo(0.5f, lighter_->position() - Vec2{1000, 0})));
     background_->run(Seq(Delay(1), Call([this] {
@@ -1072,7 +887,7 @@ void View::LightCandle() {
                              StepDoneAt({324, 769});
                              burner_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {1000, 0}))));
                              meltBowl_->run(Seq(Delay(0.5f), Spawn(MoveTo(0.5f, {137, 649}), ScaleTo(0.5f, 0.55f)),
-                                                Call([this] { CallIndication(meltBowl_->position(), {322, 768}); }),
+                                                Call([this] { CallIndication(meltBowl_->position(), {322, 768}, kHand); }),
                                                 FadeTo(0, 255)));
                              lipstick_->run(Seq(Delay(0.5f), BackOut(MoveBy(0.5f, {-1000, 0}))));
                          })));
@@ -1101,8 +916,7 @@ void View::DragMeltBowl(Vec2 p) {
 }
 
 void View::PourIntoMould() {
-    meltBowl_->setTag(0);
-    meltBowl_->setOpacity(254);
+    AcceptJob(meltBowl_);
     meltBowl_->setPosition(237, 881);
     meltBowl_->run(Seq(Delay(0.3f), RotateBy(0.5f, 75), Call([this] {
                            audio().playEffect("add_water.mp3", true);
@@ -1114,8 +928,8 @@ void View::PourIntoMould() {
                            StepDone(lipstick_);
                        }),
                        RotateBy(0.5f, -75), BackIn(MoveTo(0.5f, {237 - 1000, 881})), Call([this] {
-                           BakeNumber = 2;
-                           OvenArrives(0.5f);
+                           oven_->SetBake(2);
+                           oven_->Arrive(0.5f);
                        })));
 }
 
@@ -1123,27 +937,24 @@ void View::DropMeltBowl() {
     meltBowl_->setLocalZOrder(0);
     meltBowl_->setTag(0);
     meltBowl_->setPosition(137, 649);
-    CallIndication(meltBowl_->position(), {322, 768});
+    CallIndication(meltBowl_->position(), {322, 768}, kHand);
 }
 
 // ---- step 4: stove ----
 
 void View::EnterStove() {
     audio().playEffect("Panel Entry.mp3");
-    gasStove_->run(Elastic(MoveBy(1, {1000, 0})));
+    stove_->Arrive();
     stoveBowl_->run(Seq(Elastic(MoveBy(1, {-1000, 0})), Call([this] {
                             tapHint_->setPosition(388, 353);
                             tapHint_->setVisible(true);
-                            gasOnSwitch_->setOpacity(255);
+                            stove_->ArmOn();
                         })));
 }
 
 void View::GasOn() {
-    gasOnSwitch_->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1.0f)));
-    gasOnSwitch_->setOpacity(254);
-    audio().playEffect("Washing machine on_off button.mp3");
+    stove_->SwitchOn();
     tapHint_->setVisible(false);
-    gasFlame_->setVisible(true);
     background_->run(Seq(Delay(0.3f), Call([this] {
                              audio().playEffect("steam machine.mp3", true);
                              for (int i = 1; i <= 8; ++i) {
@@ -1162,7 +973,7 @@ void View::AddPiece(int i) {
     tapHint_->setVisible(false);
     TapSound();
     Sprite* piece = topPieces_[i - 1];
-    piece->setOpacity(254);
+    Spend(piece);
     piece->run(Seq(Delay(0.3f), Sound("Panel Entry.mp3"), MoveTo(0.5f, {piece->position().x, 660}), Call([this, i] {
                        Tool_Complete_Particle(stoveBowl_->position(), false);
                        Sprite* inBowl = bowlPieces_[i - 1];
@@ -1189,11 +1000,7 @@ void View::StirStove(Vec2 p) {
         stoveMix_->pause();
         return;
     }
-    if (stoveMix_->opacity() <= 250) {
-        for (Sprite* piece : bowlPieces_) piece->setOpacity(piece->opacity() - 2);
-        stoveMix_->setOpacity(stoveMix_->opacity() + 2);
-    }
-    if (stoveMix_->opacity() > 249) {
+    if (Rub(stoveMix_, 2, 250, bowlPieces_)) {
         stoveMix_->setOpacity(255);
         for (Sprite* piece : bowlPieces_) piece->setScale(0);
         stoveMix_->resume();
@@ -1208,13 +1015,12 @@ void View::StoveStirred() {
     stoveMix_->stopAllActions();
     stoveMix_->setScale(1);
     StepDone(stoveBowl_);
-    spoon_->setTag(0);
-    spoon_->setOpacity(254);
+    AcceptJob(spoon_);
     spoon_->run(Seq(BackIn(MoveTo(0.5f, {485 + 1000, 939})), Call([this] {
                         ProgressCount = 0;
                         tapHint_->setPosition(273, 368);
                         tapHint_->setVisible(true);
-                        gasOffSwitch_->setOpacity(255);
+                        stove_->ArmOff();
                     })));
 }
 
@@ -1223,20 +1029,15 @@ void View::DropSpoon() {
     ParkToolStar();
     Sprite* mix = StepCount == 4 ? stoveMix_ : colorSwirl_;
     mix->pause();
-    SendHome(spoon_, StepCount == 4 ? Vec2{485, 939} : Vec2{485, 766}, {});
-    spoon_->run(BackOut(ScaleTo(0.5f, 1)));
+    SendHome(spoon_, StepCount == 4 ? Vec2{485, 939} : Vec2{485, 766}, PopUp());
 }
 
 void View::GasOff() {
-    audio().stopAllEffects();
-    gasOffSwitch_->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1.0f)));
-    gasOffSwitch_->setOpacity(254);
-    audio().playEffect("Washing machine on_off button.mp3");
+    stove_->SwitchOff();
     tapHint_->setVisible(false);
-    gasFlame_->setVisible(false);
     audio().playEffect("Well_Done.mp3");
     background_->run(Seq(Delay(0.5f), Call([this] {
-                             gasStove_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {-1000, 0}))));
+                             stove_->Leave();
                              ++StepCount;
                              scheduleOnce([this] { WhichStepEnter(); }, 0.5f);
                          })));
@@ -1245,10 +1046,10 @@ void View::GasOff() {
 // ---- step 5: colour powder ----
 
 void View::EnterColourBowl() {
-    BakeNumber = 3;
+    oven_->SetBake(3);
     audio().playEffect("Panel Entry.mp3");
     stoveBowl_->run(Seq(Spawn(MoveTo(0.5f, {146, 627}), ScaleTo(0.5f, 0.6f)),
-                        Call([this] { CallIndication(stoveBowl_->position(), colorBowl_->position()); }),
+                        Call([this] { CallIndication(stoveBowl_->position(), colorBowl_->position(), kHand); }),
                         FadeTo(0, 255)));
     colorBowl_->run(Elastic(MoveBy(0.5f, {-1000, 0})));
 }
@@ -1267,8 +1068,7 @@ void View::DragStoveBowl(Vec2 p) {
 }
 
 void View::PourMixture() {
-    stoveBowl_->setTag(0);
-    stoveBowl_->setOpacity(254);
+    AcceptJob(stoveBowl_);
     Vec2 dropped = stoveBowl_->position();
     stoveBowl_->run(Seq(Spawn(MoveTo(0.5f, {166, 536}), RotateBy(0.5f, 70)), Call([this] {
                             stoveMix_->run(Seq(Spawn(JumpBy(0.5f, {0, 0}, 30, 1), MoveTo(0.5f, {475, 311})),
@@ -1291,13 +1091,13 @@ void View::PourMixture() {
 void View::DropStoveBowl() {
     stoveBowl_->setTag(0);
     stoveBowl_->setPosition(146, 627);
-    CallIndication(stoveBowl_->position(), colorBowl_->position());
+    CallIndication(stoveBowl_->position(), colorBowl_->position(), kHand);
 }
 
 void View::AddColour() {
     TapSound();
     tapHint_->setVisible(false);
-    colorTool_->setOpacity(254);
+    Spend(colorTool_);
     colorDrop_->run(Seq(Spawn(ScaleTo(0.5f, 1), MoveBy(0.5f, {0, -50})), Call([this] {
                             audio().playEffect("Drop.mp3");
                             colorInBowl_->run(BackOut(ScaleTo(0.5f, 1)));
@@ -1318,12 +1118,7 @@ void View::StirColour(Vec2 p) {
         colorSwirl_->pause();
         return;
     }
-    if (colorSwirl_->opacity() <= 250) {
-        colorInBowl_->setOpacity(colorInBowl_->opacity() - 2);
-        colorBase_->setOpacity(colorBase_->opacity() - 2);
-        colorSwirl_->setOpacity(colorSwirl_->opacity() + 2);
-    }
-    if (colorSwirl_->opacity() > 249) {
+    if (Rub(colorSwirl_, 2, 250, {colorInBowl_, colorBase_})) {
         colorSwirl_->setOpacity(255);
         colorInBowl_->setScale(0);
         colorBase_->setScale(0);
@@ -1339,11 +1134,10 @@ void View::ColourStirred() {
     colorSwirl_->stopAllActions();
     colorSwirl_->setScale(1);
     StepDone(colorBowl_);
-    spoon_->setTag(0);
-    spoon_->setOpacity(254);
+    AcceptJob(spoon_);
     spoon_->run(Seq(BackIn(MoveTo(0.5f, {485 + 1000, 939})), Call([this] {
                         ProgressCount = 0;
-                        OvenArrives(0.8f);
+                        oven_->Arrive(0.8f);
                     })));
 }
 
@@ -1365,9 +1159,7 @@ void View::DragPowderTool(Vec2 p) {
 }
 
 void View::MakePowder() {
-    colorSwirl_->setOpacity(colorSwirl_->opacity() - 2);
-    colorPowder_->setOpacity(colorPowder_->opacity() + 2);
-    if (colorPowder_->opacity() <= 249) return;
+    if (!Rub(colorPowder_, 2, 250, {colorSwirl_})) return;
     colorPowder_->setOpacity(255);
     colorSwirl_->setScale(0);
     audio().stopAllEffects();
@@ -1375,8 +1167,7 @@ void View::MakePowder() {
     colorPowder_->stopAllActions();
     colorPowder_->setScale(1);
     StepDone(colorBowl_);
-    powderTool_->setTag(0);
-    powderTool_->setOpacity(254);
+    AcceptJob(powderTool_);
     colorBowl_->run(MoveTo(0.5f, colorBowl_->position() - Vec2{1000, 0}));
     powderTool_->run(Seq(BackIn(MoveTo(0.5f, {522 + 1000, 762})), Call([this] {
                              ProgressCount = 0;
@@ -1386,20 +1177,17 @@ void View::MakePowder() {
 }
 
 void View::PressBlush() {
-    blushPowder1_->setOpacity(blushPowder1_->opacity() - 2);
-    blushPowder2_->setOpacity(blushPowder2_->opacity() + 2);
-    if (blushPowder2_->opacity() <= 249) return;
+    if (!Rub(blushPowder2_, 2, 250, {blushPowder1_})) return;
     blushPowder2_->setOpacity(255);
     blushPowder1_->setScale(0);
     audio().stopAllEffects();
     ParkToolStar();
     StepDone(blushBase_);
-    powderTool_->setTag(0);
-    powderTool_->setOpacity(254);
+    AcceptJob(powderTool_);
     powderTool_->run(Seq(BackIn(MoveTo(0.5f, {522 + 1000, 762})), Call([this] {
                              ProgressCount = 0;
                              cleaner_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(MoveBy(0.5f, {-1000, 0})),
-                                               Call([this] { CallIndication(cleaner_->position(), {324, 343}); }),
+                                               Call([this] { CallIndication(cleaner_->position(), {324, 343}, kHand); }),
                                                FadeTo(0.5f, 255)));
                          })));
 }
@@ -1407,9 +1195,8 @@ void View::PressBlush() {
 void View::DropPowderTool() {
     audio().stopAllEffects();
     ParkToolStar();
-    SendHome(powderTool_, {522, 762}, {});
-    powderTool_->run(BackOut(ScaleTo(0.5f, 1)));
-    CallIndication(powderTool_->position(), StepCount == 6 ? blushBase_->position() : colorBowl_->position());
+    SendHome(powderTool_, {522, 762}, PopUp());
+    CallIndication(powderTool_->position(), StepCount == 6 ? blushBase_->position() : colorBowl_->position(), kHand);
 }
 
 // ---- step 6: blush ----
@@ -1418,7 +1205,7 @@ void View::EnterBlush() {
     audio().playEffect("Panel Entry.mp3");
     blushBase_->run(Elastic(MoveBy(0.5f, {-1000, 0})));
     powderTool_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(MoveBy(0.5f, {-1000, 0})),
-                         Call([this] { CallIndication(powderTool_->position(), blushBase_->position()); }),
+                         Call([this] { CallIndication(powderTool_->position(), blushBase_->position(), kHand); }),
                          FadeTo(0.5f, 255)));
 }
 
@@ -1436,14 +1223,12 @@ void View::DragCleaner(Vec2 p) {
 }
 
 void View::CleanDust() {
-    blushDust_->setOpacity(blushDust_->opacity() - 2);
-    if (blushDust_->opacity() > 10) return;
+    if (!Rub(blushDust_, -2, 10)) return;
     blushDust_->setOpacity(0);
     audio().stopAllEffects();
     ParkToolStar();
     StepDone(blushBase_);
-    cleaner_->setTag(0);
-    cleaner_->setOpacity(254);
+    AcceptJob(cleaner_);
     cleaner_->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})), Call([this] {
                           blushBase_->run(MoveBy(1, {0, 80}));
                           audio().playEffect("Panel Entry.mp3");
@@ -1455,19 +1240,20 @@ void View::CleanDust() {
 void View::DropCleaner() {
     audio().stopAllEffects();
     ParkToolStar();
-    SendHome(cleaner_, {545, 614}, {});
-    cleaner_->run(BackOut(ScaleTo(0.5f, 1)));
-    CallIndication(cleaner_->position(), {324, 343});
+    SendHome(cleaner_, {545, 614}, PopUp());
+    CallIndication(cleaner_->position(), {324, 343}, kHand);
 }
 
-void View::ChooseColour(int e, Vec2 at) {
+void View::ChooseColour(int e) {
     TapSound();
     LockInput(1);
     colorStrip_.items[e - 1]->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1)));
     for (Sprite* s : {boxBlush_, blushSlot_}) s->setTexture(Numbered("BoxMk_Step_16_PanelColor_%d.png", e));
     auto flying = Sprite::create(Numbered("BoxMk_Step_16_UseColor_%d.png", e));
     flying->setName("FlyingColor");
-    flying->setPosition(at);
+    // It flies from the swatch that was tapped, wherever the strip has been scrolled to.
+    Sprite* swatch = colorStrip_.items[e - 1];
+    flying->setPosition(content_->convertToNodeSpace(swatch->parent()->convertToWorldSpace(swatch->position())));
     flying->setScale(0);
     content_->addChild(flying);
     flying->run(Seq(Spawn(ScaleTo(0.5f, 1), JumpBy(0.5f, {0, 0}, 80, 1), MoveTo(0.5f, blushBase_->position())),
@@ -1532,11 +1318,11 @@ void View::ChooseStyle(int f) {
     StyleVariant = StyleVariant < 7 ? StyleVariant + 1 : 1;
     if (f == 2) boxDecors_[5]->setTexture(Numbered("BoxMk_Step_17_BoxUseItm_6_%d.png", StyleVariant));
     Sprite* decor = boxDecors_[f - 1];
-    decor->setTexture("BoxMk_Step_17_BoxUseItm_" + std::to_string(f) + "_" + std::to_string(StyleVariant) + ".png");
-    decor->setOpacity(254);
+    decor->setTexture(Numbered("BoxMk_Step_17_BoxUseItm_%d_%d.png", f, StyleVariant));
+    Spend(decor);
     StepDoneAt(f == 2 ? cream2_->position() : kStyleBurst[f - 1]);
     for (int k = 0; k < 5; ++k)
-        if (boxDecors_[k]->opacity() != 254) return;
+        if (!IsSpent(boxDecors_[k])) return;
     if (!nextButton_->isVisible()) nextButton_->setVisible(true);
 }
 
@@ -1551,87 +1337,145 @@ void View::FinishLevel() {
 
 // ---- touches ----
 
+// Each handler lists what the current step takes; the oven's bakes belong to steps 1, 3 and 5, the
+// spoon to steps 4 and 5, the powder tool to steps 5 and 6.
 void View::TouchBegan(Vec2 p) {
     auto hit = [p](Sprite* s) { return IsLive(s) && Contains(s, p); };
-    Sprite* panelTool = panelTools_[ToolIndex - 1];
-    if (hit(panelTool)) PickPanelTool(p);
-    if (hit(mixBowl_)) PickMixBowl();
-    if (hit(ovenDoor_)) OpenOven();
-    if (hit(bakeTray_)) PickBakeItem();
-    if (IsLive(ovenSwitch_)) {
-        if (Contains(tapHint_, p)) Bake();
-    } else if (hit(creamKnife_)) {
-        PickKnife();
+    switch (StepCount) {
+        case 1:
+            if (hit(panelTools_[ToolIndex - 1])) PickPanelTool(p);
+            if (hit(mixBowl_)) PickMixBowl();
+            oven_->Tapped(p);
+            if (hit(bakeTray_)) oven_->Pick();
+            break;
+        case 2:
+            if (hit(creamKnife_)) PickKnife();
+            if (int n = LiveItemAt(decors_, p)) PickDecoration(n);
+            break;
+        case 3:
+            oven_->Tapped(p);
+            if (int n = LiveItemAt(lollipops_, p)) ChooseLollipop(n);
+            if (hit(hammer_)) Crush();
+            if (hit(mortar_)) DropCandy();
+            if (hit(lighter_)) PickLighter();
+            if (hit(meltBowl_)) PickMeltBowl();
+            if (hit(lipstick_)) oven_->Pick();
+            break;
+        case 4:
+            if (stove_->OnTapped(p)) GasOn();
+            if (int i = LiveItemAt(topPieces_, p)) AddPiece(i);
+            if (hit(spoon_))
+                PickSpoon();
+            else if (stove_->OffTapped(p))
+                GasOff();
+            break;
+        case 5:
+            oven_->Tapped(p);
+            if (hit(spoon_)) PickSpoon();
+            if (hit(stoveBowl_)) PickStoveBowl();
+            if (hit(colorTool_)) AddColour();
+            if (hit(colorBowl_)) oven_->Pick();
+            if (hit(powderTool_)) PickPowderTool();
+            break;
+        case 6:
+            if (hit(powderTool_)) PickPowderTool();
+            if (hit(cleaner_)) PickCleaner();
+            break;
+        case 7:
+            if (hit(boxLipstick_)) PickBoxItem(boxLipstick_, lipstickSlot_);
+            if (hit(boxBlush_)) PickBoxItem(boxBlush_, blushSlot_);
+            break;
+        default:
+            break;
     }
-    if (int n = LiveItemAt(decors_, p)) PickDecoration(n);
-    if (int n = LiveItemAt(lollipops_, p)) ChooseLollipop(n);
-    if (hit(hammer_)) Crush();
-    if (hit(mortar_)) DropCandy();
-    if (hit(lighter_)) PickLighter();
-    if (hit(meltBowl_)) PickMeltBowl();
-    if (hit(lipstick_)) PickBakeItem();
-    if (IsLive(gasOnSwitch_) && Contains(tapHint_, p)) GasOn();
-    if (int i = LiveItemAt(topPieces_, p)) AddPiece(i);
-    if (hit(spoon_))
-        PickSpoon();
-    else if (IsLive(gasOffSwitch_) && Contains(tapHint_, p))
-        GasOff();
-    if (hit(stoveBowl_)) PickStoveBowl();
-    if (hit(colorTool_)) AddColour();
-    if (hit(colorBowl_)) PickBakeItem();
-    if (hit(powderTool_)) PickPowderTool();
-    if (hit(cleaner_)) PickCleaner();
-    if (hit(boxLipstick_)) PickBoxItem(boxLipstick_, lipstickSlot_);
-    if (hit(boxBlush_)) PickBoxItem(boxBlush_, blushSlot_);
 }
 
 void View::TouchMoved(Vec2 p) {
     p = FingerFloor(p);
-    if (Held(panelTools_[ToolIndex - 1])) DragPanelTool(p);
-    if (Held(mixBowl_)) {
-        mixBowl_->setPosition(p + Vec2{0, 50});
-        if (Meets(mixBowl_, dropArrow_)) PourBatter();
+    switch (StepCount) {
+        case 1:
+            if (Held(panelTools_[ToolIndex - 1])) DragPanelTool(p);
+            if (Held(mixBowl_)) {
+                mixBowl_->setPosition(p + Vec2{0, 50});
+                if (Meets(mixBowl_, dropArrow_)) PourBatter();
+            }
+            if (Held(oven_->Item())) oven_->Drag(p);
+            break;
+        case 2:
+            if (Held(creamKnife_)) SpreadCream(p);
+            if (DecorDragging) DragDecoration(p);
+            break;
+        case 3:
+            if (Held(oven_->Item())) oven_->Drag(p);
+            if (Held(lighter_)) DragLighter(p);
+            if (Held(meltBowl_)) DragMeltBowl(p);
+            break;
+        case 4:
+            if (Held(spoon_)) StirStove(p);
+            break;
+        case 5:
+            if (Held(oven_->Item())) oven_->Drag(p);
+            if (Held(spoon_)) StirColour(p);
+            if (Held(stoveBowl_)) DragStoveBowl(p);
+            if (Held(powderTool_)) DragPowderTool(p);
+            break;
+        case 6:
+            if (Held(powderTool_)) DragPowderTool(p);
+            if (Held(cleaner_)) DragCleaner(p);
+            break;
+        case 7:
+            if (Held(boxLipstick_)) DragBoxItem(boxLipstick_, lipstickSlot_, p);
+            if (Held(boxBlush_)) DragBoxItem(boxBlush_, blushSlot_, p);
+            break;
+        default:
+            break;
     }
-    if (Held(BakeItem())) DragBakeItem(p);
-    if (Held(creamKnife_)) SpreadCream(p);
-    if (DecorDragging) DragDecoration(p);
-    if (Held(lighter_)) DragLighter(p);
-    if (Held(meltBowl_)) DragMeltBowl(p);
-    if (Held(spoon_)) {
-        if (StepCount == 4)
-            StirStove(p);
-        else
-            StirColour(p);
-    }
-    if (Held(stoveBowl_)) DragStoveBowl(p);
-    if (Held(powderTool_)) DragPowderTool(p);
-    if (Held(cleaner_)) DragCleaner(p);
-    if (Held(boxLipstick_)) DragBoxItem(boxLipstick_, lipstickSlot_, p);
-    if (Held(boxBlush_)) DragBoxItem(boxBlush_, blushSlot_, p);
 }
 
 void View::TouchEnded(Touch* touch, Vec2 p) {
-    if (Held(panelTools_[ToolIndex - 1])) DropPanelTool();
-    if (Held(mixBowl_)) DropMixBowl();
-    if (Held(BakeItem())) DropBakeItem();
-    if (Held(creamKnife_)) DropKnife();
-    if (DecorDragging) DropDecoration();
-    if (Held(lighter_)) DropLighter();
-    if (Held(meltBowl_)) DropMeltBowl();
-    if (Held(spoon_)) DropSpoon();
-    if (Held(stoveBowl_)) DropStoveBowl();
-    if (Held(powderTool_)) DropPowderTool();
-    if (Held(cleaner_)) DropCleaner();
-    if (Held(boxLipstick_)) DropBoxItem(boxLipstick_, lipstickSlot_, {140, 112});
-    if (Held(boxBlush_)) DropBoxItem(boxBlush_, blushSlot_, {430, 95});
-
-    // Strip taps: colours 1 to 7 and styles 1 to 5 lie within their strips' content and can be chosen.
-    if (auto at = TapOnStrip(touch, colorStrip_.view)) {
-        std::vector<Sprite*> choosable(colorStrip_.items.begin(), colorStrip_.items.begin() + 7);
-        if (int e = LiveItemAt(choosable, *at)) ChooseColour(e, *at);
-    }
-    if (auto at = TapOnStrip(touch, styleStrip_.view)) {
-        std::vector<Sprite*> choosable(styleStrip_.items.begin(), styleStrip_.items.begin() + 5);
-        if (int f = LiveItemAt(choosable, *at)) ChooseStyle(f);
+    switch (StepCount) {
+        case 1:
+            if (Held(panelTools_[ToolIndex - 1])) DropPanelTool();
+            if (Held(mixBowl_)) DropMixBowl();
+            if (Held(oven_->Item())) oven_->Drop();
+            break;
+        case 2:
+            if (Held(creamKnife_)) DropKnife();
+            if (DecorDragging) DropDecoration();
+            break;
+        case 3:
+            if (Held(oven_->Item())) oven_->Drop();
+            if (Held(lighter_)) DropLighter();
+            if (Held(meltBowl_)) DropMeltBowl();
+            break;
+        case 4:
+            if (Held(spoon_)) DropSpoon();
+            break;
+        case 5:
+            if (Held(oven_->Item())) oven_->Drop();
+            if (Held(spoon_)) DropSpoon();
+            if (Held(stoveBowl_)) DropStoveBowl();
+            if (Held(powderTool_)) DropPowderTool();
+            break;
+        case 6:
+            if (Held(powderTool_)) DropPowderTool();
+            if (Held(cleaner_)) DropCleaner();
+            // Colours 1 to 7 lie within the strip's content and can be chosen.
+            if (auto at = TapOnStrip(touch, colorStrip_.view)) {
+                std::vector<Sprite*> choosable(colorStrip_.items.begin(), colorStrip_.items.begin() + 7);
+                if (int e = LiveItemAt(choosable, *at)) ChooseColour(e);
+            }
+            break;
+        case 7:
+            if (Held(boxLipstick_)) DropBoxItem(boxLipstick_, lipstickSlot_, {140, 112});
+            if (Held(boxBlush_)) DropBoxItem(boxBlush_, blushSlot_, {430, 95});
+            // Styles 1 to 5 lie within the strip's content and can be chosen.
+            if (auto at = TapOnStrip(touch, styleStrip_.view)) {
+                std::vector<Sprite*> choosable(styleStrip_.items.begin(), styleStrip_.items.begin() + 5);
+                if (int f = LiveItemAt(choosable, *at)) ChooseStyle(f);
+            }
+            break;
+        default:
+            break;
     }
 }

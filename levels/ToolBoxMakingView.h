@@ -1,6 +1,8 @@
 // Level 1: the cake-shaped make-up box. Batter and oven, cake decorating, lollipop lipstick, stove mixing,
-// colour powder, blush, and filling and restyling the box.
+// colour powder, blush, and filling and restyling the box. The oven of the three bakes and the gas stove
+// are classes of their own (levels/toolbox/Oven.h, Stove.h).
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "levels/LevelBase.h"
@@ -9,6 +11,7 @@ class ToolBoxMakingView : public LevelBase {
 public:
     static gw::Ptr<gw::Scene> createScene();
     static gw::Ptr<ToolBoxMakingView> create();
+    ~ToolBoxMakingView() override;
     std::string className() const override { return "ToolBoxMakingView"; }
 
 private:
@@ -21,8 +24,6 @@ private:
 
     // ---- frame ----
     void WhichStepEnter();
-    void CallIndication(gw::Vec2 from, gw::Vec2 to);
-    void HideIndication();
 
     // ---- step 1: batter ----
     void ToolCome();
@@ -39,15 +40,14 @@ private:
     void PourBatter();
     void DropMixBowl();
 
-    // ---- the oven ----
-    void OvenArrives(float doorDelay);
-    void OpenOven();
-    gw::Sprite* BakeItem() const;
-    void PickBakeItem();
-    void DragBakeItem(gw::Vec2 p);
-    void DropBakeItem();
-    void Bake();
-    void BakeDone();
+    // ---- the oven (levels/toolbox/Oven.h) ----
+    class Oven;
+    std::unique_ptr<Oven> oven_;
+    // ---- the gas stove of step 4 (levels/toolbox/Stove.h) ----
+    class Stove;
+    std::unique_ptr<Stove> stove_;
+    // The hand shows each tool the way to where it works, turning as it goes.
+    static constexpr HandPass kHand{.seconds = 2, .turn = -75};
 
     // ---- step 2: cake ----
     void EnterCake();
@@ -105,7 +105,7 @@ private:
     void DragCleaner(gw::Vec2 p);
     void CleanDust();
     void DropCleaner();
-    void ChooseColour(int e, gw::Vec2 at);
+    void ChooseColour(int e);
 
     // ---- step 7: box ----
     void EnterBox();
@@ -128,10 +128,8 @@ private:
     int LollipopColor = 0;  // lollipop picked, 1..4
     int HammerHits = 1;     // frame of the crushed lollipop, 1..3
     int StyleVariant = 0;   // last decoration variant shown, cycles 1..7
-    int BakeNumber = 1;     // which bake the oven is doing, 1..3
 
     // ---- hints ----
-    gw::Sprite* handHint_ = nullptr;
     gw::Sprite* dropArrow_ = nullptr;
     gw::Sprite* roundHint_ = nullptr;
     gw::Sprite* tapHint_ = nullptr;
@@ -157,13 +155,6 @@ private:
     gw::ParticleSystem* spiceStream_ = nullptr;
     gw::ParticleSystem* milkStream_ = nullptr;
     gw::ParticleSystem* batterStream_ = nullptr;
-
-    // ---- oven ----
-    gw::Sprite* oven_ = nullptr;
-    gw::Sprite* ovenSwitch_ = nullptr;
-    gw::Sprite* ovenKnob_ = nullptr;
-    gw::Sprite* ovenDoor_ = nullptr;
-    gw::ParticleSystem* ovenSteam_ = nullptr;
 
     // ---- step 2 ----
     gw::Sprite* cakeTable_ = nullptr;
@@ -194,10 +185,6 @@ private:
     gw::Sprite* lipstickTop_ = nullptr;
 
     // ---- step 4 ----
-    gw::Sprite* gasStove_ = nullptr;
-    gw::Sprite* gasOffSwitch_ = nullptr;
-    gw::Sprite* gasOnSwitch_ = nullptr;
-    gw::Sprite* gasFlame_ = nullptr;
     gw::Sprite* stoveBowl_ = nullptr;
     gw::Sprite* stoveBowlFront_ = nullptr;
     std::vector<gw::Sprite*> bowlPieces_;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/Globals.h"
 
 namespace frontend {
 
@@ -24,22 +23,6 @@ gw::ActionPtr FramesForever(const char* pattern, int count, float frameTime) {
         frames.emplace_back(buf);
     }
     return gw::RepeatForever(gw::Animate(std::move(frames), frameTime));
-}
-
-gw::Layer* AddContentLayer(gw::Node* screen) {
-    auto content = gw::Layer::create();
-    content->setName("ContentLayer");
-    content->setScale(1);
-    content->setPosition(GameLayerPositionX, GameLayerPositionY);
-    screen->addChild(content);
-    return content.get();
-}
-
-void AddBlackBar(gw::Node* screen) {
-    auto bar = gw::Sprite::create("DDBlack_Part.png");
-    bar->setAnchorPoint({0.5f, 1.0f});
-    bar->setPosition(ViewX(320), 0);
-    screen->addChild(bar, 10);
 }
 
 gw::ActionPtr Squash() {

@@ -154,7 +154,7 @@ void MainScreen::StartMusic() {
     audio().setBackgroundMusicVolume(isMusicOn ? kMusicOnVolume : 0.f);
 }
 
-void MainScreen::LockInput(float seconds) { background_->run(Delay(seconds)); }
+void MainScreen::LockInput(float seconds) { screen::LockInput(background_, seconds); }
 
 bool MainScreen::onTouchBegan(Touch* touch) {
     if (InputLocked()) return true;

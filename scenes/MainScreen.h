@@ -7,6 +7,7 @@
 #include "engine/event.h"
 #include "engine/node.h"
 #include "engine/particles.h"
+#include "scenes/ScreenBase.h"
 
 class MainScreen : public gw::Layer {
 public:
@@ -24,7 +25,7 @@ private:
     void TitleWobble();
     bool onTouchBegan(gw::Touch* touch);
     void onKeyReleased(gw::KeyCode key);
-    bool InputLocked() const { return background_->runsAnyAction(); }
+    bool InputLocked() const { return screen::InputLocked(background_); }
     void LockInput(float seconds);
     // Runs a way out of the game (rate, more apps, share, privacy) behind the grown-up check, when on.
     void Guarded(std::function<void()> action);

@@ -1,0 +1,133 @@
+// Step 7: the sheet laid on the cake, four box parts dragged onto the box.
+#include "levels/blush/CakeAndBox.h"
+
+#include "levels/blush/BlushShared.h"
+
+using namespace gw;
+using namespace blush;
+using View = BlushToolMakeView;
+
+void View::CakeAndBox::Build() {
+    const LayoutNode<CakeAndBox> kLayout[] = {
+        {.name = "Table", .asset = "BlushMake_Table.png", .pos = D(320, 496) - Vec2{0, 1500},
+         .slot = &CakeAndBox::table_},
+        {.name = "Cake", .asset = "BlushMake_Cream_2.png", .pos = D(320, 584) + Vec2{-1000, 500},
+         .slot = &CakeAndBox::cake_},
+        {.name = "RolledSheet", .asset = "BlushMake_Step5_Loat_3.png", .pos = D(331, 922) + Vec2{1000, 200},
+         .opacity = kSpent, .slot = &CakeAndBox::sheet_},
+        // The box parts, grown when placed, and the panel with the parts to drag onto them.
+        {.name = "BoxPart1", .asset = "Step6_BoxUseItm_1.png", .pos = D(kBoxParts[0].x, kBoxParts[0].y),
+         .scale = {0, 0}, .series = &CakeAndBox::boxParts_},
+        {.name = "BoxPart2", .asset = "Step6_BoxUseItm_2.png", .pos = D(kBoxParts[1].x, kBoxParts[1].y),
+         .scale = {0, 0}, .series = &CakeAndBox::boxParts_},
+        {.name = "BoxPart3", .asset = "Step6_BoxUseItm_3.png", .pos = D(kBoxParts[2].x, kBoxParts[2].y),
+         .scale = {0, 0}, .series = &CakeAndBox::boxParts_},
+        {.name = "BoxPart4", .asset = "Step6_BoxUseItm_4.png", .pos = D(kBoxParts[3].x, kBoxParts[3].y),
+         .scale = {0, 0}, .series = &CakeAndBox::boxParts_},
+        {.name = "BoxPanel", .asset = "Step6_Panel.png", .pos = D(320, 155) - Vec2{0, 1000},
+         .slot = &CakeAndBox::panel_},
+        {.name = "PanelItem1", .asset = "Step6_BoxPanelItm_1.png", .pos = D(kSlots[0].x, kSlots[0].y),
+         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
+        {.name = "PanelItem2", .asset = "Step6_BoxPanelItm_2.png", .pos = D(kSlots[1].x, kSlots[1].y),
+         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
+        {.name = "PanelItem3", .asset = "Step6_BoxPanelItm_3.png", .pos = D(kSlots[2].x, kSlots[2].y),
+         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
+        {.name = "PanelItem4", .asset = "Step6_BoxPanelItm_4.png", .pos = D(kSlots[3].x, kSlots[3].y),
+         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
+    };
+    v.BuildLayout<CakeAndBox>(this, kLayout);
+}
+
+void View::CakeAndBox::Enter() {
+    table_->run(Seq(Sound("Panel Entry.mp3"), Elastic(MoveTo(1.0f, D(320, 496))), Call([this] {
+                        audio().playEffect("Panel Entry.mp3");
+                        cake_->run(Seq(MoveTo(0.5f, {DesignX(320), cake_->position().y}), Delay(0.5f),
+                                       MoveTo(0.5f, D(320, 547)), Squash(0.85f, 1.15f)));
+                    }),
+                    Delay(1.0f), Sound("Panel Entry.mp3"), Call([this] {
+                        sheet_->run(Seq(Elastic(MoveTo(1.0f, D(331, 922))), Call([this] {
+                                            v.CallIndication(sheet_->position(), cake_->position(), kSheetHand);
+                                        }),
+                                        FadeTo(1.0f, 255)));
+                    })));
+}
+
+void View::CakeAndBox::LaySheet(Vec2 p) {
+    Vec2 at = p + Vec2{0, 50};
+    sheet_->setPosition(at);
+    v.ProbeAt(at);
+    v.ToolStar()->setPosition(at);
+    if (!v.ProbeHits(Rect{D(138, 489), {350, 150}})) return;
+    v.ParkToolStar();
+    AcceptJob(sheet_);
+    sheet_->setPosition(D(309, 589));
+    v.StepDone(sheet_);
+    cake_->run(Squash(0.85f, 1.15f));
+    auto raisePanel = [this] {
+        audio().playEffect("Panel Entry.mp3");
+        panel_->run(Seq(BackInOut(MoveTo(1.0f, panel_->position() + Vec2{0, 1000})), Call([this] {
+                            panelItems_[0]->run(Seq(Delay(0.1f), ElasticInOut(ScaleTo(0.5f, 1), 0.3f)));
+                            panelItems_[1]->run(Seq(Delay(0.2f), ElasticInOut(ScaleTo(0.5f, 1), 0.3f)));
+                        })));
+    };
+    sheet_->run(Seq(Spawn(ScaleTo(1.0f, 1, 1.5f), FadeTo(1.0f, 0)), Delay(0.5f), Call(raisePanel)));
+}
+
+void View::CakeAndBox::DragBoxItem(Vec2 p) {
+    Sprite* item = panelItems_[PickedItem - 1];
+    item->setPosition(p + Vec2{0, 50});
+    v.ProbeAt(p + Vec2{0, 50});
+    if (!v.ProbeHits(Rect{D(129, 473), {324, 170}})) return;
+    v.StepDone(cake_);
+    DraggingItem = false;
+    item->setOpacity(0);
+    boxParts_[PickedItem - 1]->run(ElasticInOut(ScaleTo(1.0f, 1), 0.3f));
+    ++PlacedCount;
+    if (PickedItem == 2) panelItems_[3]->run(BackOut(ScaleTo(0.5f, 1)));
+    if (PickedItem == 1) panelItems_[2]->run(BackOut(ScaleTo(0.5f, 1)));
+    if (PlacedCount < 4) return;
+    v.LockInput(4.0f);
+    audio().playEffect("Panel Exit.mp3");
+    panel_->run(Seq(BackInShift({0, -1000}), Delay(1.0f), Call([this] { v.AdvanceStep(0); })));
+}
+
+// ---- touches ----
+
+void View::CakeAndBox::Began(Vec2 p) {
+    if (IsLive(sheet_) && Contains(sheet_, p)) {
+        v.HideIndication();
+        v.Pick(sheet_, 0.2f);
+        return;
+    }
+    for (int k = 1; k <= 4; ++k) {
+        Sprite* item = panelItems_[k - 1];
+        if (IsLive(item) && Contains(item, p)) {
+            TapSound();
+            PickedItem = k;
+            DraggingItem = true;
+            break;
+        }
+    }
+}
+
+void View::CakeAndBox::Moved(Vec2 p) {
+    if (Held(sheet_)) LaySheet(p);
+    else if (DraggingItem) DragBoxItem(p);
+}
+
+void View::CakeAndBox::Ended(Touch* touch, Vec2 p) {
+    if (Held(sheet_)) {
+        v.ParkToolStar();
+        sheet_->setTag(0);
+        sheet_->setPosition(D(331, 922));
+        sheet_->setScale(0);
+        sheet_->run(BackOut(ScaleTo(0.5f, 1)));
+        v.CallIndication(sheet_->position(), cake_->position(), kSheetHand);
+    } else if (DraggingItem) {
+        DraggingItem = false;
+        Sprite* item = panelItems_[PickedItem - 1];
+        item->setScale(0);
+        item->setPosition(D(kSlots[PickedItem - 1].x, kSlots[PickedItem - 1].y));
+        item->run(BackOut(ScaleTo(0.5f, 1)));
+    }
+}

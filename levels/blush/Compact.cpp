@@ -1,0 +1,229 @@
+// Step 9: five jobs on the compact parts: cut, polish, press, cut twice, three decorations.
+#include "levels/blush/Compact.h"
+
+#include "levels/blush/BlushShared.h"
+
+using namespace gw;
+using namespace blush;
+using View = BlushToolMakeView;
+
+void View::Compact::Build() {
+    MoveCount = 1;
+    auto cutLineIdle = [] { return RepeatForever(Seq(BackIn(ScaleTo(0.5f, 1, 0.85f)), ScaleTo(0.5f, 1, 1))); };
+    const LayoutNode<Compact> kLayout[] = {
+        {.name = "PartOne", .asset = "Step9_Part1_1.png", .pos = D(307, 508) - Vec2{1000, 0}, .opacity = kSpent,
+         .slot = &Compact::part1_},
+        {.name = "PartOneLine", .asset = "Step9_Part1_Line.png", .pos = D(307, 508), .hidden = true,
+         .slot = &Compact::part1Line_},
+        {.name = "PartTwo", .asset = "Step9_Part2_Itm.png", .pos = D(307, 508), .hidden = true,
+         .slot = &Compact::part2_},
+        {.name = "Shine", .asset = "Step9_Part2_Itm_Shiner.png", .pos = D(307, 508), .opacity = 0,
+         .slot = &Compact::shine_},
+        {.name = "Polisher", .asset = "Step9_Part2_Itm_ShinerTools.png", .pos = D(516, 659) + Vec2{1000, 0},
+         .opacity = kSpent, .idle = PulseY(0.85f), .slot = &Compact::polisher_},
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = D(495, 640) + Vec2{1000, 0}, .z = 10,
+         .opacity = kSpent, .idle = PulseY(0.85f), .slot = &Compact::knife_},
+        {.name = "PartThree", .asset = "Step9_Part3_1.png", .pos = D(307, 508) + Vec2{1000, 0}, .opacity = kSpent,
+         .slot = &Compact::part3_},
+        {.name = "PartFour", .asset = "Step9_Part4_1.png", .pos = D(307, 508) + Vec2{1000, 0},
+         .slot = &Compact::part4_},
+        // Part four's two cut lines.
+        {.name = "PartFourLine1", .asset = "Step9_Part4_Line_1.png", .pos = D(175, 500), .hidden = true,
+         .series = &Compact::part4Lines_},
+        {.name = "PartFourLine2", .asset = "Step9_Part4_Line_2.png", .pos = D(415, 499), .hidden = true,
+         .series = &Compact::part4Lines_},
+        // The decorations waiting right of the screen, and where they go (decoration 0 is never placed).
+        {.name = "Decoration0", .asset = "Step9_Part5_0.png",
+         .pos = D(kDecorationSpots[0].x, kDecorationSpots[0].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+        {.name = "Decoration1", .asset = "Step9_Part5_1.png",
+         .pos = D(kDecorationSpots[1].x, kDecorationSpots[1].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+        {.name = "Decoration2", .asset = "Step9_Part5_2.png",
+         .pos = D(kDecorationSpots[2].x, kDecorationSpots[2].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+        {.name = "Decoration3", .asset = "Step9_Part5_3.png",
+         .pos = D(kDecorationSpots[3].x, kDecorationSpots[3].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+        {.name = "DecorationTarget0", .asset = "Step9_Part5_0.png", .pos = kParked, .hidden = true,
+         .scale = {0.5f, 0.5f}, .series = &Compact::targets_},
+        {.name = "DecorationTarget1", .asset = "Step9_Part5_1.png", .pos = D(308, 603), .hidden = true,
+         .scale = {0.5f, 0.5f}, .series = &Compact::targets_},
+        {.name = "DecorationTarget2", .asset = "Step9_Part5_2.png", .pos = D(309, 799), .hidden = true,
+         .scale = {0.5f, 0.5f}, .series = &Compact::targets_},
+        {.name = "DecorationTarget3", .asset = "Step9_Part5_3.png", .pos = D(309, 988), .hidden = true,
+         .scale = {0.5f, 0.5f}, .series = &Compact::targets_},
+    };
+    v.BuildLayout<Compact>(this, kLayout);
+    part1Line_->run(cutLineIdle());
+    for (Sprite* line : part4Lines_) line->run(cutLineIdle());
+}
+
+void View::Compact::Enter() {
+    part1_->run(Seq(Sound("Panel Entry.mp3"), Elastic(MoveTo(1.0f, D(307, 508))), Sound("Panel Entry.mp3"),
+                    Call([this] { knife_->run(Seq(Elastic(MoveTo(1.0f, D(495, 640))), MakeLive(knife_))); })));
+}
+
+void View::Compact::TapPartOne() {
+    part1_->setOpacity(253);  // part 1 is done: the knife now cuts part 4
+    TapSound();
+    v.tapHint_->setVisible(false);
+    part1_->run(Seq(Spawn(ScaleTo(0.5f, 1.1f), RotateTo(0.5f, 90)), Call([this] {
+                        part1_->setVisible(false);
+                        part2_->setVisible(true);
+                        part2_->run(JumpBy(0.5f, {0, 0}, 20, 1));
+                        polisher_->run(Seq(Elastic(MoveTo(1.0f, D(516, 659))), MakeLive(polisher_)));
+                    })));
+}
+
+void View::Compact::PressPartThree() {
+    TapSound();
+    v.tapHint_->setVisible(false);
+    ++MoveCount;
+    part3_->setTexture(Numbered("Step9_Part3_%d.png", MoveCount));
+    v.StepDone(part3_);
+    if (MoveCount != 3) {
+        v.tapHint_->run(Seq(Delay(1.0f), Show()));
+        return;
+    }
+    Spend(part3_);
+    part3_->run(Seq(RotateBy(0.5f, 90), Sound("Panel Exit.mp3"), BackInShift({1000, 0}), Call([this] {
+                        MoveCount = 1;
+                        part4_->run(Elastic(MoveTo(1.0f, D(307, 508))));
+                        knife_->run(Seq(Elastic(MoveTo(1.0f, D(495, 640))), MakeLive(knife_)));
+                    })));
+}
+
+void View::Compact::CutCompact(Vec2 p) {
+    knife_->setPosition(p + Vec2{-50, 50});
+    v.ProbeAt(p + Vec2{-150, 150});
+    if (part1_->opacity() == 253) {
+        if (MoveCount >= 1 && MoveCount <= 2 && v.ProbeHits(part4Lines_[MoveCount - 1])) CutPartFour(MoveCount);
+        return;
+    }
+    if (!v.ProbeHits(part1Line_)) return;
+    part1Line_->setVisible(false);
+    knife_->setPosition(D(441, 513));
+    AcceptJob(knife_);
+    audio().playEffect("Knief.mp3");
+    knife_->run(Seq(Delay(0.5f), MoveTo(0.5f, D(443, 286)), Call([this] {
+                        part1_->setTexture("Step9_Part1_2.png");
+                        v.StepDone(part1_);
+                    }),
+                    Delay(0.5f), BackInMove(D(495, 640) + Vec2{1000, 0}), Call([this] {
+                        v.tapHint_->setPosition(D(306, 500));
+                        v.tapHint_->setVisible(true);
+                        part1_->setOpacity(255);
+                    })));
+}
+
+void View::Compact::CutPartFour(int line) {
+    part4Lines_[line - 1]->setVisible(false);
+    knife_->setPosition(line == 1 ? D(280, 496) : D(500, 504));
+    Vec2 end = line == 1 ? D(280, 287) : D(540, 284);
+    AcceptJob(knife_);
+    audio().playEffect("Knief.mp3");
+    auto finishPart = [this] {
+        if (MoveCount != 3) {
+            knife_->setOpacity(255);
+            return;
+        }
+        MoveCount = 0;
+        audio().playEffect("Panel Exit.mp3");
+        knife_->run(BackInShift({1000, 0}));
+        part4_->setTexture("Step9_Part4_4.png");
+        v.StepDone(part4_);
+        part4_->run(Seq(BackOut(ScaleTo(0.3f, 1.1f)), ScaleTo(0.3f, 1), Delay(0.5f), BackInShift({-1000, 0}),
+                        Sound("Panel Entry.mp3"), Call([this] {
+                            for (int d = 0; d <= 3; ++d)
+                                decorations_[d]->run(
+                                    Elastic(MoveTo(1.0f, D(kDecorationSpots[d].x, kDecorationSpots[d].y))));
+                        })));
+    };
+    knife_->run(Seq(Delay(0.5f), MoveTo(0.5f, end), Call([this] {
+                        ++MoveCount;
+                        part4_->setTexture(Numbered("Step9_Part4_%d.png", MoveCount));
+                        v.StepDone(part4_);
+                    }),
+                    Delay(0.5f), BackInMove(D(495, 640)), Call(finishPart)));
+}
+
+void View::Compact::PolishPart(Vec2 p) {
+    polisher_->setPosition(p + Vec2{0, 50});
+    v.ProbeAt(p + Vec2{-85, -50});
+    v.ToolStar()->setPosition(p + Vec2{-50, 0});
+    if (!v.ProbeHits(shine_)) return;
+    if (!Rub(shine_, 3, 250)) return;
+    v.ParkToolStar();
+    StopEffects();
+    v.StepDone(shine_);
+    AcceptJob(polisher_);
+    v.background_->run(Seq(Delay(0.5f), Call([this] {
+                             audio().playEffect("Panel Entry.mp3");
+                             part2_->run(MoveTo(0.5f, {-1000, part2_->position().y}));
+                             shine_->run(MoveTo(0.5f, {-1000, shine_->position().y}));
+                             part3_->run(Seq(MoveTo(0.5f, D(307, 508)), Call([this] {
+                                                 v.tapHint_->setPosition(part3_->position());
+                                                 v.tapHint_->setVisible(true);
+                                                 part3_->setOpacity(255);
+                                             })));
+                             polisher_->run(BackInShift({1500, 0}));
+                         })));
+}
+
+void View::Compact::PlaceDecoration(Vec2 p) {
+    Sprite* decoration = decorations_[PickedItem];
+    decoration->setPosition(p + Vec2{0, 50});
+    v.ProbeAt(p + Vec2{0, 50});
+    Sprite* target = targets_[PickedItem];
+    if (!v.ProbeHits(target)) return;
+    DraggingItem = false;
+    v.StepDone(target);
+    decoration->setTag(0);
+    decoration->setOpacity(0);
+    decoration->setPosition(kParked);
+    target->setVisible(true);
+    target->run(BackOut(ScaleTo(0.5f, 1)));
+    for (int d = 1; d <= 3; ++d)
+        if (!targets_[d]->isVisible()) return;
+    v.AdvanceStep(1.0f);
+}
+
+// ---- touches ----
+
+void View::Compact::Began(Vec2 p) {
+    if (IsLive(knife_) && Contains(knife_, p)) {
+        v.PickTool(knife_, 0.3f, false);
+        (part1_->opacity() == 253 ? part4Lines_[MoveCount - 1] : part1Line_)->setVisible(true);
+    } else if (IsLive(part1_) && Contains(part1_, p)) {
+        TapPartOne();
+    } else if (IsLive(polisher_) && Contains(polisher_, p)) {
+        v.PickTool(polisher_, 0.3f, true);
+    } else if (IsLive(part3_) && v.tapHint_->isVisible() && Contains(part3_, p)) {
+        PressPartThree();
+    }
+    for (int d = 1; d <= 3; ++d) {
+        if (IsLive(decorations_[d]) && Contains(decorations_[d], p)) {
+            TapSound();
+            DraggingItem = true;
+            PickedItem = d;
+            break;
+        }
+    }
+}
+
+void View::Compact::Moved(Vec2 p) {
+    if (Held(knife_)) CutCompact(p);
+    else if (Held(polisher_)) PolishPart(p);
+    if (DraggingItem) PlaceDecoration(p);
+}
+
+void View::Compact::Ended(Touch* touch, Vec2 p) {
+    if (Held(knife_)) {
+        part1Line_->setVisible(false);
+        v.DropBack(knife_, D(495, 640));
+    } else if (Held(polisher_)) {
+        v.DropBack(polisher_, D(516, 659));
+    }
+    if (DraggingItem) {
+        DraggingItem = false;
+        Vec2 spot = kDecorationSpots[PickedItem];
+        decorations_[PickedItem]->setPosition(D(spot.x, spot.y));
+    }
+}

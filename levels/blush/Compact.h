@@ -1,0 +1,38 @@
+// Step 9: five jobs on the compact parts: cut, polish, press, cut twice, three decorations.
+#pragma once
+#include <vector>
+
+#include "levels/blush/BlushStep.h"
+
+class BlushToolMakeView::Compact : public BlushToolMakeView::Step {
+public:
+    using Step::Step;
+    void Build() override;
+    void Enter() override;
+    void Began(gw::Vec2 p) override;
+    void Moved(gw::Vec2 p) override;
+    void Ended(gw::Touch* touch, gw::Vec2 p) override;
+
+private:
+    void TapPartOne();
+    void PressPartThree();
+    void CutCompact(gw::Vec2 p);
+    void CutPartFour(int line);
+    void PolishPart(gw::Vec2 p);
+    void PlaceDecoration(gw::Vec2 p);
+
+    int MoveCount = 0;
+    int PickedItem = 1;
+    bool DraggingItem = false;
+    gw::Sprite* knife_ = nullptr;
+    gw::Sprite* part1_ = nullptr;
+    gw::Sprite* part1Line_ = nullptr;
+    gw::Sprite* part2_ = nullptr;
+    gw::Sprite* shine_ = nullptr;
+    gw::Sprite* polisher_ = nullptr;
+    gw::Sprite* part3_ = nullptr;
+    gw::Sprite* part4_ = nullptr;
+    std::vector<gw::Sprite*> part4Lines_;
+    std::vector<gw::Sprite*> decorations_;
+    std::vector<gw::Sprite*> targets_;
+};

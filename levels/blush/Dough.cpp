@@ -1,0 +1,248 @@
+// Step 4: flour through the sifting machine, the crank turned, the liquid poured and stirred.
+#include "levels/blush/Dough.h"
+
+#include "levels/blush/BlushShared.h"
+
+using namespace gw;
+using namespace blush;
+using View = BlushToolMakeView;
+
+void View::Dough::Build() {
+    const LayoutNode<Dough> kLayout[] = {
+        {.name = "TurnHint", .asset = "RotationIndication.png", .pos = D(296, 993), .z = 4, .hidden = true,
+         .slot = &Dough::turnHint_},
+        {.name = "ProgressFrame", .asset = "Step4_Progressbar_1.png", .pos = D(334, 1026), .z = 4, .scale = {0, 0},
+         .slot = &Dough::progressFrame_},
+    };
+    v.BuildLayout<Dough>(this, kLayout);
+    turnHint_->run(RepeatForever(Seq(Spawn(RotateBy(1.0f, -360), ScaleTo(1.0f, 0.7f)),
+                                     Spawn(RotateBy(1.0f, -360), ScaleTo(1.0f, 1)))));
+    auto bar = ProgressTimer::create("Step4_Progressbar_2.png");
+    bar->setName("Progress");
+    bar->setMidpoint({0, 0});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(0);
+    // Centred in the frame with its lower-left corner as origin, the fill grows from the frame's left end.
+    bar->setPosition(Centre(progressFrame_) - Vec2{bar->contentSize().width / 2, bar->contentSize().height / 2});
+    progressFrame_->addChild(bar, 0);
+    progress_ = bar.get();
+
+    const LayoutNode<Dough> kLayout2[] = {
+        {.name = "MixingBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(307, 486) - Vec2{1000, 0}, .z = 4,
+         .slot = &Dough::bowl_},
+        {.name = "FlourDough", .asset = "Step4_Bowl_Loat.png", .pos = D(227, 140), .z = 4, .opacity = 0,
+         .slot = &Dough::bowlFill_, .parent = &Dough::bowl_},
+        {.name = "MixedDough", .asset = "Step4_BowlMix_1.png", .pos = D(227, 140), .z = 4, .opacity = 0,
+         .slot = &Dough::bowlFill2_, .parent = &Dough::bowl_},
+    };
+    v.BuildLayout<Dough>(this, kLayout2);
+    const LayoutNode<Dough> kLayout3[] = {
+        {.name = "MixingBowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(bowl_), .z = 4,
+         .parent = &Dough::bowl_},
+    };
+    v.BuildLayout<Dough>(this, kLayout3);
+
+    const LayoutNode<Dough> kLayout4[] = {
+        {.name = "Machine", .asset = "Step4_Machine.png", .pos = D(290, 768) + Vec2{1000, 0}, .z = 4,
+         .slot = &Dough::machine_},
+        {.name = "Crank", .asset = "Step4_Machine_Round.png", .pos = D(200, 843) + Vec2{1000, 0}, .z = 4,
+         .slot = &Dough::crank_},
+    };
+    v.BuildLayout<Dough>(this, kLayout4);
+    crank_->setAnchorPoint({0.5f, 1});
+    Spend(crank_);
+    const LayoutNode<Dough> kLayout5[] = {
+        {.name = "CrankGhost", .asset = "Step4_Machine_Round.png", .pos = D(200, 843), .z = 4,
+         .slot = &Dough::crankGhost_},
+    };
+    v.BuildLayout<Dough>(this, kLayout5);
+    crankGhost_->setAnchorPoint({0.5f, 1});
+    crankGhost_->setVisible(false);
+    crankGhost_->setOpacity(100);
+    crankGhost_->run(RepeatForever(RotateBy(3.0f, 360)));
+    flour_ = v.AddParticles(v.content_, "FlourParticle.plist", D(288, 654), ArtScale(), 30, false);
+
+    const LayoutNode<Dough> kLayout6[] = {
+        {.name = "FlourSpoon", .asset = "Step4_Spoon.png", .pos = D(494, 1012) + Vec2{1000, 0}, .opacity = kSpent,
+         .idle = Pulse(0.85f), .slot = &Dough::spoon_},
+    };
+    v.BuildLayout<Dough>(this, kLayout6);
+    spoonFlour_ = v.AddParticles(spoon_, "FlourSpoonParticle.plist", D(52, 36), ArtScale(), 0, false);
+
+    const LayoutNode<Dough> kLayout7[] = {
+        {.name = "LiquidBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(446, 741) + Vec2{1000, 0}, .z = 5,
+         .opacity = kSpent, .scale = {0.7f, 0.7f}, .slot = &Dough::liquidBowl_},
+        {.name = "Liquid", .asset = "Blush_Step3_BowlMixer_1.png", .pos = {230, 135}, .slot = &Dough::liquid_,
+         .parent = &Dough::liquidBowl_},
+    };
+    v.BuildLayout<Dough>(this, kLayout7);
+    const LayoutNode<Dough> kLayout8[] = {
+        {.name = "LiquidBowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(liquidBowl_),
+         .parent = &Dough::liquidBowl_},
+    };
+    v.BuildLayout<Dough>(this, kLayout8);
+    liquidPour_ = v.AddParticles(liquidBowl_, "MixParticle.plist", {80, 148}, ArtScale(), 0, false);
+    liquidPour_->setRotation(90);
+
+    const LayoutNode<Dough> kLayout9[] = {
+        {.name = "StirSpoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = D(485, 939) + Vec2{1000, 0}, .z = 10,
+         .opacity = kSpent, .idle = Pulse(0.85f), .slot = &Dough::stirSpoon_},
+    };
+    v.BuildLayout<Dough>(this, kLayout9);
+
+    HandlePivot = v.content_->convertToWorldSpace(D(193, 843));
+}
+
+void View::Dough::Enter() {
+    audio().playEffect("Panel Entry.mp3");
+    bowl_->run(Elastic(MoveTo(1.0f, D(307, 486))));
+    machine_->run(Elastic(MoveTo(1.0f, D(290, 768))));
+    crank_->run(Elastic(MoveTo(1.0f, D(200, 843))));
+    spoon_->run(Seq(Delay(1.0f), Elastic(MoveTo(1.0f, D(494, 1012))), Call([this] {
+                        v.tapHint_->setPosition(D(471, 974));
+                        v.tapHint_->setVisible(true);
+                        spoon_->setOpacity(255);
+                    })));
+}
+
+float View::Dough::CrankAngle(Vec2 p) const {
+    Vec2 t = v.content_->convertToWorldSpace(p);
+    return -57.29578f * std::atan2(t.y - HandlePivot.y, t.x - HandlePivot.x) - 65;
+}
+
+void View::Dough::SpoonFlour() {
+    spoon_->stopAllActions();
+    spoon_->setScale(1);
+    Spend(spoon_);
+    TapSound();
+    v.tapHint_->setVisible(false);
+    spoonFlour_->start();
+    spoon_->run(Repeat(Seq(MoveBy(1.0f, {-150, 0}), MoveBy(1.0f, {150, 0})), 3));
+    Loop("washing powder.mp3");
+    v.background_->run(Seq(Delay(2.0f), Call([this] { flour_->start(); })));
+    v.background_->run(Seq(Delay(6.0f), Call([this] {
+                             crankGhost_->setVisible(true);
+                             turnHint_->setVisible(true);
+                             crank_->setOpacity(255);
+                             spoonFlour_->stopSystem();
+                             audio().playEffect("Panel Exit.mp3");
+                             spoon_->run(BackInMove(D(485, 939) + Vec2{1000, 0}));
+                         })));
+}
+
+void View::Dough::TurnCrank(Vec2 p) {
+    crank_->setRotation(CrankAngle(p));
+    bool full = Rub(bowlFill_, 1, 250);
+    progress_->setPercentage(progress_->percentage() + 0.4f);
+    if (!full) return;
+    progress_->setPercentage(100);
+    StopEffects();
+    machine_->run(BackIn(MoveTo(1.0f, machine_->position() + Vec2{1000, 0})));
+    crank_->run(BackIn(MoveTo(1.0f, crank_->position() + Vec2{1000, 0})));
+    progressFrame_->run(BackIn(ScaleTo(0.5f, 0)));
+    AcceptJob(crank_);
+    v.StepDone(bowl_);
+    flour_->stopSystem();
+    v.background_->run(Seq(Delay(1.0f), Call([this] {
+                             liquidBowl_->run(Seq(Elastic(MoveTo(1.0f, D(446, 741))), FadeTo(1.0f, 255)));
+                         }),
+                         Delay(1.5f), Call([this] {
+                             v.tapHint_->setPosition(D(447, 697));
+                             v.tapHint_->setVisible(true);
+                         })));
+}
+
+void View::Dough::ReleaseCrank() {
+    turnHint_->setVisible(true);
+    StopEffects();
+    progressFrame_->run(ScaleTo(0.5f, 0));
+    crankGhost_->setVisible(true);
+    crank_->setTag(0);
+}
+
+void View::Dough::PourLiquid() {
+    Spend(liquidBowl_);
+    TapSound();
+    v.tapHint_->setVisible(false);
+    auto pourStart = [this] {
+        liquidBowl_->run(Repeat(Seq(MoveBy(1.5f, {-150, 0}), MoveBy(1.5f, {150, 0})), 2));
+        liquidPour_->start();
+        Loop("add_water.mp3");
+        bowlFill2_->run(FadeTo(3.0f, 255));
+        liquid_->run(FadeTo(3.0f, 0));
+    };
+    auto pourEnd = [this] {
+        liquidPour_->stopSystem();
+        StopEffects();
+        v.StepDone(bowl_);
+    };
+    liquidBowl_->run(
+        Seq(Spawn(MoveTo(0.5f, D(385, 743)), RotateBy(0.5f, -90)), Call(pourStart), Delay(3.0f), Call(pourEnd),
+            Delay(0.5f), RotateBy(0.5f, 90), BackInShift({1000, 0}), Sound("Panel Entry.mp3"),
+            Call([this] { stirSpoon_->run(Seq(Elastic(MoveTo(1.0f, D(485, 939))), MakeLive(stirSpoon_))); })));
+}
+
+void View::Dough::StirDough(Vec2 p) {
+    stirSpoon_->setPosition(p + Vec2{-50, 50});
+    v.ProbeAt(p + Vec2{-120, -30});
+    v.ToolStar()->setPosition(p + Vec2{-150, 0});
+    if (!v.ProbeHits(Rect{D(133, 440), {333, 150}})) {
+        bowlFill2_->pause();
+        return;
+    }
+    if (!bowl_->runsAnyAction())
+        bowl_->run(Seq(ScaleTo(0.5f, 0.98f, 1.05f), ScaleTo(0.5f, 1.05f, 0.98f), ScaleTo(0.5f, 1, 1)));
+    bool mixed = Rub(bowlFill_, -3, 10);
+    if (!v.probe_->runsAnyAction()) {
+        bowlFill2_->resume();
+        v.probe_->run(Delay(1.0f));
+        // One churning animation at a time: the new one takes over from the last.
+        bowlFill2_->stopActionByTag(kMixFrames);
+        Action* frames = bowlFill2_->run(
+            RepeatForever(Animate({"Step4_BowlMix_1.png", "Step4_BowlMix_2.png", "Step4_BowlMix_3.png"}, 0.3f)));
+        frames->setTag(kMixFrames);
+    }
+    if (!mixed) return;
+    bowlFill_->setOpacity(0);
+    if (++MoveCount < 100) return;
+    StopEffects();
+    v.ParkToolStar();
+    bowlFill2_->stopAllActions();
+    bowlFill2_->setScale(1);
+    bowlFill2_->setTexture("Step4_BowlMix_4.png");
+    v.Tool_Complete_Particle(D(300, 497), false);
+    audio().playEffect("Well_Done.mp3");
+    AcceptJob(stirSpoon_);
+    stirSpoon_->run(Seq(BackInShift({-1000, 0}), Call([this] { MoveCount = 0; })));
+    v.AdvanceStep(1.0f);
+}
+
+// ---- touches ----
+
+void View::Dough::Began(Vec2 p) {
+    if (IsLive(spoon_) && Contains(spoon_, p)) SpoonFlour();
+    if (IsLive(crank_) && Contains(crank_, p)) {
+        TapSound();
+        turnHint_->setVisible(false);
+        progressFrame_->run(BackOut(ScaleTo(0.5f, 1)));
+        crankGhost_->setVisible(false);
+        Loop("GlitterSound.mp3");
+        crank_->setTag(1);
+        crank_->setRotation(CrankAngle(p));
+    }
+    if (IsLive(liquidBowl_) && Contains(liquidBowl_, p)) PourLiquid();
+    if (IsLive(stirSpoon_) && Contains(stirSpoon_, p)) v.PickTool(stirSpoon_, 0.2f, true);
+}
+
+void View::Dough::Moved(Vec2 p) {
+    if (Held(crank_)) TurnCrank(p);
+    if (Held(stirSpoon_)) StirDough(p);
+}
+
+void View::Dough::Ended(Touch* touch, Vec2 p) {
+    if (Held(crank_)) ReleaseCrank();
+    if (Held(stirSpoon_)) {
+        bowlFill2_->pause();
+        v.DropBack(stirSpoon_, D(485, 939));
+    }
+}

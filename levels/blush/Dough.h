@@ -1,0 +1,43 @@
+// Step 4: flour through the sifting machine, the crank turned, the liquid poured and stirred.
+#pragma once
+#include <vector>
+
+#include "engine/progress_timer.h"
+#include "levels/blush/BlushStep.h"
+
+class BlushToolMakeView::Dough : public BlushToolMakeView::Step {
+public:
+    using Step::Step;
+    void Build() override;
+    void Enter() override;
+    void Began(gw::Vec2 p) override;
+    void Moved(gw::Vec2 p) override;
+    void Ended(gw::Touch* touch, gw::Vec2 p) override;
+
+private:
+    void SpoonFlour();
+    void TurnCrank(gw::Vec2 p);
+    void ReleaseCrank();
+    void PourLiquid();
+    void StirDough(gw::Vec2 p);
+    float CrankAngle(gw::Vec2 p) const;
+
+    int MoveCount = 0;
+    gw::Vec2 HandlePivot;
+    gw::Sprite* bowl_ = nullptr;
+    gw::Sprite* bowlFill_ = nullptr;
+    gw::Sprite* bowlFill2_ = nullptr;
+    gw::Sprite* spoon_ = nullptr;
+    gw::Sprite* stirSpoon_ = nullptr;
+    gw::Sprite* turnHint_ = nullptr;
+    gw::Sprite* progressFrame_ = nullptr;
+    gw::ProgressTimer* progress_ = nullptr;
+    gw::Sprite* machine_ = nullptr;
+    gw::Sprite* crank_ = nullptr;
+    gw::Sprite* crankGhost_ = nullptr;
+    gw::ParticleSystem* flour_ = nullptr;
+    gw::ParticleSystem* spoonFlour_ = nullptr;
+    gw::Sprite* liquidBowl_ = nullptr;
+    gw::Sprite* liquid_ = nullptr;
+    gw::ParticleSystem* liquidPour_ = nullptr;
+};

@@ -1,0 +1,120 @@
+// Step 2: the marshmallow bag cut open with a knife and poured into a bowl.
+#include "levels/blush/Marshmallow.h"
+
+#include "levels/blush/BlushShared.h"
+
+using namespace gw;
+using namespace blush;
+using View = BlushToolMakeView;
+
+void View::Marshmallow::Build() {
+    const LayoutNode<Marshmallow> kLayout[] = {
+        {.name = "Bag", .asset = "MashMallow_Packate_1.png", .pos = D(209, 545) - Vec2{1000, 0}, .z = 4,
+         .opacity = kSpent, .slot = &Marshmallow::bag_},
+        {.name = "BagStrip", .asset = "MashMallow_Cut.png", .pos = D(304, 706), .z = 4, .hidden = true,
+         .slot = &Marshmallow::bagStrip_},
+        {.name = "CutLine", .asset = "MashMallow_Cut_Indication.png", .pos = D(290, 695), .z = 4, .hidden = true,
+         .slot = &Marshmallow::cutLine_},
+        {.name = "Knife", .asset = "Knief_1.png", .pos = D(480, 388) + Vec2{1000, 0}, .z = 4, .opacity = kSpent,
+         .idle = Pulse(0.85f), .slot = &Marshmallow::knife_},
+        {.name = "Bowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(312, 442) + Vec2{1000, 0}, .z = 4,
+         .slot = &Marshmallow::bowl_},
+        {.name = "BowlMarshmallow", .asset = "Bowl_MashMallow.png", .pos = D(227, 122), .z = 4, .opacity = 0,
+         .slot = &Marshmallow::bowlFill_, .parent = &Marshmallow::bowl_},
+    };
+    v.BuildLayout<Marshmallow>(this, kLayout);
+    cutLine_->run(RepeatForever(Seq(TintBy(0.5f, 100, 100, 100), TintBy(0.5f, 255, 255, 255))));
+    const LayoutNode<Marshmallow> kLayout2[] = {
+        {.name = "BowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(bowl_), .z = 4,
+         .parent = &Marshmallow::bowl_},
+    };
+    v.BuildLayout<Marshmallow>(this, kLayout2);
+    pour_ = v.AddParticles(v.content_, "MashMallowParticle.plist", D(270, 657), ArtScale(), 30, false);
+}
+
+void View::Marshmallow::Enter() {
+    audio().playEffect("Panel Entry.mp3");
+    bag_->run(Elastic(MoveTo(1.0f, D(209, 545))));
+    knife_->run(Seq(Elastic(MoveTo(1.0f, D(480, 388))), MakeLive(knife_)));
+}
+
+void View::Marshmallow::PickBagKnife() {
+    v.Pick(knife_, 0.2f);
+    cutLine_->setVisible(true);
+    Action* frames = knife_->run(RepeatForever(Animate({"Knief_1.png", "Knief_2.png"}, 0.2f)));
+    frames->setTag(kKnifeFrames);
+    Loop("GrassCut.mp3");
+}
+
+void View::Marshmallow::CutBag() {
+    cutLine_->setVisible(false);
+    AcceptJob(knife_);
+    knife_->setPosition(D(443, 548));
+    auto cut = [this] {
+        knife_->stopActionByTag(kKnifeFrames);
+        knife_->setTexture("Knief_1.png");
+        StopEffects();
+        v.StepDone(bag_);
+        bag_->setTexture("MashMallow_Packate_2.png");
+        bagStrip_->setVisible(true);
+        bagStrip_->run(Spawn(MoveBy(1.0f, {0, -800}), FadeTo(1.0f, 0)));
+    };
+    auto bringBowl = [this] {
+        audio().playEffect("Panel Entry.mp3");
+        bowl_->run(Elastic(MoveTo(1.0f, D(312, 442))));
+        bag_->run(MoveBy(0.5f, {-100, 0}));
+    };
+    auto pourReady = [this] {
+        v.tapHint_->setVisible(true);
+        bag_->setOpacity(255);
+    };
+    knife_->run(Seq(Spawn(RotateBy(1.0f, -45), MoveTo(1.0f, D(310, 780))), Call(cut), Delay(0.5f),
+                    Sound("Panel Exit.mp3"), BackInMove(D(443, 548) - Vec2{1000, 0}), Call(bringBowl), Delay(0.6f),
+                    Call(pourReady)));
+}
+
+void View::Marshmallow::DropBagKnife() {
+    cutLine_->setVisible(false);
+    knife_->stopAllActions();
+    knife_->setTexture("Knief_1.png");
+    v.DropBack(knife_, D(480, 388));
+}
+
+void View::Marshmallow::PourBag() {
+    Spend(bag_);
+    TapSound();
+    v.tapHint_->setVisible(false);
+    auto pourStart = [this] {
+        bag_->run(JumpBy(4.0f, {0, 0}, 10, 10));
+        pour_->start();
+        Loop("washing powder.mp3");
+        bowlFill_->run(FadeTo(4.0f, 255));
+    };
+    auto pourEnd = [this] {
+        StopEffects();
+        pour_->stopSystem();
+        v.StepDone(bowl_);
+    };
+    bag_->run(Seq(Spawn(MoveTo(0.5f, D(41, 711)), RotateBy(0.5f, 70)), Call(pourStart), Delay(4.0f), Call(pourEnd),
+                  RotateBy(0.5f, -70), Sound("Panel Exit.mp3"), BackInShift({-1000, 0}),
+                  Call([this] { v.AdvanceStep(1.0f); })));
+}
+
+// ---- touches ----
+
+void View::Marshmallow::Began(Vec2 p) {
+    if (IsLive(knife_) && Contains(knife_, p)) PickBagKnife();
+    else if (IsLive(bag_) && Contains(bag_, p)) PourBag();
+}
+
+void View::Marshmallow::Moved(Vec2 p) {
+    if (Held(knife_)) {
+        knife_->setPosition(p + Vec2{0, 50});
+        v.ProbeAt(p + Vec2{-50, 130});
+        if (Meets(knife_, cutLine_)) CutBag();
+    }
+}
+
+void View::Marshmallow::Ended(Touch* touch, Vec2 p) {
+    if (Held(knife_)) DropBagKnife();
+}

@@ -1,0 +1,35 @@
+// Step 3: the stove switched on, the marshmallows melted in the pan and stirred, the stove off.
+#pragma once
+#include <vector>
+
+#include "levels/blush/BlushStep.h"
+
+class BlushToolMakeView::Melting : public BlushToolMakeView::Step {
+public:
+    using Step::Step;
+    void Build() override;
+    void Enter() override;
+    void Began(gw::Vec2 p) override;
+    void Moved(gw::Vec2 p) override;
+    void Ended(gw::Touch* touch, gw::Vec2 p) override;
+
+private:
+    void SwitchStoveOn();
+    void PourSmallBowl();
+    void StirPan(gw::Vec2 p);
+    void SwitchStoveOff();
+
+    int MoveCount = 0;
+    unsigned SteamSoundId = 0;
+    gw::Sprite* bowl_ = nullptr;
+    gw::Sprite* bowlFill_ = nullptr;
+    gw::Sprite* bowlFill2_ = nullptr;
+    gw::ParticleSystem* pour_ = nullptr;
+    gw::Sprite* stove_ = nullptr;
+    gw::Sprite* offButton_ = nullptr;
+    gw::Sprite* onButton_ = nullptr;
+    gw::Sprite* flame_ = nullptr;
+    gw::Sprite* smallBowl_ = nullptr;
+    gw::Sprite* smallBowlFill_ = nullptr;
+    gw::Sprite* spoon_ = nullptr;
+};

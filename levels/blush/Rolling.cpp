@@ -1,0 +1,85 @@
+// Step 6: the dough rolled with the pin through three sheets.
+#include "levels/blush/Rolling.h"
+
+#include "levels/blush/BlushShared.h"
+
+using namespace gw;
+using namespace blush;
+using View = BlushToolMakeView;
+
+void View::Rolling::Build() {
+    const LayoutNode<Rolling> kLayout[] = {
+        {.name = "DoughLump", .asset = "BlushMake_Step5_Loat.png", .pos = D(312, 583) + Vec2{0, 1000},
+         .slot = &Rolling::dough_},
+        // The three sheet stages, one over the other, shown in turn.
+        {.name = "Sheet%d", .asset = "BlushMake_Step5_Loat_%d.png", .pos = D(312, 583), .opacity = 0, .count = 3,
+         .series = &Rolling::sheets_},
+        {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = D(319, 356) - Vec2{0, 1000},
+         .opacity = kSpent, .slot = &Rolling::pin_},
+    };
+    v.BuildLayout<Rolling>(this, kLayout);
+    sparkle_ = v.AddParticles(v.content_, "MagicParticle.plist", kParked, 1, 30, true);
+}
+
+void View::Rolling::Enter() {
+    audio().playEffect("FunnySFX_4.mp3");
+    dough_->run(Seq(Elastic(MoveTo(1.0f, D(312, 583))), Sound("FunnySFX_4.mp3"), Squash(0.85f, 1.15f)));
+    pin_->run(Seq(Elastic(MoveTo(1.0f, D(319, 356))), MakeLive(pin_)));
+}
+
+void View::Rolling::RollDough(Vec2 p) {
+    Vec2 at = p + Vec2{0, 50};
+    pin_->setPosition(at);
+    v.ProbeAt(at);
+    sparkle_->setPosition(at);
+    Sprite* sheet = sheets_[SheetIndex - 1];
+    if (!v.ProbeHits(dough_)) {
+        dough_->pause();
+        sheet->pause();
+        return;
+    }
+    dough_->resume();
+    sheet->resume();
+    if (!dough_->runsAnyAction()) {
+        dough_->run(RollWobble());
+        sheet->run(RollWobble());
+    }
+    int c = MoveCount++;
+    if (c >= 99 && c <= 101) {
+        dough_->stopAllActions();
+        dough_->run(FadeTo(1.0f, 0));
+        sheets_[0]->run(FadeTo(0.5f, 255));
+    } else if ((c >= 199 && c <= 201) || (c >= 299 && c <= 301)) {
+        int from = c < 250 ? 1 : 2;
+        dough_->stopAllActions();
+        sheets_[from - 1]->run(FadeTo(0.5f, 0));
+        SheetIndex = from + 1;
+        sheets_[from]->run(FadeTo(0.5f, 255));
+    } else if (c > 348) {
+        StopEffects();
+        dough_->stopAllActions();
+        sheet = sheets_[SheetIndex - 1];
+        sheet->stopAllActions();
+        sheet->run(ScaleTo(0.5f, 1, 1));
+        AcceptJob(pin_);
+        v.StepDone(dough_);
+        v.AdvanceStep(0.5f);
+    }
+}
+
+// ---- touches ----
+
+void View::Rolling::Began(Vec2 p) {
+    if (IsLive(pin_) && Contains(pin_, p)) v.PickTool(pin_, 0.2f, true);
+}
+
+void View::Rolling::Moved(Vec2 p) {
+    if (Held(pin_)) RollDough(p);
+}
+
+void View::Rolling::Ended(Touch* touch, Vec2 p) {
+    if (Held(pin_)) {
+        sparkle_->setPosition(kParked);
+        v.DropBack(pin_, D(319, 356));
+    }
+}

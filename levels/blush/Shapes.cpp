@@ -1,0 +1,286 @@
+// Step 8: the dough salted and rolled, a cutter chosen, six pieces cut and coloured.
+#include "levels/blush/Shapes.h"
+
+#include "levels/blush/BlushShared.h"
+
+using namespace gw;
+using namespace blush;
+using View = BlushToolMakeView;
+
+void View::Shapes::Build() {
+    const LayoutNode<Shapes> kLayout[] = {
+        {.name = "SaltedDough", .asset = "Step7_UseLoat.png", .pos = D(316, 590), .opacity = 0,
+         .slot = &Shapes::saltedDough_},
+        {.name = "SaltShaker", .asset = "Step7_LoatBottol.png", .pos = D(137, 830) - Vec2{1000, 0}, .opacity = kSpent,
+         .slot = &Shapes::shaker_},
+    };
+    v.BuildLayout<Shapes>(this, kLayout);
+    salt_ = v.AddParticles(shaker_, "SaltParticle.plist", {115, 280}, ArtScale(), 0, false);
+    salt_->setRotation(-120);
+    const LayoutNode<Shapes> kLayout2[] = {
+        // The dough sheet waits above the screen; its two later stages show in its place.
+        {.name = "DoughSheet1", .asset = "Step7_LoatAnim_1.png", .pos = D(320, 583) + Vec2{0, 1500},
+         .series = &Shapes::sheets_},
+        {.name = "DoughSheet2", .asset = "Step7_LoatAnim_2.png", .pos = D(320, 583), .opacity = 0,
+         .series = &Shapes::sheets_},
+        {.name = "DoughSheet3", .asset = "Step7_LoatAnim_3.png", .pos = D(320, 583), .opacity = 0,
+         .series = &Shapes::sheets_},
+        {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = D(319, 356) - Vec2{0, 1000},
+         .opacity = kSpent, .slot = &Shapes::pin_},
+    };
+    v.BuildLayout<Shapes>(this, kLayout2);
+    sparkle_ = v.AddParticles(v.content_, "MagicParticle.plist", kParked, 1, 30, true);
+    const LayoutNode<Shapes> kLayout3[] = {
+        {.name = "CutterPanel", .asset = "Step7_Shap_Panel.png", .pos = D(320, 585) + Vec2{1500, 0},
+         .slot = &Shapes::cutterPanel_},
+        {.name = "Cutter1", .asset = "Step7_Shap_Cutter_1.png", .pos = D(105, 593), .opacity = kSpent, .scale = {0, 0},
+         .series = &Shapes::cutters_},
+        {.name = "Cutter2", .asset = "Step7_Shap_Cutter_2.png", .pos = D(249, 602), .opacity = kSpent, .scale = {0, 0},
+         .series = &Shapes::cutters_},
+        {.name = "Cutter3", .asset = "Step7_Shap_Cutter_3.png", .pos = D(393, 589), .opacity = kSpent, .scale = {0, 0},
+         .series = &Shapes::cutters_},
+        {.name = "Cutter4", .asset = "Step7_Shap_Cutter_4.png", .pos = D(534, 590), .opacity = kSpent, .scale = {0, 0},
+         .series = &Shapes::cutters_},
+    };
+    v.BuildLayout<Shapes>(this, kLayout3);
+    for (int j = 1; j <= 6; ++j) {
+        Vec2 spot = D(kShapeSpots[j - 1].x, kShapeSpots[j - 1].y);
+        Sprite* line = AddChildSprite(v.content_, Numbered("ShapeLine%d", j), "Step7_Shap1_Indication.png", spot);
+        line->setVisible(false);
+        line->run(RepeatForever(Seq(TintTo(1.0f, {0, 0, 0}), TintTo(1.0f, {255, 255, 255}), Delay(1.0f))));
+        shapeLines_.push_back(line);
+        Sprite* cut = AddChildSprite(v.content_, Numbered("ShapeCut%d", j), "Step7_Shap_Set_1.png", spot);
+        cut->setVisible(false);
+        shapeCuts_.push_back(cut);
+        Sprite* blank = AddChildSprite(v.content_, Numbered("Blank%d", j), "Step7_Shap_Normal_Cut_1.png", spot);
+        blank->setVisible(false);
+        blanks_.push_back(blank);
+        Sprite* colour = AddChildSprite(v.content_, Numbered("Piece%d", j), "Step7_Shap_Color_1_1.png", spot);
+        colour->setOpacity(0);
+        colourPieces_.push_back(colour);
+    }
+    const LayoutNode<Shapes> kLayout4[] = {
+        {.name = "CutterTool", .asset = "Step7_Shap_Cutter_1.png", .pos = D(546, 909) + Vec2{1000, 0},
+         .opacity = kSpent, .slot = &Shapes::cutter_},
+        {.name = "ColourPanel", .asset = "Step7_ShapColor_Panel.png", .pos = D(319, 100) - Vec2{0, 1000}, .z = 5,
+         .slot = &Shapes::colourPanel_},
+    };
+    v.BuildLayout<Shapes>(this, kLayout4);
+    strip_ = v.MakeItemPanel(colourPanel_, {.name = "ColourStrip",
+                                          .pos = {10, 0},
+                                          .viewWidth = kStripView,
+                                          .contentWidth = kStripContent,
+                                          .offset = kStripRightEnd,
+                                          .itemAsset = "Step7_ShapColor_%d.png",
+                                          .itemName = "Swatch%d",
+                                          .count = 7,
+                                          .firstX = 90,
+                                          .spacing = 150});
+    for (int k = 1; k <= 7; ++k) strip_.items[k - 1]->setTag(2000 + k);
+    const LayoutNode<Shapes> kLayout5[] = {
+        {.name = "Brush", .asset = "Step7_ShapUseColor_1.png", .pos = D(554, 905) + Vec2{1000, 0}, .z = 10,
+         .opacity = kSpent, .slot = &Shapes::brush_},
+    };
+    v.BuildLayout<Shapes>(this, kLayout5);
+}
+
+void View::Shapes::Enter() {
+    audio().playEffect("Panel Entry.mp3");
+    shaker_->run(Seq(Elastic(MoveTo(1.0f, D(137, 830))), Call([this] {
+                         v.tapHint_->setPosition(shaker_->position());
+                         v.tapHint_->setVisible(true);
+                         shaker_->setOpacity(255);
+                     })));
+}
+
+void View::Shapes::ShakeSalt() {
+    v.tapHint_->setVisible(false);
+    TapSound();
+    Spend(shaker_);
+    shaker_->run(Seq(RotateBy(0.5f, 140), Call([this] {
+                         salt_->start();
+                         Loop("salt.mp3");
+                         shaker_->run(RepeatForever(JumpBy(0.5f, {0, 0}, 20, 2)));
+                         shaker_->run(RepeatForever(Seq(MoveBy(2.0f, {300, 0}), MoveBy(2.0f, {-300, 0}))));
+                         saltedDough_->run(Seq(FadeTo(4.0f, 255), Call([this] { SaltDone(); })));
+                     })));
+}
+
+void View::Shapes::SaltDone() {
+    StopEffects();
+    salt_->stopSystem();
+    salt_->setVisible(false);
+    shaker_->stopAllActions();
+    shaker_->run(Seq(RotateTo(0.5f, 0), BackIn(MoveTo(0.5f, {-1000, shaker_->position().y})), Call([this] {
+                         v.StepDone(saltedDough_);
+                         audio().playEffect("FunnySFX_4.mp3");
+                         sheets_[0]->run(
+                             Seq(Elastic(MoveTo(1.0f, D(320, 583))), Sound("FunnySFX_4.mp3"), Squash(0.85f, 1.15f)));
+                         pin_->run(Seq(Elastic(MoveTo(1.0f, D(319, 356))), MakeLive(pin_)));
+                     })));
+}
+
+void View::Shapes::RollShapeDough(Vec2 p) {
+    Vec2 at = p + Vec2{0, 50};
+    pin_->setPosition(at);
+    v.ProbeAt(at);
+    sparkle_->setPosition(at);
+    Sprite* sheet = sheets_[SheetIndex - 1];
+    if (!v.ProbeHits(sheets_[0])) {
+        sheet->pause();
+        return;
+    }
+    sheet->resume();
+    if (!sheet->runsAnyAction()) sheet->run(RollWobble());
+    int c = MoveCount++;
+    if ((c >= 99 && c <= 101) || (c >= 199 && c <= 201)) {
+        int from = c < 150 ? 1 : 2;
+        sheets_[from - 1]->run(FadeTo(0.5f, 0));
+        SheetIndex = from + 1;
+        sheets_[from]->run(FadeTo(0.5f, 255));
+    } else if (c > 298) {
+        StopEffects();
+        sheet = sheets_[SheetIndex - 1];
+        sheet->stopAllActions();
+        sheet->run(ScaleTo(0.5f, 1, 1));
+        AcceptJob(pin_);
+        pin_->run(BackInShift({-1500, 0}));
+        v.StepDone(saltedDough_);
+        sparkle_->setPosition(kParked);
+        v.background_->run(Seq(Delay(0.5f), Call([this] {
+                                 audio().playEffect("Panel Entry.mp3");
+                                 // The choices pop up one by one once their panel has arrived.
+                                 cutterPanel_->run(Seq(Elastic(MoveTo(1.0f, D(320, 585))), Call([this] {
+                                     for (int k = 1; k <= 4; ++k)
+                                         cutters_[k - 1]->run(Seq(Delay(0.1f * float(k)), Sound("Panel Entry.mp3"),
+                                                                  BackOut(ScaleTo(0.3f, 1)), FadeTo(0.2f, 255)));
+                                 })));
+                             })));
+    }
+}
+
+void View::Shapes::ChooseCutter(int k) {
+    WhichShapSelect = k;
+    for (int j = 0; j < 6; ++j) {
+        shapeLines_[j]->setTexture(Numbered("Step7_Shap%d_Indication.png", k));
+        blanks_[j]->setTexture(Numbered("Step7_Shap_Normal_Cut_%d.png", k));
+        shapeCuts_[j]->setTexture(Numbered("Step7_Shap_Set_%d.png", k));
+        colourPieces_[j]->setTexture(Numbered("Step7_Shap_Color_%d_1.png", k));
+    }
+    cutter_->setTexture(Numbered("Step7_Shap_Cutter_%d.png", k));
+    TapSound();
+    for (Sprite* c : cutters_) Spend(c);
+    auto shrinkAll = [this] {
+        for (Sprite* c : cutters_) c->run(ScaleTo(0.5f, 0));
+    };
+    auto bringTool = [this] {
+        for (Sprite* line : shapeLines_) line->setVisible(true);
+        cutter_->run(Seq(Elastic(MoveTo(1.0f, D(546, 909))), MakeLive(cutter_)));
+    };
+    // The chosen cutter's own shrink runs alongside the others'; the chain goes on after it.
+    cutters_[k - 1]->run(Seq(BackIn(ScaleTo(0.5f, 0.85f)), ScaleTo(0.3f, 1), Call(shrinkAll),
+                             Delay(0.5f + 0.3f), Call([this] { cutterPanel_->run(BackIn(ScaleTo(0.5f, 0))); }),
+                             Delay(0.5f + 0.5f), Call(bringTool)));
+}
+
+void View::Shapes::CutShape(Vec2 p) {
+    cutter_->setPosition(p + Vec2{0, 50});
+    for (int j = 0; j < 6; ++j) {
+        Sprite* line = shapeLines_[j];
+        if (!line->isVisible() || !Meets(cutter_, line)) continue;
+        line->setVisible(false);
+        shapeCuts_[j]->setVisible(true);
+        cutter_->setTag(0);
+        cutter_->setScale(0);
+        v.StepDone(line);
+        cutter_->setPosition(D(546, 909));
+        cutter_->run(BackOut(ScaleTo(0.5f, 1)));
+        break;
+    }
+    for (Sprite* line : shapeLines_)
+        if (line->isVisible()) return;
+    if (Held(cutter_)) return;
+    cutter_->stopAllActions();
+    cutter_->setOpacity(0);
+    cutter_->setPosition(kParked);
+    v.Burst(Completion::NewTool, D(320, 583));
+    v.Burst(Completion::StarBurst, D(320, 583));
+    for (int j = 0; j < 6; ++j) {
+        blanks_[j]->setVisible(true);
+        shapeCuts_[j]->setVisible(false);
+    }
+    sheets_[2]->run(Seq(BackInShift({1000, 0}), Call([this] {
+                            audio().playEffect("Panel Entry.mp3");
+                            colourPanel_->run(Seq(BackOut(MoveTo(0.5f, colourPanel_->position() + Vec2{0, 1000})),
+                                                  Call([this] { v.PeekStrip(strip_.view); })));
+                        })));
+}
+
+void View::Shapes::ChooseColour(int k) {
+    TapSound();
+    v.LockInput(1.0f);
+    ChosenColour = k;
+    strip_.items[k - 1]->run(Press());
+    brush_->setTexture(Numbered("Step7_ShapUseColor_%d.png", k));
+    if (std::fabs(brush_->position().x - DesignX(554)) > 0.5f)
+        brush_->run(Seq(Elastic(MoveTo(1.0f, D(554, 905))), MakeLive(brush_)));
+    for (Sprite* piece : colourPieces_) {
+        if (piece->opacity() == 255) continue;
+        piece->setOpacity(0);
+        piece->setTexture(Numbered("Step7_Shap_Color_%d_%d.png", ShapeNumber(), k));
+    }
+}
+
+void View::Shapes::BrushPieces(Vec2 p) {
+    brush_->setPosition(p + Vec2{0, 50});
+    v.ProbeAt(p + Vec2{-30, -10});
+    for (int i = 1; i <= 6; ++i) {
+        Sprite* piece = colourPieces_[i - 1];
+        if (!v.ProbeHits(blanks_[i - 1]) || piece->opacity() > 250) continue;
+        v.RubSound("SpreadColor.mp3", 0.6f);
+        if (!Rub(piece, 3, 250)) continue;
+        BlushColorMaintain[i] = static_cast<unsigned>(ChosenColour);
+        blanks_[i - 1]->setVisible(false);
+        piece->run(Seq(Spawn(JumpBy(0.5f, {0, 0}, 30, 1), BackIn(ScaleTo(0.5f, 1.1f))), ScaleTo(0.3f, 1)));
+        piece->setOpacity(255);
+        v.StepDone(piece);
+        if (++PlacedCount < 6) continue;
+        AcceptJob(brush_);
+        brush_->run(BackInShift({-1500, 0}));
+        PlacedCount = 0;
+        for (Sprite* swatch : strip_.items) Spend(swatch);
+        colourPanel_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackInShift({0, -1000}),
+                              Call([this] { v.AdvanceStep(0); })));
+        return;
+    }
+}
+
+// ---- touches ----
+
+void View::Shapes::Began(Vec2 p) {
+    if (IsLive(shaker_) && Contains(shaker_, p)) ShakeSalt();
+    if (IsLive(pin_) && Contains(pin_, p)) v.PickTool(pin_, 0.2f, true);
+    if (int k = LiveItemAt(cutters_, p)) {
+        ChooseCutter(k);
+        return;
+    }
+    if (IsLive(cutter_) && Contains(cutter_, p)) v.PickTool(cutter_, 0.3f, false);
+    if (IsLive(brush_) && Contains(brush_, p)) v.PickTool(brush_, 0.3f, false);
+}
+
+void View::Shapes::Moved(Vec2 p) {
+    if (Held(pin_)) RollShapeDough(p);
+    if (Held(cutter_)) CutShape(p);
+    if (Held(brush_)) BrushPieces(p);
+}
+
+void View::Shapes::Ended(Touch* touch, Vec2 p) {
+    if (Held(cutter_)) v.DropBack(cutter_, D(546, 909));
+    if (Held(brush_)) v.DropBack(brush_, D(554, 905));
+    if (Held(pin_)) {
+        sparkle_->setPosition(kParked);
+        v.DropBack(pin_, D(319, 356));
+    }
+    if (auto at = v.TapOnStrip(touch, strip_.view))
+        if (int k = LiveItemAt(strip_.items, *at)) ChooseColour(k);
+}

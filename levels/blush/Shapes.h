@@ -1,0 +1,45 @@
+// Step 8: the dough salted and rolled, a cutter chosen, six pieces cut and coloured.
+#pragma once
+#include <vector>
+
+#include "levels/blush/BlushStep.h"
+
+class BlushToolMakeView::Shapes : public BlushToolMakeView::Step {
+public:
+    using Step::Step;
+    void Build() override;
+    void Enter() override;
+    void Began(gw::Vec2 p) override;
+    void Moved(gw::Vec2 p) override;
+    void Ended(gw::Touch* touch, gw::Vec2 p) override;
+
+private:
+    void ShakeSalt();
+    void SaltDone();
+    void RollShapeDough(gw::Vec2 p);
+    void ChooseCutter(int k);
+    void CutShape(gw::Vec2 p);
+    void ChooseColour(int k);
+    void BrushPieces(gw::Vec2 p);
+
+    int MoveCount = 0;
+    int SheetIndex = 1;
+    int PlacedCount = 0;
+    int ChosenColour = 0;
+    std::vector<gw::Sprite*> sheets_;
+    gw::Sprite* pin_ = nullptr;
+    gw::ParticleSystem* sparkle_ = nullptr;
+    gw::Sprite* saltedDough_ = nullptr;
+    gw::Sprite* shaker_ = nullptr;
+    gw::ParticleSystem* salt_ = nullptr;
+    gw::Sprite* cutterPanel_ = nullptr;
+    std::vector<gw::Sprite*> cutters_;
+    std::vector<gw::Sprite*> shapeLines_;
+    std::vector<gw::Sprite*> shapeCuts_;
+    std::vector<gw::Sprite*> blanks_;
+    std::vector<gw::Sprite*> colourPieces_;
+    gw::Sprite* cutter_ = nullptr;
+    gw::Sprite* colourPanel_ = nullptr;
+    ItemStrip strip_;
+    gw::Sprite* brush_ = nullptr;
+};

@@ -1,0 +1,34 @@
+// What every screen builds the same way, front-end screen or making level: the content layer that holds
+// the 640 x 1136 canvas, the black bar under it, the input lock and the create / createScene templates.
+#pragma once
+#include "engine/action.h"
+#include "engine/node.h"
+
+namespace screen {
+
+// The plain layer that holds the 640 x 1136 canvas, centred in the visible area.
+gw::Layer* AddContentLayer(gw::Node* screen);
+// "DDBlack_Part.png" hanging below the visible area's bottom edge, on the screen layer itself.
+void AddBlackBar(gw::Node* screen);
+
+// Input is locked while any action runs on the screen's lock node (its background); a lock taken while
+// another runs ends with the later of the two.
+inline bool InputLocked(const gw::Node* lock) { return lock->runsAnyAction(); }
+inline void LockInput(gw::Node* lock, float seconds) { lock->run(gw::Delay(seconds)); }
+
+// Allocates a screen layer and runs its init(); null when init() fails.
+template <class Screen>
+gw::Ptr<Screen> Create() {
+    auto layer = std::make_shared<Screen>();
+    if (!layer->init()) return nullptr;
+    return layer;
+}
+// Wraps a new screen layer in a new scene (no scene when the layer could not be made).
+template <class Screen>
+gw::Ptr<gw::Scene> SceneOf() {
+    auto scene = gw::Scene::create();
+    if (auto layer = Screen::create()) scene->addChild(layer);
+    return scene;
+}
+
+}  // namespace screen
