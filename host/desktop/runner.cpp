@@ -125,12 +125,12 @@ bool ScriptRunner::resolve(const ScriptCommand& c, const ScriptPoint& p, float& 
     return true;
 }
 
-void ScriptRunner::touch(int phase, float cx, float cy) {
+void ScriptRunner::touch(int finger, int phase, float cx, float cy) {
     gw::Vec2 view = canvasToView({cx, cy}, probedScene());
     auto& events = gw::Director::instance().dispatcher();
-    if (phase == kDown) events.touchBegan(0, view);
-    if (phase == kMove) events.touchMoved(0, view);
-    if (phase == kUp) events.touchEnded(0, view);
+    if (phase == kDown) events.touchBegan(finger, view);
+    if (phase == kMove) events.touchMoved(finger, view);
+    if (phase == kUp) events.touchEnded(finger, view);
     frame();
 }
 
@@ -210,22 +210,22 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         case ScriptOp::Move:
         case ScriptOp::Up:
             if (!resolve(c, c.a, x, y)) return false;
-            touch(c.op == ScriptOp::Down ? kDown : c.op == ScriptOp::Move ? kMove : kUp, x, y);
+            touch(c.finger, c.op == ScriptOp::Down ? kDown : c.op == ScriptOp::Move ? kMove : kUp, x, y);
             return true;
         case ScriptOp::Tap:
             if (!resolve(c, c.a, x, y)) return false;
-            touch(kDown, x, y);
-            if (!quit()) touch(kUp, x, y);
+            touch(c.finger, kDown, x, y);
+            if (!quit()) touch(c.finger, kUp, x, y);
             return true;
         case ScriptOp::Drag:
             // Both ends are found before the finger moves: a dragged node must not pull its target along.
             if (!resolve(c, c.a, x, y) || !resolve(c, c.b, x2, y2)) return false;
-            touch(kDown, x, y);
+            touch(c.finger, kDown, x, y);
             for (int k = 1; k <= c.moves && !quit(); ++k) {
                 float f = static_cast<float>(k) / static_cast<float>(c.moves);
-                touch(kMove, x + (x2 - x) * f, y + (y2 - y) * f);
+                touch(c.finger, kMove, x + (x2 - x) * f, y + (y2 - y) * f);
             }
-            if (!quit()) touch(kUp, x2, y2);
+            if (!quit()) touch(c.finger, kUp, x2, y2);
             return true;
         case ScriptOp::KeyBack:
             events.keyPressed(gw::KeyCode::Back);

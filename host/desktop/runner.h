@@ -40,7 +40,7 @@ private:
     bool execute(const ScriptCommand& c);
     // Whether the expectation holds; found receives what was there.
     bool check(const ScriptCommand& c, std::string& expected, std::string& found);
-    void touch(int phase, float canvasX, float canvasY);
+    void touch(int finger, int phase, float canvasX, float canvasY);
     void fail(const ScriptCommand& c, const std::string& message);
 
     Context ctx_;
