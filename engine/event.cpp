@@ -2,6 +2,7 @@
 #include "event.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_map>
 
 #include "director.h"
@@ -45,7 +46,7 @@ void drawOrder(Node* n, std::unordered_map<Node*, int>& order, int& next) {
 }
 }  // namespace
 
-std::vector<EventDispatcher::TouchEntry> EventDispatcher::listenersInOrder() {
+std::vector<EventDispatcher::Pending<TouchListener>> EventDispatcher::listenersInOrder() {
     std::unordered_map<Node*, int> order;
     int next = 0;
     if (Scene* s = Director::instance().runningScene()) drawOrder(s, order, next);
@@ -57,9 +58,32 @@ std::vector<EventDispatcher::TouchEntry> EventDispatcher::listenersInOrder() {
         ranked.push_back({it->second, i});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    std::vector<TouchEntry> out;
-    for (auto& r : ranked) out.push_back(touchListeners_[r.second]);
+    std::vector<Pending<TouchListener>> out;
+    for (auto& r : ranked) {
+        const TouchEntry& e = touchListeners_[r.second];
+        out.push_back({e.node->weak_from_this(), e.listener});
+    }
     return out;
+}
+
+std::vector<EventDispatcher::Pending<KeyListener>> EventDispatcher::keyListenersNow() {
+    std::vector<Pending<KeyListener>> out;
+    for (const KeyEntry& e : keyListeners_) out.push_back({e.node->weak_from_this(), e.listener});
+    return out;
+}
+
+template <class Listener>
+Ptr<Node> EventDispatcher::hearing(const Pending<Listener>& p) const {
+    Ptr<Node> node = p.node.lock();
+    if (!node || !node->isRunning()) return nullptr;
+    bool registered;
+    if constexpr (std::is_same_v<Listener, TouchListener>)
+        registered = std::any_of(touchListeners_.begin(), touchListeners_.end(),
+                                 [&](const TouchEntry& e) { return e.listener == p.listener; });
+    else
+        registered = std::any_of(keyListeners_.begin(), keyListeners_.end(),
+                                 [&](const KeyEntry& e) { return e.listener == p.listener; });
+    return registered ? node : nullptr;
 }
 
 EventDispatcher::Active* EventDispatcher::find(int id) {
@@ -75,10 +99,10 @@ void EventDispatcher::touchBegan(int id, Vec2 viewPx) {
     Active act;
     act.touch.id = id;
     act.touch.viewLocation = act.touch.viewStart = act.touch.viewPrevious = viewPx;
-    auto listeners = listenersInOrder();
-    for (auto& e : listeners) {
-        if (!e.listener->onBegan) continue;
-        auto keepNode = e.node->shared_from_this();
+    for (auto& e : listenersInOrder()) {
+        // An earlier handler may have destroyed this node or taken it out of the scene.
+        Ptr<Node> keepNode = hearing(e);
+        if (!keepNode || !e.listener->onBegan) continue;
         bool taken = e.listener->onBegan(&act.touch);
         if (taken) {
             act.claimed.push_back({keepNode, e.listener});
@@ -133,18 +157,17 @@ void EventDispatcher::cancelAllTouches() { active_.clear(); }
 
 void EventDispatcher::keyPressed(KeyCode k) {
     if (!enabled_) return;
-    auto list = keyListeners_;
-    for (auto& e : list)
-        if (e.node->isRunning() && e.listener->onPressed) e.listener->onPressed(k);
+    for (auto& e : keyListenersNow()) {
+        Ptr<Node> keep = hearing(e);
+        if (keep && e.listener->onPressed) e.listener->onPressed(k);
+    }
 }
 
 void EventDispatcher::keyReleased(KeyCode k) {
     if (!enabled_) return;
-    auto list = keyListeners_;
-    for (auto& e : list) {
-        bool still = std::any_of(keyListeners_.begin(), keyListeners_.end(),
-                                 [&](const KeyEntry& x) { return x.listener == e.listener; });
-        if (still && e.node->isRunning() && e.listener->onReleased) e.listener->onReleased(k);
+    for (auto& e : keyListenersNow()) {
+        Ptr<Node> keep = hearing(e);
+        if (keep && e.listener->onReleased) e.listener->onReleased(k);
     }
 }
 

@@ -71,12 +71,23 @@ private:
         Touch touch;
         std::vector<std::pair<std::weak_ptr<Node>, std::shared_ptr<TouchListener>>> claimed;
     };
+    // A listener as a delivery walk sees it: its node held weakly, so a handler that destroys a node
+    // (its own or another) leaves the walk a way to notice.
+    template <class Listener>
+    struct Pending {
+        std::weak_ptr<Node> node;
+        std::shared_ptr<Listener> listener;
+    };
     std::vector<TouchEntry> touchListeners_;
     std::vector<KeyEntry> keyListeners_;
     std::vector<Active> active_;
     bool enabled_ = true;
 
-    std::vector<TouchEntry> listenersInOrder();
+    std::vector<Pending<TouchListener>> listenersInOrder();
+    std::vector<Pending<KeyListener>> keyListenersNow();
+    // The node of a pending listener while it may still hear: alive, in the running tree, still registered.
+    template <class Listener>
+    std::shared_ptr<Node> hearing(const Pending<Listener>& p) const;
     Active* find(int id);
     template <class F>
     void deliver(int id, Vec2 viewPx, F&& f, bool finish);
