@@ -27,6 +27,8 @@ struct HostOptions {
     bool exitAnswerYes = false;
     std::string ads = "sim";
     bool bench = false;
+    int soakEvents = 0;     // headless: random events of a soak run (0: no soak)
+    std::string soakScript = "soak.txt";  // where a soak run writes its script
     bool help = false;
 };
 

@@ -22,6 +22,7 @@
 #include "host/desktop/offscreen_view.h"
 #include "host/desktop/scene_dump.h"
 #include "host/desktop/scene_probe.h"
+#include "host/desktop/soak.h"
 
 namespace {
 
@@ -316,7 +317,9 @@ int runHeadless(const HostOptions& opts) {
         ctx.renderEveryFrame = opts.render;
         ctx.quitRequested = [&] { return quitRequested; };
         ScriptRunner runner(ctx, opts.script);
-        if (opts.script.empty())
+        if (opts.soakEvents > 0)
+            result = runSoak(opts, runner);
+        else if (opts.script.empty())
             runner.frames(static_cast<int>(std::lround(opts.seconds * 60)));
         else
             result = runner.run(script);
