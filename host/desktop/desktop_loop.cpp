@@ -267,7 +267,8 @@ int runDesktop(const HostOptions& opts) {
     setHostServices(nullptr);
     gw::setCurrentRenderer(nullptr);
     renderer.reset();
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    // The window, and with it SDL and the GL driver, stays until the process ends (as headless):
+    // unloading Mesa's driver leaves its own allocations unreachable, and the sanitizer build would
+    // report them as our leaks.
     return 0;
 }
