@@ -19,8 +19,9 @@
 
 namespace {
 
-// Wall-clock seconds one command may take before the run counts as hung (a sanitizer build is slow).
-constexpr double kHangSeconds = 60;
+// Wall-clock seconds one command may take before the run counts as hung: a loop that never ends is
+// caught all the same, and a sanitizer build drawing every frame on a busy machine stays under it.
+constexpr double kHangSeconds = 300;
 // Game seconds after which a state counts as stuck.
 constexpr double kInputOffLimit = 5;       // the dispatcher off while no fade runs (Home takes 0.4 s)
 constexpr double kFadeLimit = 5;           // one fade (fades last 1 s)

@@ -167,6 +167,7 @@ TEST(SoakDriver, FaultsAreCountedAndTheirScriptsKept) {
          "echo 'a.cpp:3:9: runtime error: signed integer overflow' >&2; echo \"soak: $n events, 0 faults\"",
          "runtime error"},
         {"a stuck game", "echo 'soak: fault: s.txt: line 9: a fade runs for 6 s' >&2; exit 4", "a fade runs"},
+        {"a run its wall timeout ended", "exit 124", "hang: no end within"},
         {"nothing", "echo \"soak: $n events, 0 faults\"", ""},
     };
     for (const Case& c : cases) {

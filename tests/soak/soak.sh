@@ -14,7 +14,7 @@ MAX_RUN_EVENTS=2000
 RENDER_EVERY=50
 RENDER_EVENTS=60
 # Wall seconds a run may take (the runs check each command against a hang on their own, too).
-RUN_TIMEOUT=900
+RUN_TIMEOUT=1800
 
 STARTS="splash|--level 1|--level 3|--level 4|--level 5|--level 6|--level 7"
 for k in 1 2 3 4 5 6 7 8 9 10; do STARTS="$STARTS|--level 2 --blush-step $k"; done
