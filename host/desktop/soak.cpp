@@ -2,6 +2,8 @@
 // parsed and run by the same runner a replay uses, so a replay of the file does exactly what the soak did.
 #include "host/desktop/soak.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,7 +13,6 @@
 #include <optional>
 #include <random>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/director.h"
 #include "host/desktop/scene_probe.h"
