@@ -11,7 +11,11 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zl
            libcairo2-dev libgtest-dev lame sox libsox-fmt-mp3 espeak-ng \
            libgl1-mesa-dri libegl-mesa0 libegl1 libgles2 default-jdk-headless
 
-.PHONY: all deps configure build play test screenshots assets-sheet bench clean
+.PHONY: all deps configure build play test screenshots soak assets-sheet bench clean
+
+# `make soak`: events of the long random-play soak and its first seed.
+N    ?= 200000
+SEED ?= 1
 
 all: build
 
@@ -51,6 +55,10 @@ test: build
 screenshots: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS) -L screenshots
 	@echo "Screenshots in $(BUILD)/screenshots/"
+
+# Failing runs keep their scripts in $(BUILD)/soak-long/failures (each replays alone).
+soak: build
+	SDL_AUDIODRIVER=dummy sh tests/soak/soak.sh $(BUILD)/glitter $(BUILD)/assets $(BUILD)/soak-long $(N) $(SEED) $(JOBS)
 
 assets-sheet: configure
 	cmake --build $(BUILD) --target assets-sheet -j$(JOBS)

@@ -2,6 +2,7 @@
 #include "event.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_map>
 
 #include "director.h"
@@ -45,7 +46,7 @@ void drawOrder(Node* n, std::unordered_map<Node*, int>& order, int& next) {
 }
 }  // namespace
 
-std::vector<EventDispatcher::TouchEntry> EventDispatcher::listenersInOrder() {
+std::vector<EventDispatcher::Pending<TouchListener>> EventDispatcher::listenersInOrder() {
     std::unordered_map<Node*, int> order;
     int next = 0;
     if (Scene* s = Director::instance().runningScene()) drawOrder(s, order, next);
@@ -57,10 +58,39 @@ std::vector<EventDispatcher::TouchEntry> EventDispatcher::listenersInOrder() {
         ranked.push_back({it->second, i});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    std::vector<TouchEntry> out;
-    for (auto& r : ranked) out.push_back(touchListeners_[r.second]);
+    std::vector<Pending<TouchListener>> out;
+    for (auto& r : ranked) {
+        const TouchEntry& e = touchListeners_[r.second];
+        out.push_back({e.node->weak_from_this(), e.listener});
+    }
     return out;
 }
+
+std::vector<EventDispatcher::Pending<KeyListener>> EventDispatcher::keyListenersNow() {
+    // The overlay's listeners first (a dialog answers Back before the scene under it).
+    std::vector<Pending<KeyListener>> out;
+    for (const KeyEntry& e : keyListeners_)
+        if (Director::instance().inOverlay(e.node)) out.push_back({e.node->weak_from_this(), e.listener});
+    for (const KeyEntry& e : keyListeners_)
+        if (!Director::instance().inOverlay(e.node)) out.push_back({e.node->weak_from_this(), e.listener});
+    return out;
+}
+
+template <class Listener>
+Ptr<Node> EventDispatcher::hearing(const Pending<Listener>& p) const {
+    Ptr<Node> node = p.node.lock();
+    if (!node || !node->isRunning() || !hears(node.get())) return nullptr;
+    bool registered;
+    if constexpr (std::is_same_v<Listener, TouchListener>)
+        registered = std::any_of(touchListeners_.begin(), touchListeners_.end(),
+                                 [&](const TouchEntry& e) { return e.listener == p.listener; });
+    else
+        registered = std::any_of(keyListeners_.begin(), keyListeners_.end(),
+                                 [&](const KeyEntry& e) { return e.listener == p.listener; });
+    return registered ? node : nullptr;
+}
+
+bool EventDispatcher::hears(const Node* node) const { return enabled_ || Director::instance().inOverlay(node); }
 
 EventDispatcher::Active* EventDispatcher::find(int id) {
     for (auto& a : active_)
@@ -74,22 +104,20 @@ void EventDispatcher::touchBegan(int id, Vec2 viewPx) {
     Active act;
     act.touch.id = id;
     act.touch.viewLocation = act.touch.viewStart = act.touch.viewPrevious = viewPx;
-    auto listeners = listenersInOrder();
-    for (auto& e : listeners) {
-        if (!e.listener->onBegan || !hears(e.node)) continue;
-        auto keepNode = e.node->shared_from_this();
+    for (auto& e : listenersInOrder()) {
+        // An earlier handler may have destroyed this node or taken it out of the scene.
+        Ptr<Node> keepNode = hearing(e);
+        if (!keepNode || !e.listener->onBegan) continue;
         bool taken = e.listener->onBegan(&act.touch);
         if (taken) {
             act.claimed.push_back({keepNode, e.listener});
             if (e.listener->swallow) break;
         }
         // A listener that switched input off (leaving the scene) ends the delivery to the scene here.
-        if (!enabled_ && !Director::instance().inOverlay(e.node)) break;
+        if (!enabled_ && !Director::instance().inOverlay(keepNode.get())) break;
     }
     if (!act.claimed.empty()) active_.push_back(std::move(act));
 }
-
-bool EventDispatcher::hears(const Node* node) const { return enabled_ || Director::instance().inOverlay(node); }
 
 template <class F>
 void EventDispatcher::deliver(int id, Vec2 viewPx, F&& f, bool finish) {
@@ -131,23 +159,11 @@ void EventDispatcher::touchCancelled(int id, Vec2 viewPx) {
 
 void EventDispatcher::cancelAllTouches() { active_.clear(); }
 
-std::vector<EventDispatcher::KeyEntry> EventDispatcher::keyListenersInOrder() const {
-    // The overlay's listeners first (a dialog answers Back before the scene under it).
-    std::vector<KeyEntry> out;
-    for (const auto& e : keyListeners_)
-        if (Director::instance().inOverlay(e.node)) out.push_back(e);
-    for (const auto& e : keyListeners_)
-        if (!Director::instance().inOverlay(e.node)) out.push_back(e);
-    return out;
-}
-
 template <class F>
 void EventDispatcher::deliverKey(F&& f) {
-    for (auto& e : keyListenersInOrder()) {
-        bool still = std::any_of(keyListeners_.begin(), keyListeners_.end(),
-                                 [&](const KeyEntry& x) { return x.listener == e.listener; });
-        if (!still || !e.node->isRunning() || !hears(e.node)) continue;
-        if (f(*e.listener) && e.listener->swallow) break;
+    for (auto& e : keyListenersNow()) {
+        Ptr<Node> keep = hearing(e);
+        if (keep && f(*e.listener) && e.listener->swallow) break;
     }
 }
 

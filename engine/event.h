@@ -74,13 +74,24 @@ private:
         Touch touch;
         std::vector<std::pair<std::weak_ptr<Node>, std::shared_ptr<TouchListener>>> claimed;
     };
+    // A listener as a delivery walk sees it: its node held weakly, so a handler that destroys a node
+    // (its own or another) leaves the walk a way to notice.
+    template <class Listener>
+    struct Pending {
+        std::weak_ptr<Node> node;
+        std::shared_ptr<Listener> listener;
+    };
     std::vector<TouchEntry> touchListeners_;
     std::vector<KeyEntry> keyListeners_;
     std::vector<Active> active_;
     bool enabled_ = true;
 
-    std::vector<TouchEntry> listenersInOrder();
-    std::vector<KeyEntry> keyListenersInOrder() const;
+    std::vector<Pending<TouchListener>> listenersInOrder();
+    std::vector<Pending<KeyListener>> keyListenersNow();
+    // The node of a pending listener while it may still hear: alive, in the running tree, still registered.
+    template <class Listener>
+    std::shared_ptr<Node> hearing(const Pending<Listener>& p) const;
+    // Whether a listener on this node hears input now: always in the overlay, elsewhere while input is on.
     bool hears(const Node* node) const;
     template <class F>
     void deliverKey(F&& f);

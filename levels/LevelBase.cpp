@@ -76,6 +76,9 @@ bool LevelBase::init() {
 // ---- touches ----
 
 bool LevelBase::onTouchesBegan(Touch* touch) {
+    // Another finger while one is down is not taken, so it never reaches the moved and ended handlers.
+    if (finger_ && *finger_ != touch->id) return false;
+    finger_ = touch->id;
     if (InputLocked()) return true;
     touchStart_ = LevelPoint(touch);
     Vec2 p = TouchPoint(touch);
@@ -85,11 +88,13 @@ bool LevelBase::onTouchesBegan(Touch* touch) {
 }
 
 void LevelBase::onTouchesMoved(Touch* touch) {
-    if (InputLocked()) return;
+    if (finger_ != touch->id || InputLocked()) return;
     TouchMoved(TouchPoint(touch));
 }
 
 void LevelBase::onTouchesEnded(Touch* touch) {
+    if (finger_ != touch->id) return;
+    finger_.reset();
     if (InputLocked()) return;
     TouchEnded(touch, TouchPoint(touch));
 }

@@ -150,6 +150,9 @@ protected:
 
     // The engine-facing handlers: the lock test, conversion, Next, then the hooks above. Moved and ended
     // take the lock test too, so a finger that went down before a lock started does nothing while it runs.
+    // The level follows one finger at a time: the first finger down owns the touch pipeline until it
+    // lifts, so a tool it holds is neither moved nor dropped by another finger (the HUD has its own
+    // listener and answers every finger).
     bool onTouchesBegan(gw::Touch* touch);
     void onTouchesMoved(gw::Touch* touch);
     void onTouchesEnded(gw::Touch* touch);
@@ -281,6 +284,7 @@ protected:
     gw::Sprite* probe_ = nullptr;
     gw::Sprite* handHint_ = nullptr;
     gw::Vec2 touchStart_;  // level-layer space, stored by every accepted touch-began
+    std::optional<int> finger_;  // id of the touch the level follows while it is down
 
     // The completion set, made after AddLevelNodes(), so a level reaches it from FirstStepEntry() on.
     enum class Completion { ToolComplete, StarBurst, Round, NewTool, FallingStars, ToolStar };

@@ -99,7 +99,8 @@ void LevelScreen::BuildLayout() {
 bool LevelScreen::onTouchBegan(Touch* touch) {
     Vec2 p = content_->convertToNodeSpace(touch->getLocation());
     touchStart_ = convertToNodeSpace(touch->getLocation());
-    if (home_->boundingBox().containsPoint(p) && home_->opacity() == 255) {
+    // Once a stand is chosen its level is on the way in: Home would build it, enter it and drop it.
+    if (home_->boundingBox().containsPoint(p) && home_->opacity() == 255 && chosenLevel_ == 0) {
         TapSound();
         background_->run(Delay(2));
         home_->setOpacity(254);

@@ -1,8 +1,9 @@
-// Desktop host: the mouse's left button is one finger, touch screens give real fingers, Escape,
-// Backspace and the Android back key are Back, minimising and restoring are background and foreground.
-// A window wider than 3:4 letterboxes the game (see game_viewport.h), and the game re-fits whenever the
-// window changes size (game_window.h). A press outside the game's part of the window is ignored, while
-// a finger already down that slides out is held at its edge, so it still ends where the game sees it.
+// Desktop host: the mouse's left button is one finger with a touch id of its own, touch screens give real
+// fingers, Escape, Backspace and the Android back key are Back, minimising and restoring are background
+// and foreground. A window wider than 3:4 letterboxes the game (see game_viewport.h), and the game re-fits
+// whenever the window changes size (game_window.h). A press outside the game's part of the window is
+// ignored, while a finger already down that slides out is held at its edge, so it still ends where the
+// game sees it.
 #include "host/desktop/desktop_loop.h"
 
 #include <SDL.h>
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -30,6 +30,7 @@
 #include "host/desktop/host_services.h"
 #include "host/desktop/host_setup.h"
 #include "host/desktop/page_opener.h"
+#include "host/desktop/pointer_ids.h"
 #include "host/desktop/scene_probe.h"
 #include "host/desktop/touch_recorder.h"
 
@@ -80,36 +81,22 @@ private:
     // px: viewport pixels, the director's window.
     void touch(int id, Phase phase, gw::Vec2 px) {
         gw::Director& d = gw::Director::instance();
-        // The recorder keeps the one finger the runner replays; its canvas point is taken before the
-        // game reacts (a handler may switch scenes).
-        if (recorder_ && id == 0) {
+        // The recorder keeps one pointer at a time, the one that went down while none was recorded, as
+        // the runner's finger 0; its canvas point is taken before the game reacts (a handler may switch
+        // scenes).
+        if (recorder_ && phase == kBegan && !recorded_) recorded_ = id;
+        if (recorder_ && recorded_ == id) {
             gw::Vec2 canvas = viewToCanvas(px, probedScene());
             double t = d.totalTime();
             if (phase == kBegan) recorder_->down(t, canvas);
             if (phase == kMoved) recorder_->move(t, canvas);
             if (phase == kEnded) recorder_->up(t, canvas);
+            if (phase == kEnded) recorded_.reset();
         }
         auto& events = d.dispatcher();
         if (phase == kBegan) events.touchBegan(id, px);
         if (phase == kMoved) events.touchMoved(id, px);
         if (phase == kEnded) events.touchEnded(id, px);
-    }
-
-    // Touch-screen fingers: the first finger down while none is held plays the mouse's id 0.
-    int fingerId(SDL_FingerID f, bool create) {
-        auto it = fingers_.find(f);
-        if (it != fingers_.end()) return it->second;
-        if (!create) return -1;
-        auto taken = [&](int id) {
-            if (mouseDown_ && id == 0) return true;
-            for (auto& entry : fingers_)
-                if (entry.second == id) return true;
-            return false;
-        };
-        int id = 0;
-        while (taken(id)) ++id;
-        fingers_[f] = id;
-        return id;
     }
 
     void handle(const SDL_Event& e) {
@@ -124,18 +111,18 @@ private:
                     std::optional<gw::Vec2> at = viewport().toViewport(px);
                     if (!at) break;
                     mouseDown_ = true;
-                    touch(0, kBegan, *at);
+                    touch(PointerIds::kMouse, kBegan, *at);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
-                    touch(0, kMoved, viewport().clampedToViewport(
+                    touch(PointerIds::kMouse, kMoved, viewport().clampedToViewport(
                                          toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && mouseDown_) {
                     mouseDown_ = false;
-                    touch(0, kEnded, viewport().clampedToViewport(
+                    touch(PointerIds::kMouse, kEnded, viewport().clampedToViewport(
                                          toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
                 }
                 break;
@@ -147,11 +134,12 @@ private:
                 bool down = e.type == SDL_FINGERDOWN;
                 std::optional<gw::Vec2> inside = viewport().toViewport(window);
                 if (down && !inside) break;
-                int id = fingerId(e.tfinger.fingerId, down);
-                if (id < 0) break;
-                touch(id, down ? kBegan : e.type == SDL_FINGERUP ? kEnded : kMoved,
+                std::optional<int> id = down ? pointers_.fingerDown(e.tfinger.fingerId)
+                                             : pointers_.finger(e.tfinger.fingerId);
+                if (!id) break;
+                touch(*id, down ? kBegan : e.type == SDL_FINGERUP ? kEnded : kMoved,
                       inside ? *inside : viewport().clampedToViewport(window));
-                if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERUP) pointers_.fingerUp(e.tfinger.fingerId);
                 break;
             }
             case SDL_KEYDOWN:
@@ -189,7 +177,8 @@ private:
     gw::Renderer& renderer_;
     GameWindowFit& fit_;
     std::optional<TouchRecorder> recorder_;
-    std::map<SDL_FingerID, int> fingers_;
+    PointerIds pointers_;
+    std::optional<int> recorded_;  // the touch id the recorder follows while it is down
     bool mouseDown_ = false;
     bool background_ = false;
     bool quit_ = false;
@@ -281,7 +270,8 @@ int runDesktop(const HostOptions& opts) {
     setHostServices(nullptr);
     gw::setCurrentRenderer(nullptr);
     renderer.reset();
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    // The window, and with it SDL and the GL driver, stays until the process ends (as headless):
+    // unloading Mesa's driver leaves its own allocations unreachable, and the sanitizer build would
+    // report them as our leaks.
     return 0;
 }

@@ -10,8 +10,8 @@
 int runGlitter(HostOptions opts) {
     applyModeDefaults(opts);
     if (!opts.headless) {
-        if (!opts.script.empty() || opts.bench) {
-            std::fprintf(stderr, "glitter: --script and --bench run headless; add --headless\n");
+        if (!opts.script.empty() || opts.bench || opts.soakEvents > 0) {
+            std::fprintf(stderr, "glitter: --script, --bench and --soak run headless; add --headless\n");
             return kRunSyntaxError;
         }
         return runDesktop(opts);

@@ -120,6 +120,15 @@ bool parseFlags(const std::vector<std::string>& args, HostOptions& o, std::strin
                 return false;
             }
             o.ads = v;
+        } else if (flag == "--soak") {
+            if (!value(v)) return false;
+            if (!parseInt(v, 1, 100000000, n)) {
+                error = "--soak wants a number of events from 1 to 100000000, got '" + v + "'";
+                return false;
+            }
+            o.soakEvents = static_cast<int>(n);
+        } else if (flag == "--soak-script") {
+            if (!value(o.soakScript)) return false;
         } else if (flag == "--script") {
             if (!allowScript) {
                 error = "--script cannot be given inside a script";
@@ -229,5 +238,7 @@ const char* usageText() {
            "  --parental-gate on|off  a grown-up check before Rate, More Apps, Share and Privacy\n"
            "                       (default: off, on in the Android build)\n"
            "  --ads sim|none|fail  ad plugin (default sim)\n"
-           "  --bench              headless: time every scene and print a table\n";
+           "  --bench              headless: time every scene and print a table\n"
+           "  --soak N             headless: N seeded random events (with --seed), written as a script\n"
+           "  --soak-script FILE   where --soak writes that script (default soak.txt)\n";
 }

@@ -32,6 +32,8 @@ struct HostOptions {
     std::optional<bool> parentalGate;
     std::string ads = "sim";
     bool bench = false;
+    int soakEvents = 0;     // headless: random events of a soak run (0: no soak)
+    std::string soakScript = "soak.txt";  // where a soak run writes its script
     bool help = false;
 };
 

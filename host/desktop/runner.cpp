@@ -24,6 +24,7 @@
 #include "host/desktop/offscreen_view.h"
 #include "host/desktop/scene_dump.h"
 #include "host/desktop/scene_probe.h"
+#include "host/desktop/soak.h"
 
 namespace {
 
@@ -230,12 +231,12 @@ bool ScriptRunner::resolve(const ScriptCommand& c, const ScriptPoint& p, float& 
     return true;
 }
 
-void ScriptRunner::touch(int phase, float cx, float cy) {
+void ScriptRunner::touch(int finger, int phase, float cx, float cy) {
     gw::Vec2 view = canvasToView({cx, cy}, probedScene());
     auto& events = gw::Director::instance().dispatcher();
-    if (phase == kDown) events.touchBegan(0, view);
-    if (phase == kMove) events.touchMoved(0, view);
-    if (phase == kUp) events.touchEnded(0, view);
+    if (phase == kDown) events.touchBegan(finger, view);
+    if (phase == kMove) events.touchMoved(finger, view);
+    if (phase == kUp) events.touchEnded(finger, view);
     frame();
 }
 
@@ -317,22 +318,22 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         case ScriptOp::Move:
         case ScriptOp::Up:
             if (!resolve(c, c.a, x, y)) return false;
-            touch(c.op == ScriptOp::Down ? kDown : c.op == ScriptOp::Move ? kMove : kUp, x, y);
+            touch(c.finger, c.op == ScriptOp::Down ? kDown : c.op == ScriptOp::Move ? kMove : kUp, x, y);
             return true;
         case ScriptOp::Tap:
             if (!resolve(c, c.a, x, y)) return false;
-            touch(kDown, x, y);
-            if (!quit()) touch(kUp, x, y);
+            touch(c.finger, kDown, x, y);
+            if (!quit()) touch(c.finger, kUp, x, y);
             return true;
         case ScriptOp::Drag:
             // Both ends are found before the finger moves: a dragged node must not pull its target along.
             if (!resolve(c, c.a, x, y) || !resolve(c, c.b, x2, y2)) return false;
-            touch(kDown, x, y);
+            touch(c.finger, kDown, x, y);
             for (int k = 1; k <= c.moves && !quit(); ++k) {
                 float f = static_cast<float>(k) / static_cast<float>(c.moves);
-                touch(kMove, x + (x2 - x) * f, y + (y2 - y) * f);
+                touch(c.finger, kMove, x + (x2 - x) * f, y + (y2 - y) * f);
             }
-            if (!quit()) touch(kUp, x2, y2);
+            if (!quit()) touch(c.finger, kUp, x2, y2);
             return true;
         case ScriptOp::KeyBack:
             events.keyPressed(gw::KeyCode::Back);
@@ -435,7 +436,9 @@ int runHeadless(const HostOptions& opts) {
         ctx.renderEveryFrame = opts.render;
         ctx.quitRequested = [&] { return quitRequested; };
         ScriptRunner runner(ctx, opts.script);
-        if (opts.script.empty())
+        if (opts.soakEvents > 0)
+            result = runSoak(opts, runner);
+        else if (opts.script.empty())
             runner.frames(static_cast<int>(std::lround(opts.seconds * 60)));
         else
             result = runner.run(script);

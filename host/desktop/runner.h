@@ -16,7 +16,7 @@ class HostLog;
 class OffscreenView;
 
 // Exit codes of a headless run.
-enum RunResult : int { kRunOk = 0, kRunExpectFailed = 1, kRunSyntaxError = 2, kRunOutputFailed = 3 };
+enum RunResult : int { kRunOk = 0, kRunExpectFailed = 1, kRunSyntaxError = 2, kRunOutputFailed = 3, kRunSoakFault = 4 };
 
 class ScriptRunner {
 public:
@@ -36,14 +36,15 @@ public:
     void frame();
     void frames(int n);
     bool quit() const { return ctx_.quitRequested && ctx_.quitRequested(); }
+    // One command; false (message printed) when an expectation failed or a named point found no node.
+    bool execute(const ScriptCommand& c);
 
 private:
     // False (message printed) when a named point has no visible node.
     bool resolve(const ScriptCommand& c, const ScriptPoint& p, float& x, float& y);
-    bool execute(const ScriptCommand& c);
     // Whether the expectation holds; found receives what was there.
     bool check(const ScriptCommand& c, std::string& expected, std::string& found);
-    void touch(int phase, float canvasX, float canvasY);
+    void touch(int finger, int phase, float canvasX, float canvasY);
     void fail(const ScriptCommand& c, const std::string& message);
 
     // A drawn frame of the whole window, rows from the top.

@@ -115,7 +115,23 @@ bool parseExpect(const std::vector<std::string>& w, ScriptCommand& c, std::strin
     return false;
 }
 
-bool parseLine(const std::vector<std::string>& w, ScriptCommand& c, std::string& error) {
+bool isTouchCommand(const std::string& cmd) {
+    return cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap" || cmd == "drag";
+}
+
+// A trailing "finger N" of a touch command: taken off the words, N kept as the command's touch id.
+bool takeFinger(std::vector<std::string>& w, ScriptCommand& c, std::string& error) {
+    if (!isTouchCommand(w[0]) || w.size() < 2 || w[w.size() - 2] != "finger") return true;
+    if (w.back().size() > 1 || !parseCount(w.back(), c.finger)) {
+        error = "finger wants a finger number from 0 to 9";
+        return false;
+    }
+    w.resize(w.size() - 2);
+    return true;
+}
+
+bool parseLine(std::vector<std::string> w, ScriptCommand& c, std::string& error) {
+    if (!takeFinger(w, c, error)) return false;
     const std::string& cmd = w[0];
     size_t i = 1;
     auto onePoint = [&](ScriptOp op) {

@@ -26,6 +26,7 @@ struct ScriptCommand {
     int frames = 0;          // wait: round(seconds * 60)
     ScriptPoint a, b;        // down/move/up/tap, expect pixels: a; drag: a to b
     int moves = 20;          // drag: number of moves
+    int finger = 0;          // down/move/up/tap/drag: the touch id (0 unless a trailing `finger N`)
     std::string path;        // dump, screenshot
     ExpectKind expect = ExpectKind::Scene;
     std::string subject;     // expect: class, node name, sound file, key, global name, call name, or

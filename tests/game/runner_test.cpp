@@ -82,6 +82,34 @@ TEST(ScriptParse, EveryCommandReadsItsArguments) {
     }
 }
 
+TEST(ScriptParse, TouchCommandsTakeAnOptionalFinger) {
+    ScriptPoint p12{false, "", 1, 2}, p34{false, "", 3, 4}, named{true, "Knife", 0, 0};
+    struct Case {
+        const char* line;
+        ScriptOp op;
+        int finger;
+        ScriptPoint a, b;
+        int moves;
+    };
+    const Case cases[] = {
+        {"down 1 2", ScriptOp::Down, 0, p12, {}, 20},
+        {"down 1 2 finger 1", ScriptOp::Down, 1, p12, {}, 20},
+        {"move @Knife finger 2", ScriptOp::Move, 2, named, {}, 20},
+        {"up 1 2 finger 0", ScriptOp::Up, 0, p12, {}, 20},
+        {"tap 1 2 finger 9  # the last one", ScriptOp::Tap, 9, p12, {}, 20},
+        {"drag 1 2 3 4 finger 1", ScriptOp::Drag, 1, p12, p34, 20},
+        {"drag 1 2 3 4 6 finger 3", ScriptOp::Drag, 3, p12, p34, 6},
+    };
+    for (const Case& c : cases) {
+        ScriptCommand cmd = parseOne(c.line);
+        EXPECT_EQ(cmd.op, c.op) << c.line;
+        EXPECT_EQ(cmd.finger, c.finger) << c.line;
+        EXPECT_EQ(cmd.a, c.a) << c.line;
+        EXPECT_EQ(cmd.b, c.b) << c.line;
+        EXPECT_EQ(cmd.moves, c.moves) << c.line;
+    }
+}
+
 TEST(ScriptParse, ExpectKindsKeepSubjectsWithSpaces) {
     struct Case {
         const char* line;
@@ -147,6 +175,13 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         {"expect pixels 1 2 5 show pink", "POINT RADIUS"},
         {"expect pixels 1 2 5 lack e8b27", "POINT RADIUS"},
         {"expect pixels @Knife same wall", "POINT RADIUS"},
+        {"tap 1 2 finger", "one point"},
+        {"tap 1 2 finger x", "finger number"},
+        {"tap 1 2 finger 10", "finger number"},
+        {"tap 1 2 finger -1", "finger number"},
+        {"drag 1 2 3 4 finger", "move count"},
+        {"key back finger 1", "key back"},
+        {"wait 1 finger 1", "wait wants"},
     };
     for (const Case& c : cases) {
         Script s;
@@ -326,9 +361,9 @@ protected:
         content->addChild(target);
         // A listener on the content layer that notes every touch in its own space.
         d.dispatcher().addTouchListener(content.get(), {
-            [this](gw::Touch* t) { events.push_back({'b', content->convertToNodeSpace(t->getLocation()), frame()}); return true; },
-            [this](gw::Touch* t) { events.push_back({'m', content->convertToNodeSpace(t->getLocation()), frame()}); },
-            [this](gw::Touch* t) { events.push_back({'e', content->convertToNodeSpace(t->getLocation()), frame()}); },
+            [this](gw::Touch* t) { events.push_back({'b', content->convertToNodeSpace(t->getLocation()), frame(), t->id}); return true; },
+            [this](gw::Touch* t) { events.push_back({'m', content->convertToNodeSpace(t->getLocation()), frame(), t->id}); },
+            [this](gw::Touch* t) { events.push_back({'e', content->convertToNodeSpace(t->getLocation()), frame(), t->id}); },
             nullptr, false});
         d.runWithScene(scene);
     }
@@ -358,6 +393,7 @@ protected:
         char kind;
         gw::Vec2 at;  // content-layer space
         uint64_t frame;
+        int id;       // the touch id
     };
     gw::Ptr<gw::Scene> scene;
     gw::Ptr<gw::Layer> content;
@@ -400,6 +436,26 @@ TEST_F(RunnerFixture, EveryTouchRunsOneFrameAndDragMovesOneFrameApart) {
     gw::Director::instance().startAnimation();
     ASSERT_EQ(run("wait 0.25\n"), kRunOk);
     EXPECT_EQ(frame() - start, 30u + 15);
+}
+
+TEST_F(RunnerFixture, ASecondFingerIsItsOwnTouchWhileTheFirstIsDown) {
+    ASSERT_EQ(run("down 10 10\ntap 200 200 finger 1\nmove 20 20\ndrag 300 300 400 400 2 finger 2\nup 20 20\n"),
+              kRunOk);
+    struct Want {
+        char kind;
+        int id;
+        gw::Vec2 at;
+    };
+    const Want want[] = {{'b', 0, {10, 10}},   {'b', 1, {200, 200}}, {'e', 1, {200, 200}}, {'m', 0, {20, 20}},
+                         {'b', 2, {300, 300}}, {'m', 2, {350, 350}}, {'m', 2, {400, 400}}, {'e', 2, {400, 400}},
+                         {'e', 0, {20, 20}}};
+    ASSERT_EQ(events.size(), std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(events[i].kind, want[i].kind) << "event " << i;
+        EXPECT_EQ(events[i].id, want[i].id) << "event " << i;
+        EXPECT_NEAR(events[i].at.x, want[i].at.x, 0.01) << "event " << i;
+        EXPECT_NEAR(events[i].at.y, want[i].at.y, 0.01) << "event " << i;
+    }
 }
 
 TEST_F(RunnerFixture, NamedPointsAimAtTheCentreOfTheFirstVisibleMatch) {
