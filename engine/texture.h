@@ -93,6 +93,7 @@ int maxImageSide();
 bool pngReadSize(const std::vector<uint8_t>& bytes, int& w, int& h);
 bool pngDecode(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& w, int& h);
 bool pngWriteFile(const std::string& path, const std::vector<uint8_t>& rgba, int w, int h);
+// The whole file through the asset reader (engine/asset_file.h), within its size limit.
 bool readFileBytes(const std::string& path, std::vector<uint8_t>& out);
 
 }  // namespace gw
