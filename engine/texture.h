@@ -54,7 +54,8 @@ class TextureCache {
 public:
     static TextureCache& instance();
     // Folder searched for asset files (the build's asset folder). A folder that is not there is
-    // logged once, here, and its files then give placeholders without a warning each.
+    // logged once, here, and its files then give placeholders without a warning each. Empty: names
+    // are opened as they are, which on Android finds them inside the APK.
     void setSearchPath(std::string dir);
     bool searchPathMissing() const { return searchPathMissing_; }
     const std::string& searchPath() const { return searchPath_; }
