@@ -8,10 +8,9 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
+#include "engine/asset_file.h"
 #include "engine/log.h"
 
 namespace gw {
@@ -76,15 +75,6 @@ void reportUnreadableOnce(const std::string& name) {
     if (reported.insert(name).second) logWarning("unreadable asset: %s", name.c_str());
 }
 
-bool readFileHead(const std::string& path, size_t n, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.resize(n);
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(n));
-    out.resize(static_cast<size_t>(in.gcount()));
-    return true;
-}
-
 }  // namespace
 
 Texture::~Texture() {
@@ -145,7 +135,7 @@ TexturePtr TextureCache::get(const std::string& file) {
 
     std::string path = fullPath(file);
     std::vector<uint8_t> head;
-    if (!readFileHead(path, kPngHeaderBytes, head)) return placeholder("missing asset");
+    if (!readAssetHead(path, kPngHeaderBytes, head)) return placeholder("missing asset");
     ++filesOpened_;
     int w = 0, h = 0;
     if (!pngReadSize(head, w, h)) return placeholder("unreadable asset");
@@ -243,10 +233,7 @@ bool pngWriteFile(const std::string& path, const std::vector<uint8_t>& rgba, int
 }
 
 bool readFileBytes(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return readAssetFile(path, out) == AssetRead::Ok;
 }
 
 }  // namespace gw

@@ -54,7 +54,8 @@ class TextureCache {
 public:
     static TextureCache& instance();
     // Folder searched for asset files (the build's asset folder). A folder that is not there is
-    // logged once, here, and its files then give placeholders without a warning each.
+    // logged once, here, and its files then give placeholders without a warning each. Empty: names
+    // are opened as they are, which on Android finds them inside the APK.
     void setSearchPath(std::string dir);
     bool searchPathMissing() const { return searchPathMissing_; }
     const std::string& searchPath() const { return searchPath_; }
@@ -93,6 +94,7 @@ int maxImageSide();
 bool pngReadSize(const std::vector<uint8_t>& bytes, int& w, int& h);
 bool pngDecode(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& w, int& h);
 bool pngWriteFile(const std::string& path, const std::vector<uint8_t>& rgba, int w, int h);
+// The whole file through the asset reader (engine/asset_file.h), within its size limit.
 bool readFileBytes(const std::string& path, std::vector<uint8_t>& out);
 
 }  // namespace gw

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/sdl/sdl_audio.h"
+#include "engine/asset_file.h"
 #include "engine/log.h"
 #include "seamless_loop.h"
 
@@ -21,13 +22,6 @@ constexpr int kEffectChannels = 32;
 constexpr int kSampleRate = 44100;  // Hz
 
 int mixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
-
-// Whether path names a file SDL_mixer can open; checked first, so that a missing sound is reported
-// in our own words rather than as the mixer's "NULL src".
-bool isFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 class SdlAudioEngine : public AudioEngine {
 public:
@@ -56,6 +50,11 @@ private:
     std::string pathOf(const std::string& file) const;
     // Logs a sound that cannot be played, the first time only.
     void reportMissing(const std::string& file, const char* why);
+    // The bytes of a sound file, read first so that a missing sound is reported in our own words
+    // rather than as the mixer's "NULL src"; false (reported) when there is nothing to decode.
+    bool readSound(const std::string& file, std::vector<uint8_t>& bytes);
+    // Without a device: whether the sound could be played, each file read once.
+    bool soundExists(const std::string& file);
     // The cached chunk of an effect, decoded on first use; null when it cannot be played.
     Mix_Chunk* effectChunk(const std::string& file);
 
@@ -69,6 +68,7 @@ private:
     unsigned nextId_ = 1;
     std::map<std::string, Mix_Chunk*> effects_;
     std::set<std::string> missing_;
+    std::set<std::string> present_;  // silent engine only: sounds found readable
     std::vector<unsigned> channelIds_;  // the effect id last started on each channel
     std::string musicFile_;
     LoopPcm musicPcm_;
@@ -109,15 +109,36 @@ void SdlAudioEngine::reportMissing(const std::string& file, const char* why) {
         logWarning("cannot play sound \"%s\": %s", file.c_str(), why);
 }
 
+bool SdlAudioEngine::readSound(const std::string& file, std::vector<uint8_t>& bytes) {
+    AssetRead result = readAssetFile(pathOf(file), bytes);
+    if (result != AssetRead::Ok) {
+        reportMissing(file, describe(result));
+        return false;
+    }
+    if (bytes.empty()) {
+        reportMissing(file, "empty file");
+        return false;
+    }
+    return true;
+}
+
+bool SdlAudioEngine::soundExists(const std::string& file) {
+    if (missing_.count(file)) return false;
+    if (present_.count(file)) return true;
+    std::vector<uint8_t> bytes;
+    if (!readSound(file, bytes)) return false;
+    present_.insert(file);
+    return true;
+}
+
 Mix_Chunk* SdlAudioEngine::effectChunk(const std::string& file) {
     auto it = effects_.find(file);
     if (it != effects_.end()) return it->second;
     if (missing_.count(file)) return nullptr;
-    if (!isFile(pathOf(file))) {
-        reportMissing(file, "no such file");
-        return nullptr;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(pathOf(file).c_str());
+    std::vector<uint8_t> bytes;
+    if (!readSound(file, bytes)) return nullptr;
+    // The mixer decodes into a buffer of its own: the file's bytes are not kept.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
     if (!chunk) {
         reportMissing(file, Mix_GetError());
         return nullptr;
@@ -129,7 +150,7 @@ Mix_Chunk* SdlAudioEngine::effectChunk(const std::string& file) {
 void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     if (ended_) return;
     if (!open_) {
-        if (!isFile(pathOf(file))) reportMissing(file, "no such file");
+        soundExists(file);
         return;
     }
     Mix_HaltChannel(kMusicChannel);
@@ -138,11 +159,9 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
         music_ = nullptr;
         musicFile_.clear();
         if (missing_.count(file)) return;
-        if (!isFile(pathOf(file))) {
-            reportMissing(file, "no such file");
-            return;
-        }
-        if (!decodeSeamlessLoop(pathOf(file), musicPcm_)) {
+        std::vector<uint8_t> bytes;
+        if (!readSound(file, bytes)) return;
+        if (!decodeSeamlessLoop(bytes, musicPcm_)) {
             reportMissing(file, Mix_GetError());
             return;
         }
@@ -168,12 +187,7 @@ unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop) {
     if (ended_) return 0;
     if (!open_) {
         // Silent, but a missing file is reported exactly as it would be with sound.
-        if (missing_.count(file)) return 0;
-        if (!isFile(pathOf(file))) {
-            reportMissing(file, "no such file");
-            return 0;
-        }
-        return nextId_++;
+        return soundExists(file) ? nextId_++ : 0;
     }
     Mix_Chunk* chunk = effectChunk(file);
     if (!chunk) return 0;

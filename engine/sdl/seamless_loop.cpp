@@ -4,27 +4,22 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/mp3_gapless.h"
 
 namespace gw {
 
-bool decodeSeamlessLoop(const std::string& path, LoopPcm& out) {
+bool decodeSeamlessLoop(const std::vector<uint8_t>& file, LoopPcm& out) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
     if (!Mix_QuerySpec(&freq, &format, &channels)) return false;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1);
     if (!chunk) return false;
 
     size_t frameBytes = size_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
     size_t decoded = chunk->alen / frameBytes;
     PcmSpan span{0, decoded};
     // The LAME tag sits in the first audio frame, after any ID3v2 tag (which may hold cover art).
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> head(std::istreambuf_iterator<char>(in), {});
-    if (auto info = readMp3Gapless(head.data(), head.size())) span = gaplessSpan(*info, decoded, freq);
+    if (auto info = readMp3Gapless(file.data(), file.size())) span = gaplessSpan(*info, decoded, freq);
 
     out.bytes.assign(chunk->abuf + span.first * frameBytes,
                      chunk->abuf + (span.first + span.count) * frameBytes);

@@ -2,7 +2,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace gw {
@@ -14,8 +13,9 @@ struct LoopPcm {
     size_t trimmedTail = 0;      // sample frames of padding removed at the end
 };
 
-// Needs an open mixer. MP3 files lose the delay and padding that their LAME tag names; other
-// formats are kept whole. False (with the mixer's error set) when the file cannot be decoded.
-bool decodeSeamlessLoop(const std::string& path, LoopPcm& out);
+// Needs an open mixer; file is the whole music file's bytes. MP3 files lose the delay and padding
+// that their LAME tag names; other formats are kept whole. False (with the mixer's error set) when
+// the file cannot be decoded.
+bool decodeSeamlessLoop(const std::vector<uint8_t>& file, LoopPcm& out);
 
 }  // namespace gw

@@ -11,7 +11,7 @@ if(NOT result EQUAL 0)
 endif()
 file(READ ${BINARY}/compile_commands.json commands)
 foreach(wanted host/android/jni/android_main.cpp host/android/jni/JniAdPlugin.cpp app/AppDelegate.cpp
-        bridge/AdNetwork.cpp levels/LevelBase.cpp engine/sdl/sdl_renderer.cpp)
+        bridge/AdNetwork.cpp levels/LevelBase.cpp engine/sdl/sdl_renderer.cpp engine/sdl/asset_file.cpp)
   string(FIND "${commands}" "\"file\": \"${SOURCE}/${wanted}\"" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the app's library does not build ${wanted}")

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset_file.h"
 #include "engine/sdl/seamless_loop.h"
 
 namespace fs = std::filesystem;
@@ -58,8 +59,10 @@ TEST_F(GeneratedSounds, EveryMp3DecodesToAudibleSamples) {
 }
 
 TEST_F(GeneratedSounds, BackgroundTuneLoopsWithoutAGapOrJump) {
+    std::vector<uint8_t> file;
+    ASSERT_EQ(readAssetFile((fs::path(GW_ASSET_DIR) / "BGMusic.mp3").string(), file), AssetRead::Ok);
     LoopPcm pcm;
-    ASSERT_TRUE(decodeSeamlessLoop((fs::path(GW_ASSET_DIR) / "BGMusic.mp3").string(), pcm)) << Mix_GetError();
+    ASSERT_TRUE(decodeSeamlessLoop(file, pcm)) << Mix_GetError();
     double seconds = double(pcm.frames) / 44100;
     EXPECT_GE(seconds, 20);
     EXPECT_LE(seconds, 40);

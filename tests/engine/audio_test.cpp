@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset_file.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/headless/audio_recorder.h"
@@ -271,6 +272,41 @@ TEST_P(SdlAudio, SoundsOfAMissingAssetFolderAreNotReportedOneByOne) {
     engine->end();
 }
 
+TEST_P(SdlAudio, PlainNamesWithNoAssetFolderAreFoundBesideTheGame) {
+    // The Android app opens its sounds by plain name, inside its APK's assets/.
+    ScopedEnv driver("SDL_AUDIODRIVER", GetParam());
+    TempDir dir;
+    fs::create_directory(dir.file("sub"));
+    writeCosineWav(dir.file("ding.wav"), 4410, 880, 8000);
+    writeCosineWav(dir.file("sub/dong tune.wav"), 44100, 440, 8000);
+    const fs::path old = fs::current_path();
+    fs::current_path(dir.path());
+    LogCapture log;
+    auto engine = createSdlAudioEngine("");
+    EXPECT_NE(engine->playEffect("ding.wav"), 0u);
+    EXPECT_NE(engine->playEffect("sub/dong tune.wav"), 0u);
+    engine->playBackgroundMusic("sub/dong tune.wav", true);
+    EXPECT_EQ(engine->playEffect("nope.wav"), 0u);
+    EXPECT_EQ(log.count("cannot play sound"), 1);
+    EXPECT_EQ(log.count("cannot play sound \"nope.wav\": no such file"), 1);
+    engine->end();
+    fs::current_path(old);
+}
+
+TEST_P(SdlAudio, ASoundLargerThanTheReadLimitIsReportedOnceAndNotPlayed) {
+    ScopedEnv driver("SDL_AUDIODRIVER", GetParam());
+    TempDir dir;
+    writeCosineWav(dir.file("huge.wav"), 4410, 880, 8000);
+    fs::resize_file(dir.file("huge.wav"), kMaxAssetBytes + 1);  // sparse: costs no disk
+    LogCapture log;
+    auto engine = createSdlAudioEngine(dir.path());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(engine->playEffect("huge.wav"), 0u);
+    engine->playBackgroundMusic("huge.wav", true);
+    EXPECT_EQ(log.count("huge.wav"), 1);
+    EXPECT_EQ(log.count("cannot play sound \"huge.wav\": file too large"), 1);
+    engine->end();
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, SdlAudio, ::testing::Values("dummy", "gw-no-such-driver"));
 
 TEST(SdlAudioNoDevice, WarnsOnceAndRunsSilent) {
@@ -403,7 +439,7 @@ protected:
 
 TEST_F(GaplessLoop, LoopHasTheOriginalLengthAndNoGapAtTheSeam) {
     LoopPcm pcm;
-    ASSERT_TRUE(decodeSeamlessLoop(mp3(), pcm)) << Mix_GetError();
+    ASSERT_TRUE(decodeSeamlessLoop(readBytes(mp3()), pcm)) << Mix_GetError();
     EXPECT_NEAR(double(pcm.frames), kFrames, 1152);
     ASSERT_EQ(pcm.bytes.size(), pcm.frames * 4);
     const int16_t* s = left(pcm);
@@ -433,8 +469,8 @@ TEST_F(GaplessLoop, TagCutsAPlainDecodeToTheSameSamples) {
     std::ofstream(hidden, std::ios::binary).write(reinterpret_cast<const char*>(copy.data()), long(copy.size()));
 
     LoopPcm plain, gapless;
-    ASSERT_TRUE(decodeSeamlessLoop(hidden, plain));
-    ASSERT_TRUE(decodeSeamlessLoop(mp3(), gapless));
+    ASSERT_TRUE(decodeSeamlessLoop(readBytes(hidden), plain));
+    ASSERT_TRUE(decodeSeamlessLoop(readBytes(mp3()), gapless));
     EXPECT_EQ(plain.trimmedLead, 0u);
     PcmSpan span = gaplessSpan(*info, plain.frames, 44100);
     ASSERT_EQ(span.count, gapless.frames);

@@ -209,15 +209,15 @@ extern "C" int SDL_main(int, char*[]) {
     const int width = renderer->outputWidth(), height = renderer->outputHeight();
     gw::setCurrentRenderer(renderer.get());
 
-    // The activity unpacks the APK's assets into internal storage before SDL starts (see AssetInstall).
-    const std::string internal = SDL_AndroidGetInternalStoragePath() ? SDL_AndroidGetInternalStoragePath() : ".";
-    const std::string assets = internal + "/assets";
-    gw::setAudioEngine(gw::createSdlAudioEngine(assets));
+    // Assets are opened by their plain names: SDL's file API finds relative names inside the APK's
+    // assets/, where the build packs the generated files (an empty asset folder means exactly that).
+    gw::setAudioEngine(gw::createSdlAudioEngine(""));
     const auto seed = static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);
     gw::randomSeed(seed);
-    OpenSettings(internal);
-    gw::TextureCache::instance().setSearchPath(assets);
+    const char* internal = SDL_AndroidGetInternalStoragePath();
+    OpenSettings(internal ? internal : ".");
+    gw::TextureCache::instance().setSearchPath("");
 
     setHostServices(createJniHostServices(sdlEnv, GW_HOST_ACTIVITY));
     // The real plugin, installed before the splash screen starts it (so no simulated one is made).

@@ -13,8 +13,4 @@ public class Activity extends android.content.Context {
     public void addContentView(android.view.View view, android.view.ViewGroup.LayoutParams params) {}
     public android.window.OnBackInvokedDispatcher getOnBackInvokedDispatcher() { return null; }
     public Object getSystemService(String name) { return null; }
-    public java.io.File getFilesDir() { return null; }
-    public android.content.res.AssetManager getAssets() { return null; }
-    public android.content.pm.PackageManager getPackageManager() { return null; }
-    public String getPackageName() { return null; }
 }

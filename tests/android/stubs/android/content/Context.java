@@ -4,10 +4,6 @@ public abstract class Context {
     public static final String AUDIO_SERVICE = "audio";
     public static final String CONNECTIVITY_SERVICE = "connectivity";
     public abstract Object getSystemService(String name);
-    public abstract java.io.File getFilesDir();
-    public abstract android.content.res.AssetManager getAssets();
-    public abstract android.content.pm.PackageManager getPackageManager();
-    public abstract String getPackageName();
     public final String getString(int resId) { return null; }
     public void startActivity(Intent intent) {}
 }

@@ -43,8 +43,6 @@ public class AppActivity extends SDLActivity {
 
     @Override
     protected void onCreate(Bundle savedInstanceState) {
-        // The game reads its pictures and sounds as files: unpack them before SDL starts the game.
-        AssetInstall.ensure(this);
         super.onCreate(savedInstanceState);
         current = this;
         drawEdgeToEdge();
