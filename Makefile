@@ -5,9 +5,6 @@ SANITIZE ?=
 ifeq ($(SANITIZE),1)
   BUILD := build-sanitize
   CMAKE_FLAGS += -DGW_SANITIZE=ON
-  # GCC 12's sanitizer runtime can mistake a heap block for an old glibc's thread-local header and
-  # crash its own leak check at exit, depending only on where the heap happens to put things.
-  export ASAN_OPTIONS ?= intercept_tls_get_addr=0
 endif
 
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev \
