@@ -190,11 +190,8 @@ void View::Shapes::CutShape(Vec2 p) {
         if (!line->isVisible() || !Meets(cutter_, line)) continue;
         line->setVisible(false);
         shapeCuts_[j]->setVisible(true);
-        cutter_->setTag(0);
-        cutter_->setScale(0);
+        v.SendHome(cutter_, D(546, 909), PopUp(), Running::Keep);
         v.StepDone(line);
-        cutter_->setPosition(D(546, 909));
-        cutter_->run(BackOut(ScaleTo(0.5f, 1)));
         break;
     }
     for (Sprite* line : shapeLines_)
