@@ -13,7 +13,7 @@ endif()
 file(READ ${BINARY}/compile_commands.json commands)
 foreach(wanted host/android/jni/android_main.cpp host/android/jni/JniAdPlugin.cpp app/AppDelegate.cpp
         bridge/AdNetwork.cpp levels/LevelBase.cpp engine/sdl/sdl_renderer.cpp
-        host/common/pointer_ids.cpp host/common/gl_context_attrs.cpp)
+        levels/blush/Compact.cpp host/common/pointer_ids.cpp host/common/gl_context_attrs.cpp)
   string(FIND "${commands}" "\"file\": \"${SOURCE}/${wanted}\"" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the app's library does not build ${wanted}")
