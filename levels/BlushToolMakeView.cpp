@@ -86,6 +86,21 @@ void View::DropBack(Sprite* tool, Vec2 home) {
 
 void View::ProbeAt(Vec2 p) { probe_->setPosition(p + content_->position()); }
 
+bool View::RollPin(Sprite* pin, Node* sparkle, Vec2 p, Node* surface, std::initializer_list<Node*> rolled) {
+    Vec2 at = p + Vec2{0, 50};
+    pin->setPosition(at);
+    ProbeAt(at);
+    sparkle->setPosition(at);
+    if (!ProbeHits(surface)) {
+        for (Node* n : rolled) n->pause();
+        return false;
+    }
+    for (Node* n : rolled) n->resume();
+    if (!(*rolled.begin())->runsAnyAction())
+        for (Node* n : rolled) n->run(RollWobble());
+    return true;
+}
+
 Rect View::ProbeBox() const {
     Rect box = probe_->boundingBox();
     box.origin = box.origin - content_->position();

@@ -1,6 +1,7 @@
 // Level 2: the blush kit, made like a cake in ten steps; every step is a scene of its own (ViewNumber),
 // built by its own step object (levels/blush/).
 #pragma once
+#include <initializer_list>
 #include <memory>
 
 #include "levels/LevelBase.h"
@@ -38,6 +39,11 @@ private:
     gw::Rect ProbeBox() const;
     bool ProbeHits(const gw::Rect& target) const { return ProbeBox().intersectsRect(target); }
     bool ProbeHits(gw::Node* target) const { return ProbeHits(target->boundingBox()); }
+    // A rolling pin dragged over `surface` (steps 6 and 8): the pin (its roller 50 above the finger), the
+    // probe and the sparkle follow the touch; the rolled sprites wobble while the probe is on the surface,
+    // paced by the first of them, and hold still off it. False while off the surface.
+    bool RollPin(gw::Sprite* pin, gw::Node* sparkle, gw::Vec2 p, gw::Node* surface,
+                 std::initializer_list<gw::Node*> rolled);
 
     // ---- the steps (levels/blush/, one file each) ----
     class Step;

@@ -178,9 +178,9 @@ void LevelBase::Pick(Sprite* tool, float growSeconds) {
     tool->run(ScaleTo(growSeconds, 1));
 }
 
-void LevelBase::SendHome(Sprite* tool, Vec2 home, ActionPtr regrow) {
+void LevelBase::SendHome(Sprite* tool, Vec2 home, ActionPtr regrow, Running running) {
     tool->setTag(0);
-    tool->stopAllActions();
+    if (running == Running::Stop) tool->stopAllActions();
     tool->setPosition(home);
     tool->setScale(0);
     tool->run(std::move(regrow));

@@ -197,8 +197,10 @@ protected:
     // ---- dragging ----
     // Tap sound, held (tag 1), actions stopped, regrowing from scale 0 in growSeconds.
     void Pick(gw::Sprite* tool, float growSeconds);
-    // Drop-back: not held, actions stopped, at home at scale 0, then `regrow` runs and grows it back.
-    void SendHome(gw::Sprite* tool, gw::Vec2 home, gw::ActionPtr regrow);
+    // What a drop-back does with the actions the tool still runs.
+    enum class Running { Stop, Keep };
+    // Drop-back: not held, actions stopped (or kept), at home at scale 0, then `regrow` runs and grows it back.
+    void SendHome(gw::Sprite* tool, gw::Vec2 home, gw::ActionPtr regrow, Running running = Running::Stop);
     // The same with the tool's idle (a pulse from scale 0) as its regrow.
     void SendHome(gw::Sprite* tool, gw::Vec2 home, const Idle& idle) { SendHome(tool, home, IdleAction(idle)); }
     // The usual regrow: up to `scale` in 0.5 s with a small overshoot.

@@ -894,10 +894,7 @@ void View::LightCandle() {
 }
 
 void View::DropLighter() {
-    lighter_->setTag(0);
-    lighter_->setScale(0);
-    lighter_->run(BackOut(ScaleTo(0.5f, 1)));
-    lighter_->setPosition(131, 365);
+    SendHome(lighter_, {131, 365}, PopUp(), Running::Keep);
     lighterFlame_->setVisible(false);
     roundHint_->setVisible(false);
 }

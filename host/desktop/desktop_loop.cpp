@@ -30,7 +30,7 @@
 #include "host/desktop/host_services.h"
 #include "host/desktop/host_setup.h"
 #include "host/desktop/page_opener.h"
-#include "host/desktop/pointer_ids.h"
+#include "host/common/pointer_ids.h"
 #include "host/desktop/scene_probe.h"
 #include "host/desktop/touch_recorder.h"
 

@@ -9,7 +9,6 @@
 #include <SDL.h>
 
 #include "app/AppDelegate.h"
-#include "app/ContextAttrs.h"
 #include "app/HostConfig.h"
 #include "app/SettingsStore.h"
 #include "bridge/GameDialog.h"
@@ -17,6 +16,7 @@
 #include "engine/director.h"
 #include "engine/random.h"
 #include "engine/texture.h"
+#include "host/common/gl_context_attrs.h"
 
 std::string executableDir() {
     char buf[4096];
@@ -57,15 +57,7 @@ void prepareGame(const HostOptions& o) {
 void createApplication() {
     nativeMain();
     application()->initGLContextAttrs();
-    const GLContextAttrs& a = requestedContextAttrs();
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, a.multisamplingCount > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, a.multisamplingCount);
+    applyRequestedContextAttrs();
 }
 
 void launchGame(gw::Size windowPixels) {

@@ -118,10 +118,7 @@ void View::CakeAndBox::Moved(Vec2 p) {
 void View::CakeAndBox::Ended(Touch* touch, Vec2 p) {
     if (Held(sheet_)) {
         v.ParkToolStar();
-        sheet_->setTag(0);
-        sheet_->setPosition(D(331, 922));
-        sheet_->setScale(0);
-        sheet_->run(BackOut(ScaleTo(0.5f, 1)));
+        v.SendHome(sheet_, D(331, 922), PopUp(), Running::Keep);
         v.CallIndication(sheet_->position(), cake_->position(), kSheetHand);
     } else if (DraggingItem) {
         DraggingItem = false;

@@ -28,22 +28,7 @@ void View::Rolling::Enter() {
 }
 
 void View::Rolling::RollDough(Vec2 p) {
-    Vec2 at = p + Vec2{0, 50};
-    pin_->setPosition(at);
-    v.ProbeAt(at);
-    sparkle_->setPosition(at);
-    Sprite* sheet = sheets_[SheetIndex - 1];
-    if (!v.ProbeHits(dough_)) {
-        dough_->pause();
-        sheet->pause();
-        return;
-    }
-    dough_->resume();
-    sheet->resume();
-    if (!dough_->runsAnyAction()) {
-        dough_->run(RollWobble());
-        sheet->run(RollWobble());
-    }
+    if (!v.RollPin(pin_, sparkle_, p, dough_, {dough_, sheets_[SheetIndex - 1]})) return;
     int c = MoveCount++;
     if (c >= 99 && c <= 101) {
         dough_->stopAllActions();
@@ -58,7 +43,7 @@ void View::Rolling::RollDough(Vec2 p) {
     } else if (c > 348) {
         StopEffects();
         dough_->stopAllActions();
-        sheet = sheets_[SheetIndex - 1];
+        Sprite* sheet = sheets_[SheetIndex - 1];
         sheet->stopAllActions();
         sheet->run(ScaleTo(0.5f, 1, 1));
         AcceptJob(pin_);

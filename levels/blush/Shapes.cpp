@@ -121,17 +121,7 @@ void View::Shapes::SaltDone() {
 }
 
 void View::Shapes::RollShapeDough(Vec2 p) {
-    Vec2 at = p + Vec2{0, 50};
-    pin_->setPosition(at);
-    v.ProbeAt(at);
-    sparkle_->setPosition(at);
-    Sprite* sheet = sheets_[SheetIndex - 1];
-    if (!v.ProbeHits(sheets_[0])) {
-        sheet->pause();
-        return;
-    }
-    sheet->resume();
-    if (!sheet->runsAnyAction()) sheet->run(RollWobble());
+    if (!v.RollPin(pin_, sparkle_, p, sheets_[0], {sheets_[SheetIndex - 1]})) return;
     int c = MoveCount++;
     if ((c >= 99 && c <= 101) || (c >= 199 && c <= 201)) {
         int from = c < 150 ? 1 : 2;
@@ -140,7 +130,7 @@ void View::Shapes::RollShapeDough(Vec2 p) {
         sheets_[from]->run(FadeTo(0.5f, 255));
     } else if (c > 298) {
         StopEffects();
-        sheet = sheets_[SheetIndex - 1];
+        Sprite* sheet = sheets_[SheetIndex - 1];
         sheet->stopAllActions();
         sheet->run(ScaleTo(0.5f, 1, 1));
         AcceptJob(pin_);
@@ -190,11 +180,8 @@ void View::Shapes::CutShape(Vec2 p) {
         if (!line->isVisible() || !Meets(cutter_, line)) continue;
         line->setVisible(false);
         shapeCuts_[j]->setVisible(true);
-        cutter_->setTag(0);
-        cutter_->setScale(0);
+        v.SendHome(cutter_, D(546, 909), PopUp(), Running::Keep);
         v.StepDone(line);
-        cutter_->setPosition(D(546, 909));
-        cutter_->run(BackOut(ScaleTo(0.5f, 1)));
         break;
     }
     for (Sprite* line : shapeLines_)

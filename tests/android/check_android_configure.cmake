@@ -1,6 +1,7 @@
 # Configures the project's Android branch on this machine, with stand-in checkouts of SDL2, SDL2_mixer
-# and libpng, and checks what the app's native library is made of: the game's sources and the JNI glue,
-# nothing of the desktop host. Run with -DSOURCE=<project> -DBINARY=<scratch folder> -DFAKES=<folder>.
+# and libpng, and checks what the app's native library is made of: the game's sources, the JNI glue and the
+# SDL-host pieces both hosts share, nothing of the desktop host.
+# Run with -DSOURCE=<project> -DBINARY=<scratch folder> -DFAKES=<folder>.
 file(REMOVE_RECURSE ${BINARY})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -DANDROID=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
@@ -11,7 +12,8 @@ if(NOT result EQUAL 0)
 endif()
 file(READ ${BINARY}/compile_commands.json commands)
 foreach(wanted host/android/jni/android_main.cpp host/android/jni/JniAdPlugin.cpp app/AppDelegate.cpp
-        bridge/AdNetwork.cpp levels/LevelBase.cpp engine/sdl/sdl_renderer.cpp engine/sdl/asset_file.cpp)
+        bridge/AdNetwork.cpp levels/LevelBase.cpp engine/sdl/sdl_renderer.cpp engine/sdl/asset_file.cpp
+        levels/blush/Compact.cpp host/common/pointer_ids.cpp host/common/gl_context_attrs.cpp)
   string(FIND "${commands}" "\"file\": \"${SOURCE}/${wanted}\"" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the app's library does not build ${wanted}")

@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/event.h"
 #include "engine/node.h"
+#include "tests/engine/director_fixture.h"
 
 using namespace gw;
 
@@ -28,16 +29,8 @@ const char* nameOf(Delivery d) {
 
 // Three listening nodes, front to back: the first one's handler removes `victim` from the scene, which
 // destroys it (the scene held its only reference).
-class RemovalDuringDelivery : public ::testing::Test {
+class RemovalDuringDelivery : public DirectorFixture {
 protected:
-    void SetUp() override {
-        auto& d = Director::instance();
-        d.reset();
-        d.setWindowSize({640, 1136});
-        d.setDesignResolution({640, 1136}, ResolutionPolicy::FixedWidth);
-    }
-    void TearDown() override { Director::instance().reset(); }
-
     // Builds front (z 30), middle (z 20) and back (z 10) and runs the scene; front's handler for
     // `delivery` removes the node named `victim`. Key listeners hear in the order they were added, so
     // they are added front first too.

@@ -4,24 +4,11 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/node.h"
+#include "tests/engine/director_fixture.h"
 
 using namespace gw;
 
 namespace {
-
-class DirectorFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto& d = Director::instance();
-        d.reset();
-        d.setWindowSize({640, 1136});
-        d.setDesignResolution({640, 1136}, ResolutionPolicy::FixedWidth);
-    }
-    void TearDown() override { Director::instance().reset(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) Director::instance().tick(1.f / 60);
-    }
-};
 
 Ptr<Node> box(float w, float h) {
     auto n = Node::create();

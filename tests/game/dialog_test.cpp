@@ -2,13 +2,10 @@
 // without stopping the game, take every touch and Back while they are up, answer as their buttons say,
 // and never stack.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/SettingsStore.h"
 #include "app/Globals.h"
 #include "app/HostConfig.h"
 #include "bridge/GameDialog.h"
@@ -17,28 +14,19 @@
 #include "bridge/ParentalGate.h"
 #include "engine/action.h"
 #include "engine/director.h"
-#include "engine/preferences.h"
-#include "engine/texture.h"
 #include "host/desktop/host_services.h"
 #include "host/desktop/options.h"
+#include "tests/game/game_fixture.h"
 
 using namespace gw;
 
 namespace {
 
-constexpr float kFrame = 1.f / 60;
-
-class Dialogs : public ::testing::Test {
+class Dialogs : public GameFixture {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/gw-dialog-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        OpenSettings(dir_);
-        TextureCache::instance().setSearchPath(GW_ASSET_DIR);
-        resetGlobals();
-        Director::instance().setWindowSize({720, 1280});
-        ComputeScreenAdaptation({720, 1280});
+        GameFixture::SetUp();
+        if (HasFatalFailure()) return;
         setHostServices(createDialogHostServices(
             true, [this] { ++quits_; },
             [this](const std::string& text) {
@@ -61,17 +49,10 @@ protected:
     }
     void TearDown() override {
         GameDialog::CloseCurrent();
-        setHostServices(nullptr);
         hostConfig().parentalGate = kParentalGateByDefault;
-        Director::instance().reset();
-        resetGlobals();
-        Preferences::instance().clearForTests();
-        std::filesystem::remove_all(dir_);
+        GameFixture::TearDown();
     }
 
-    static void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) Director::instance().tick(kFrame);
-    }
     static void TouchAt(Vec2 design) {
         Director& d = Director::instance();
         Vec2 px = d.convertToView(design);
@@ -87,9 +68,9 @@ protected:
         ASSERT_NE(part, nullptr) << image;
         TouchAt(part->boundingBox().center());
     }
+    // Back, then the frame that follows it.
     static void BackKey() {
-        Director::instance().dispatcher().keyPressed(KeyCode::Back);
-        Director::instance().dispatcher().keyReleased(KeyCode::Back);
+        GameFixture::BackKey();
         Run(kFrame);
     }
     static std::string Shown() { return GameDialog::Current() ? GameDialog::Current()->name() : "none"; }

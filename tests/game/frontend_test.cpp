@@ -1,9 +1,7 @@
 // The title screen's background music (started once per process, silent when switched off) and its
 // Back key, which asks the host for the exit dialog only while the background's lock is idle.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,14 +12,12 @@
 #include "engine/director.h"
 #include "engine/headless/audio_recorder.h"
 #include "engine/preferences.h"
-#include "engine/texture.h"
 #include "scenes/MainScreen.h"
+#include "tests/game/game_fixture.h"
 
 using namespace gw;
 
 namespace {
-
-constexpr float kFrame = 1.f / 60;
 
 class CountingHost : public HostServices {
 public:
@@ -35,33 +31,17 @@ public:
     int lastArg = -1;
 };
 
-class TitleScreen : public ::testing::Test {
+class TitleScreen : public GameFixture {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/gw-title-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        OpenSettings(dir_);
-        TextureCache::instance().setSearchPath(GW_ASSET_DIR);
+        GameFixture::SetUp();
+        if (HasFatalFailure()) return;
         auto recorder = std::make_unique<AudioRecorder>();
         audio_ = recorder.get();
         setAudioEngine(std::move(recorder));
-        resetGlobals();
-        ComputeScreenAdaptation({720, 1280});
         auto host = std::make_unique<CountingHost>();
         host_ = host.get();
         setHostServices(std::move(host));
-    }
-    void TearDown() override {
-        setHostServices(nullptr);
-        Director::instance().reset();
-        resetGlobals();
-        Preferences::instance().clearForTests();
-        std::filesystem::remove_all(dir_);
-    }
-
-    static void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) Director::instance().tick(kFrame);
     }
     static void OpenTitle() {
         Director::instance().replaceScene(MainScreen::createScene());
@@ -75,10 +55,6 @@ protected:
         d.dispatcher().touchEnded(0, px);
         Run(kFrame);
     }
-    static void BackKey() {
-        Director::instance().dispatcher().keyPressed(KeyCode::Back);
-        Director::instance().dispatcher().keyReleased(KeyCode::Back);
-    }
     int MusicStarts() const {
         int n = 0;
         for (const auto& c : audio_->calls())
@@ -86,7 +62,6 @@ protected:
         return n;
     }
 
-    std::string dir_;
     AudioRecorder* audio_ = nullptr;
     CountingHost* host_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/desktop/pointer_ids.h"
+#include "host/common/pointer_ids.h"
 
 namespace {
 

@@ -729,6 +729,16 @@ void pathBrow(cairo_t* cr, double x, double y, double w, double h, double head =
     cairo_close_path(cr);
 }
 
+// Forty white dots strewn over the image (inside the clip the caller set), the glitter of a polish glaze.
+void glitterDots(Art& a)
+{
+    const double w = a.w, h = a.h;
+    for (int i = 0; i < 40; ++i) {
+        pathEllipse(a.cr, a.rng.range(w * 0.05, w * 0.95), a.rng.range(h * 0.1, h * 0.9), h * 0.012, h * 0.012);
+        a.pen.fill({1, 1, 1}, 0.85);
+    }
+}
+
 // The eyebrow kit the pieces are assembled in: a rounded case with a brow-shaped well for each piece,
 // drawn from the piece's own outline at the box where it lies when placed. Variant
 // "kit:design:x1:y1:w1:h1:x2:y2:w2:h2" (boxes in pixels from the top-left corner); "kitshine:..." is the
@@ -745,10 +755,7 @@ void drawBrowKit(Art& a, bool shine)
         cairo_move_to(a.cr, w * 0.08, h * 0.3);
         cairo_curve_to(a.cr, w * 0.3, h * 0.1, w * 0.6, h * 0.1, w * 0.92, h * 0.25);
         a.pen.stroke({1, 1, 1}, h * 0.06, 0.6);
-        for (int i = 0; i < 40; ++i) {
-            pathEllipse(a.cr, a.rng.range(w * 0.05, w * 0.95), a.rng.range(h * 0.1, h * 0.9), h * 0.012, h * 0.012);
-            a.pen.fill({1, 1, 1}, 0.85);
-        }
+        glitterDots(a);
         cairo_restore(a.cr);
         for (int i = 0; i < 5; ++i) a.pen.glint(w * (0.15 + i * 0.17), h * (0.5 - std::sin(i * 0.9) * 0.3), h * 0.08);
         return;
@@ -806,10 +813,7 @@ void draw_eyebrow(Art& a)
         cairo_move_to(a.cr, w * (head + 0.12), h * 0.66);
         cairo_curve_to(a.cr, w * 0.3, h * 0.42, w * 0.5, h * 0.34, w * 0.62, h * 0.36);
         a.pen.stroke({1, 1, 1}, h * 0.025, 0.5);
-        for (int i = 0; i < 40; ++i) {
-            pathEllipse(a.cr, a.rng.range(w * 0.05, w * 0.95), a.rng.range(h * 0.1, h * 0.9), h * 0.012, h * 0.012);
-            a.pen.fill({1, 1, 1}, 0.85);
-        }
+        glitterDots(a);
         cairo_restore(a.cr);
         for (int i = 0; i < 5; ++i) a.pen.glint(w * (0.2 + i * 0.15), h * (0.5 - std::sin(i * 0.7) * 0.2), h * 0.1);
         return;

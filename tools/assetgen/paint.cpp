@@ -258,18 +258,11 @@ void Pen::stroke(Rgb c, double width, double alpha)
 void Pen::gloss(double cx, double cy, double rx, double ry, double alpha)
 {
     if (rx <= 0 || ry <= 0) return;
-    cairo_save(cr_);
-    cairo_translate(cr_, cx, cy);
-    cairo_scale(cr_, rx, ry);
     cairo_pattern_t* g = cairo_pattern_create_radial(-0.2, -0.3, 0.1, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(g, 0.0, 1, 1, 1, alpha);
     cairo_pattern_add_color_stop_rgba(g, 0.7, 1, 1, 1, alpha * 0.8);
     cairo_pattern_add_color_stop_rgba(g, 1.0, 1, 1, 1, 0);
-    cairo_set_source(cr_, g);
-    cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr_);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr_);
+    fillEllipse(cx, cy, rx, ry, g);
 }
 
 void Pen::glint(double cx, double cy, double r)
@@ -284,17 +277,22 @@ void Pen::glint(double cx, double cy, double r)
 void Pen::groundShadow(double cx, double cy, double rx, double ry, double alpha)
 {
     if (rx <= 0 || ry <= 0) return;
-    cairo_save(cr_);
-    cairo_translate(cr_, cx, cy);
-    cairo_scale(cr_, rx, ry);
     cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(g, 0.0, 0.25, 0.1, 0.2, alpha);
     cairo_pattern_add_color_stop_rgba(g, 0.6, 0.25, 0.1, 0.2, alpha * 0.6);
     cairo_pattern_add_color_stop_rgba(g, 1.0, 0.25, 0.1, 0.2, 0);
-    cairo_set_source(cr_, g);
+    fillEllipse(cx, cy, rx, ry, g);
+}
+
+void Pen::fillEllipse(double cx, double cy, double rx, double ry, cairo_pattern_t* unitGradient)
+{
+    cairo_save(cr_);
+    cairo_translate(cr_, cx, cy);
+    cairo_scale(cr_, rx, ry);
+    cairo_set_source(cr_, unitGradient);
     cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr_);
-    cairo_pattern_destroy(g);
+    cairo_pattern_destroy(unitGradient);
     cairo_restore(cr_);
 }
 

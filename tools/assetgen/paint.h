@@ -55,6 +55,9 @@ public:
 private:
     // Gradient fill and rim shading of the current path; keeps the path.
     void fillTones(const Tones& t);
+    // Fills the ellipse at (cx, cy) with a gradient laid out on the unit disc (the ellipse's own
+    // space: centre 0, radius 1), then frees the gradient.
+    void fillEllipse(double cx, double cy, double rx, double ry, cairo_pattern_t* unitGradient);
 
     cairo_t* cr_;
     double line_;

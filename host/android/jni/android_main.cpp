@@ -9,12 +9,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppDelegate.h"
-#include "app/ContextAttrs.h"
 #include "app/Globals.h"
 #include "app/SafeArea.h"
 #include "app/SettingsStore.h"
@@ -30,6 +29,8 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/texture.h"
+#include "host/common/gl_context_attrs.h"
+#include "host/common/pointer_ids.h"
 #include "host/android/jni/AdEventQueue.h"
 #include "host/android/jni/JniActivityEvents.h"
 #include "host/android/jni/JniAdPlugin.h"
@@ -51,18 +52,6 @@ ActivityEvents& activityEvents() {
 }
 
 JNIEnv* sdlEnv() { return static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv()); }
-
-void applyContextAttrs() {
-    const GLContextAttrs& a = requestedContextAttrs();
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, a.multisamplingCount > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, a.multisamplingCount);
-}
 
 class AndroidHost {
 public:
@@ -106,17 +95,6 @@ private:
         }
     }
 
-    // The first free small id for a new finger, so the game sees fingers 0, 1, ... as on the desktop.
-    int fingerId(SDL_FingerID f, bool create) {
-        auto it = fingers_.find(f);
-        if (it != fingers_.end()) return it->second;
-        if (!create) return -1;
-        int id = 0;
-        while (std::any_of(fingers_.begin(), fingers_.end(), [id](auto& entry) { return entry.second == id; })) ++id;
-        fingers_[f] = id;
-        return id;
-    }
-
     void handle(const SDL_Event& e) {
         gw::Director& d = gw::Director::instance();
         switch (e.type) {
@@ -126,14 +104,17 @@ private:
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                int id = fingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-                if (id < 0) break;
+                // Fingers 0, 1, ... as on the desktop.
+                std::optional<int> finger = e.type == SDL_FINGERDOWN ? fingers_.fingerDown(e.tfinger.fingerId)
+                                                                     : fingers_.finger(e.tfinger.fingerId);
+                if (!finger) break;
+                int id = *finger;
                 gw::Vec2 px{e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_)};
                 if (e.type == SDL_FINGERDOWN) d.dispatcher().touchBegan(id, px);
                 if (e.type == SDL_FINGERMOTION) d.dispatcher().touchMoved(id, px);
                 if (e.type == SDL_FINGERUP) {
                     d.dispatcher().touchEnded(id, px);
-                    fingers_.erase(e.tfinger.fingerId);
+                    fingers_.fingerUp(e.tfinger.fingerId);
                 }
                 break;
             }
@@ -163,7 +144,7 @@ private:
     gw::Renderer& renderer_;
     JniAdPlugin& ads_;
     int width_, height_;  // output pixels
-    std::map<SDL_FingerID, int> fingers_;
+    PointerIds fingers_;
     bool background_ = false;
     bool focusLost_ = false;
     bool quit_ = false;
@@ -197,7 +178,7 @@ extern "C" int SDL_main(int, char*[]) {
     adEvents().take();
     nativeMain();
     application()->initGLContextAttrs();
-    applyContextAttrs();
+    applyRequestedContextAttrs();
     SDL_Window* window = SDL_CreateWindow("Glitter Workshop", 0, 0, 0, 0,
                                           SDL_WINDOW_FULLSCREEN | SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     std::unique_ptr<gw::Renderer> renderer = window ? gw::createSdlRenderer(window, true) : nullptr;

@@ -1,5 +1,5 @@
 // Pointer ids: fingers reuse the smallest id no finger holds; the mouse never competes for one.
-#include "host/desktop/pointer_ids.h"
+#include "host/common/pointer_ids.h"
 
 int PointerIds::fingerDown(int64_t f) {
     if (auto known = finger(f)) return *known;

@@ -1,4 +1,4 @@
-// Touch ids of the desktop's pointers: the mouse has an id of its own and touch-screen fingers take the
+// Touch ids of the hosts' pointers: the desktop mouse has an id of its own and touch-screen fingers take the
 // smallest free id from 0 on, so no two pointers down at the same time share an id.
 #pragma once
 #include <cstdint>
