@@ -2,6 +2,7 @@
 // real one would, and every touch or key command runs one frame after delivering its event.
 #include "host/desktop/runner.h"
 
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,21 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 enum TouchPhase { kDown, kMove, kUp };
 
+// The signal that asked the run to stop (SIGTERM, SIGINT), 0 while none has.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void onStopSignal(int sig) { gStopSignal = sig; }
+
+// SDL's video start installs handlers that turn these signals into a quit event nobody polls headless;
+// ours end the run between frames instead.
+void installStopHandlers() {
+    struct sigaction sa {};
+    sa.sa_handler = &onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
 bool toNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
@@ -49,6 +65,8 @@ bool writeText(const std::string& path, const std::string& text) {
 }
 
 }  // namespace
+
+int headlessStopSignal() { return gStopSignal; }
 
 bool prefMatches(const std::string& key, const std::string& expected, std::string& found) {
     const auto& values = gw::Preferences::instance().values();
@@ -288,6 +306,7 @@ int runHeadless(const HostOptions& opts) {
 
     // The offscreen driver needs no display; GL still works on it through Mesa's EGL.
     gw::sdlInitVideoOffscreen();
+    installStopHandlers();
     auto recorder = std::make_unique<gw::AudioRecorder>(opts.audioLog);
     gw::AudioRecorder* audio = recorder.get();
     gw::setAudioEngine(std::move(recorder));
@@ -320,7 +339,7 @@ int runHeadless(const HostOptions& opts) {
             runner.frames(static_cast<int>(std::lround(opts.seconds * 60)));
         else
             result = runner.run(script);
-        if (!opts.screenshot.empty()) {
+        if (!opts.screenshot.empty() && !headlessStopSignal()) {
             std::string error;
             if (!view->screenshot(opts.screenshot, error)) {
                 std::fprintf(stderr, "glitter: screenshot %s: %s\n", opts.screenshot.c_str(), error.c_str());
@@ -331,5 +350,7 @@ int runHeadless(const HostOptions& opts) {
     shutdownGame();
     gw::audio().end();
     setHostServices(nullptr);
+    // Stopped by a signal: the shell's convention, 128 + the signal's number.
+    if (int sig = headlessStopSignal()) return 128 + sig;
     return result;
 }
