@@ -21,6 +21,7 @@
 #include "engine/platform.h"
 #include "engine/render_texture.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/texture.h"
 #include "host/desktop/game_viewport.h"
 #include "host/desktop/host_log.h"
 #include "host/desktop/host_services.h"
@@ -259,6 +260,8 @@ int runDesktop(const HostOptions& opts) {
     gw::logDebug("host", "renderer %s, %dx%d pixels, game %dx%d at %d,%d", driver.c_str(), outputWidth, outputHeight,
                  viewport.width, viewport.height, viewport.x, viewport.y);
     gw::setCurrentRenderer(renderer.get());  // render textures draw through it
+    // Every frame is drawn: images decode on worker threads as scenes name them.
+    gw::TextureCache::instance().setDecodeAhead(true);
 
     gw::setAudioEngine(gw::createSdlAudioEngine(opts.assetsDir));
     prepareGame(opts);

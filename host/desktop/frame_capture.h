@@ -30,6 +30,7 @@ public:
     std::unique_ptr<gw::RenderTarget> createTarget(int w, int h) override { return inner_.createTarget(w, h); }
     void setTarget(gw::RenderTarget* target, bool clear, gw::Color4F clearColor) override;
     gw::Texture* targetTexture(gw::RenderTarget* target) override { return inner_.targetTexture(target); }
+    void keepNextFrame() override { inner_.keepNextFrame(); }
     bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) override { return inner_.readPixels(rgba, w, h); }
     int drawCallsLastFrame() const override { return inner_.drawCallsLastFrame(); }
 

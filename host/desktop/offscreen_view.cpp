@@ -58,6 +58,8 @@ gw::Renderer* OffscreenView::renderer(std::string* error) {
                     failed_ = false;
                     gw::setSdlViewport(*renderer_, viewport_.x, viewport_.y, viewport_.width, viewport_.height);
                     gw::setCurrentRenderer(renderer_.get());  // render textures draw through it
+                    // From now on frames are drawn: images decode on worker threads as scenes name them.
+                    gw::TextureCache::instance().setDecodeAhead(true);
                 } else {
                     failure_ = "no renderer could be created for the offscreen window";
                 }
@@ -71,6 +73,7 @@ gw::Renderer* OffscreenView::renderer(std::string* error) {
 bool OffscreenView::screenshot(const std::string& path, std::string& error) {
     gw::Renderer* r = renderer(&error);
     if (!r) return false;
+    r->keepNextFrame();
     gw::Director::instance().draw(*r);
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
