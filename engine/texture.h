@@ -33,6 +33,8 @@ public:
     // placeholder pattern at the header size (logged) and marks the texture a placeholder.
     const std::vector<uint8_t>& pixels();
     bool isDecoded() const { return decoded_; }
+    // Whether pixels() has an image to give: false for a render target's buffer, which lives on the GPU.
+    bool hasImage() const { return decoded_ || job_ || !path_.empty() || !bytes_.empty(); }
     void setPixels(std::vector<uint8_t> rgba);
     void setSourcePath(std::string path) { path_ = std::move(path); }
     void setSourceBytes(std::vector<uint8_t> png) { bytes_ = std::move(png); }

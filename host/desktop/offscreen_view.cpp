@@ -70,6 +70,15 @@ gw::Renderer* OffscreenView::renderer(std::string* error) {
     return renderer_.get();
 }
 
+void OffscreenView::finishDrawing() {
+    SDL_Renderer* sdl = window_ ? SDL_GetRenderer(window_) : nullptr;
+    if (!sdl) return;
+    // Reading a pixel back drains the command stream.
+    SDL_Rect one{0, 0, 1, 1};
+    uint32_t px = 0;
+    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &px, 4);
+}
+
 bool OffscreenView::screenshot(const std::string& path, std::string& error) {
     gw::Renderer* r = renderer(&error);
     if (!r) return false;

@@ -111,6 +111,8 @@ bool parseFlags(const std::vector<std::string>& args, HostOptions& o, std::strin
                 return false;
             }
             if (!value(o.script)) return false;
+        } else if (flag == "--json") {
+            if (!value(o.benchJson)) return false;
         } else if (flag == "--prefs") {
             if (!value(o.prefsDir)) return false;
         } else if (flag == "--assets") {
@@ -189,5 +191,6 @@ const char* usageText() {
            "  --offline            the network check answers false\n"
            "  --exit-answer yes|no headless: the exit dialog's answer (default no)\n"
            "  --ads sim|none|fail  ad plugin (default sim)\n"
-           "  --bench              headless: time every scene and print a table\n";
+           "  --bench              headless: time every scene and print a table\n"
+           "  --json FILE          with --bench: also write the rows as JSON\n";
 }

@@ -27,6 +27,7 @@ struct HostOptions {
     bool exitAnswerYes = false;
     std::string ads = "sim";
     bool bench = false;
+    std::string benchJson;  // --bench also writes its rows here as JSON
     bool help = false;
 };
 

@@ -3,6 +3,7 @@
 #include "host/desktop/runner.h"
 
 #include <csignal>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,14 @@ enum TouchPhase { kDown, kMove, kUp };
 volatile std::sig_atomic_t gStopSignal = 0;
 
 void onStopSignal(int sig) { gStopSignal = sig; }
+
+// GLITTER_FRAME_LOG=FILE: one line per frame with the wall time its update and its drawing took, for
+// finding the frames that run long (entering a scene, say). Never read by the game.
+std::FILE* gFrameLog = nullptr;
+
+double msBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 
 // SDL's video start installs handlers that turn these signals into a quit event nobody polls headless;
 // ours end the run between frames instead.
@@ -111,9 +120,18 @@ bool globalMatches(const std::string& json, const std::string& expected) {
 void ScriptRunner::frame() {
     gw::Director& d = gw::Director::instance();
     if (!d.isAnimating()) return;
+    auto t0 = std::chrono::steady_clock::now();
     d.tick(kFrame);
+    auto t1 = std::chrono::steady_clock::now();
     if (ctx_.renderEveryFrame && ctx_.view) {
         if (gw::Renderer* r = ctx_.view->renderer()) d.draw(*r);
+    }
+    if (gFrameLog) {
+        if (ctx_.renderEveryFrame && ctx_.view) ctx_.view->finishDrawing();
+        auto t2 = std::chrono::steady_clock::now();
+        gw::Scene* scene = d.runningScene();
+        std::fprintf(gFrameLog, "%lld\t%.4f\t%s\t%.3f\t%.3f\n", static_cast<long long>(d.frameCount()), d.totalTime(),
+                     scene ? scene->className().c_str() : "-", msBetween(t0, t1), msBetween(t1, t2));
     }
 }
 
@@ -307,6 +325,10 @@ int runHeadless(const HostOptions& opts) {
     // The offscreen driver needs no display; GL still works on it through Mesa's EGL.
     gw::sdlInitVideoOffscreen();
     installStopHandlers();
+    if (const char* path = std::getenv("GLITTER_FRAME_LOG")) {
+        gFrameLog = std::fopen(path, "w");
+        if (gFrameLog) std::fprintf(gFrameLog, "frame\ttime\tscene\tupdate_ms\tdraw_ms\n");
+    }
     auto recorder = std::make_unique<gw::AudioRecorder>(opts.audioLog);
     gw::AudioRecorder* audio = recorder.get();
     gw::setAudioEngine(std::move(recorder));
@@ -350,6 +372,8 @@ int runHeadless(const HostOptions& opts) {
     shutdownGame();
     gw::audio().end();
     setHostServices(nullptr);
+    if (gFrameLog) std::fclose(gFrameLog);
+    gFrameLog = nullptr;
     // Stopped by a signal: the shell's convention, 128 + the signal's number.
     if (int sig = headlessStopSignal()) return 128 + sig;
     return result;
