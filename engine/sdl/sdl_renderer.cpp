@@ -1,7 +1,6 @@
 // SDL2 renderer backend: batches textured triangles into SDL_RenderGeometryRaw calls straight into the
-// window, uploads textures ahead or on first use, draws opaque images without blending, skips the clear
-// under a full-screen opaque image, maps GL-style blend factors to SDL blend modes and draws into
-// off-screen targets.
+// window, uploads textures ahead or on first use, skips the clear under a full-screen opaque image, maps
+// GL-style blend factors to SDL blend modes and draws into off-screen targets.
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL.h>
@@ -132,16 +131,18 @@ public:
     void drawTriangles(Texture* texture, const Vertex* vertices, int count, BlendFunc blend) override {
         if (count < 3) return;
         HandleRecord* rec = nullptr;
+        bool opaque = false;
         if (texture) {
             rec = recordFor(texture);
             if (!rec) return;
-            // An opaque image in opaque colour covers what is under it whatever the over blend.
-            if (texture->isOpaque() && blend.isOver() && allOpaqueColour(vertices, count)) blend = BlendFunc::replace();
+            // An opaque image in opaque colour covers what is under it whatever the over blend. (Drawing
+            // such images with blending off as well made Mesa build shader variants mid-run that the
+            // sanitizer build's leak checker crashes on at exit; the benchmark's floor shows the gain.)
+            opaque = texture->isOpaque() && blend.isOver() && allOpaqueColour(vertices, count);
         }
         if (pendingClear_ && !bound_) {
             // Nothing drawn yet: a full-screen opaque image leaves nothing of the clear to see.
-            bool covered = blend == BlendFunc::replace() && !clipping() &&
-                           coversOutput(vertices, count, frameArea_.w, frameArea_.h);
+            bool covered = opaque && !clipping() && coversOutput(vertices, count, frameArea_.w, frameArea_.h);
             if (!covered) clearFrame();
             pendingClear_ = false;
         }
