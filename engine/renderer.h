@@ -40,6 +40,10 @@ struct BlendFunc {
     static BlendFunc additive() { return {kSrcAlpha, kOne}; }
     // Drawing with this into a render texture wipes the destination where the source is opaque.
     static BlendFunc erase() { return {kZero, kOneMinusSrcAlpha}; }
+    // The source replaces the destination: blending off.
+    static BlendFunc replace() { return {kOne, kZero}; }
+    // Over blends (straight or premultiplied source) that an opaque source turns into a plain replace.
+    bool isOver() const { return (src == kSrcAlpha || src == kOne) && dst == kOneMinusSrcAlpha; }
 };
 
 // An off-screen colour buffer the renderer can draw into (render textures).
@@ -67,7 +71,11 @@ public:
     virtual void setTarget(RenderTarget* target, bool clear, Color4F clearColor) = 0;
     // The colour buffer of a target as a texture that sprites can show.
     virtual Texture* targetTexture(RenderTarget* target) = 0;
-    // Reads the window's last frame as RGBA8, rows top to bottom.
+    // Frames are drawn straight into the window. Asks that the next frame be drawn off-screen and then
+    // shown, so readPixels has it exactly even where a window's contents are lost once shown (screenshots).
+    virtual void keepNextFrame() {}
+    // Reads the window's last frame as RGBA8, rows top to bottom: the kept frame when one was asked
+    // for, else the window as it is (reliable on windows that keep their contents, like the offscreen one).
     virtual bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
     virtual int drawCallsLastFrame() const = 0;
 };

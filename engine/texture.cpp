@@ -12,6 +12,7 @@
 
 #include "engine/asset_file.h"
 #include "engine/log.h"
+#include "engine/texture_decoder.h"
 
 namespace gw {
 
@@ -19,6 +20,12 @@ namespace {
 
 constexpr int kPlaceholderSize = 64;  // pixels
 constexpr int kCheckerSquare = 8;     // pixels
+
+bool allOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return !rgba.empty();
+}
 
 // Magenta and white squares: impossible to mistake for real art.
 std::vector<uint8_t> checkerPixels(int w, int h) {
@@ -84,20 +91,51 @@ Texture::~Texture() {
 const std::vector<uint8_t>& Texture::pixels() {
     if (decoded_) return pixels_;
     decoded_ = true;
-    if (bytes_.empty() && !path_.empty()) readFileBytes(path_, bytes_);
     int w = 0, h = 0;
-    if (pngDecode(bytes_, pixels_, w, h) && w == width_ && h == height_) {
-        bytes_.clear();
-        bytes_.shrink_to_fit();
+    bool ok = false;
+    if (job_) {
+        ok = job_->take(pixels_, w, h);
+        job_.reset();
+    } else {
+        // Embedded images keep their PNG bytes (small next to the pixels) to be decoded again.
+        std::vector<uint8_t> fileBytes;
+        if (bytes_.empty() && !path_.empty()) readFileBytes(path_, fileBytes);
+        ok = pngDecode(bytes_.empty() ? fileBytes : bytes_, pixels_, w, h);
+    }
+    if (ok && w == width_ && h == height_) {
+        opaque_ = allOpaque(pixels_);
         return pixels_;
     }
     // The header read fine but the image data is damaged: show the placeholder pattern at the size
     // the header promised, so layouts stay as they would be (the header is within maxImageSide()).
     reportUnreadableOnce(name_);
     bytes_.clear();
+    path_.clear();
     pixels_ = checkerPixels(width_, height_);
+    opaque_ = true;
     placeholder_ = true;
     return pixels_;
+}
+
+void Texture::setPixels(std::vector<uint8_t> rgba) {
+    pixels_ = std::move(rgba);
+    decoded_ = true;
+    job_.reset();
+    opaque_ = allOpaque(pixels_);
+}
+
+void Texture::decodeAhead() {
+    if (decoded_ || job_ || (path_.empty() && bytes_.empty())) return;
+    job_ = TextureDecoder::instance().submit(path_, bytes_);
+}
+
+bool Texture::decodeFinished() const { return decoded_ || (job_ && job_->done()); }
+
+void Texture::dropPixels() {
+    if (!decoded_ || placeholder_ || (path_.empty() && bytes_.empty())) return;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    decoded_ = false;
 }
 
 TextureCache& TextureCache::instance() {
@@ -142,6 +180,10 @@ TexturePtr TextureCache::get(const std::string& file) {
 
     auto tex = std::make_shared<Texture>(file, w, h);
     tex->setSourcePath(std::move(path));
+    if (decodeAhead_) {
+        tex->decodeAhead();
+        ahead_.push_back(tex);
+    }
     return cache_[file] = tex;
 }
 
@@ -154,10 +196,33 @@ TexturePtr TextureCache::fromPngBytes(const std::string& key, std::vector<uint8_
     }
     auto tex = std::make_shared<Texture>(key, w, h);
     tex->setSourceBytes(std::move(png));
+    if (decodeAhead_) {
+        tex->decodeAhead();
+        ahead_.push_back(tex);
+    }
     return cache_[key] = tex;
 }
 
-void TextureCache::removeAll() { cache_.clear(); }
+void TextureCache::removeAll() {
+    cache_.clear();
+    ahead_.clear();
+}
+
+std::vector<TexturePtr> TextureCache::takeDecodedAhead(size_t max) {
+    std::vector<TexturePtr> out;
+    size_t kept = 0;
+    for (size_t i = 0; i < ahead_.size(); ++i) {
+        TexturePtr t = ahead_[i].lock();
+        if (!t) continue;  // gone before it was ever drawn
+        if (out.size() < max && t->decodeFinished()) {
+            out.push_back(std::move(t));
+            continue;
+        }
+        ahead_[kept++] = ahead_[i];
+    }
+    ahead_.resize(kept);
+    return out;
+}
 
 void TextureCache::removeUnused() {
     // The cache's own reference is the only one left when no sprite or particle system holds the texture.
@@ -167,7 +232,7 @@ void TextureCache::removeUnused() {
 size_t TextureCache::bytesDecoded() const {
     size_t total = 0;
     for (const auto& [name, tex] : cache_)
-        if (tex->isDecoded()) total += static_cast<size_t>(tex->width()) * tex->height() * 4;
+        if (tex->isDecoded() || tex->handle) total += static_cast<size_t>(tex->width()) * tex->height() * 4;
     return total;
 }
 

@@ -11,8 +11,11 @@ namespace gw {
 
 class Renderer;
 
+class DecodeJob;
+
 // A decoded image. The pixel size is known as soon as the file is opened (the PNG header), the pixels
-// are decoded when first drawn: headless runs that never draw stay fast.
+// are decoded when first drawn (or ahead, on a worker thread, see TextureCache::setDecodeAhead):
+// headless runs that never draw stay fast.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(std::string name, int w, int h) : name_(std::move(name)), width_(w), height_(h) {}
@@ -30,9 +33,21 @@ public:
     // placeholder pattern at the header size (logged) and marks the texture a placeholder.
     const std::vector<uint8_t>& pixels();
     bool isDecoded() const { return decoded_; }
-    void setPixels(std::vector<uint8_t> rgba) { pixels_ = std::move(rgba); decoded_ = true; }
+    // Whether pixels() has an image to give: false for a render target's buffer, which lives on the GPU.
+    bool hasImage() const { return decoded_ || job_ || !path_.empty() || !bytes_.empty(); }
+    void setPixels(std::vector<uint8_t> rgba);
     void setSourcePath(std::string path) { path_ = std::move(path); }
     void setSourceBytes(std::vector<uint8_t> png) { bytes_ = std::move(png); }
+    // Every pixel fully opaque (known once decoded): such images may be drawn without blending.
+    bool isOpaque() const { return opaque_; }
+
+    // Starts decoding on a worker thread; pixels() then takes the result.
+    void decodeAhead();
+    // Whether pixels() would return at once: decoded, or a worker has finished.
+    bool decodeFinished() const;
+    // Frees the decoded pixels once the backend holds its own copy. Only images that can be decoded
+    // again from their file or bytes let go; placeholders and pixels set in code stay.
+    void dropPixels();
 
     // Backend handle (e.g. an SDL_Texture), owned by the backend through the deleter.
     void* handle = nullptr;
@@ -43,6 +58,8 @@ private:
     int width_ = 0, height_ = 0;
     bool placeholder_ = false;
     bool decoded_ = false;
+    bool opaque_ = false;
+    std::shared_ptr<DecodeJob> job_;
     std::string path_;
     std::vector<uint8_t> bytes_;
     std::vector<uint8_t> pixels_;
@@ -70,7 +87,16 @@ public:
     // Drops cached textures that no node uses any more.
     void removeUnused();
     size_t count() const { return cache_.size(); }
+    // Bytes of the images decoded or held by the backend (4 a pixel).
     size_t bytesDecoded() const;
+
+    // On: every texture made from now on is decoded at once on worker threads (hosts that draw turn
+    // this on, so a scene's images decode while the previous scene is still shown). Off (the default):
+    // decoding waits for the first draw.
+    void setDecodeAhead(bool on) { decodeAhead_ = on; }
+    // Textures decoded ahead and not yet taken, oldest first, at most max: the renderer uploads a few a
+    // frame before they are first drawn.
+    std::vector<TexturePtr> takeDecodedAhead(size_t max);
     int filesOpened() const { return filesOpened_; }
 
 private:
@@ -79,6 +105,8 @@ private:
     std::unordered_map<std::string, TexturePtr> cache_;
     std::unordered_set<std::string> reportedMissing_;
     int filesOpened_ = 0;
+    bool decodeAhead_ = false;
+    std::vector<std::weak_ptr<Texture>> ahead_;
 };
 
 // The largest image side accepted, in pixels: above the largest art the asset generator draws (864 x

@@ -1,12 +1,16 @@
 // The SDL_mixer audio engine: cached effect chunks on 32 channels, gapless music on a reserved
-// channel. Without an audio device it runs silent but still answers like a working engine.
+// channel. The device opens on its own thread so the first frame does not wait for it (a failing probe
+// takes about 0.1 s); until then, and without an audio device, it runs silent but still answers like a
+// working engine.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "engine/sdl/sdl_audio.h"
 #include "engine/asset_file.h"
@@ -28,7 +32,11 @@ public:
     explicit SdlAudioEngine(std::string assetDir) : assetDir_(std::move(assetDir)) {
         struct stat st;
         assetDirMissing_ = !assetDir_.empty() && (::stat(assetDir_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode));
-        openDevice();
+        opener_ = std::thread([this] {
+            openDevice();
+            // SDL keeps per-thread data (its error text) that only its own threads free on exit.
+            SDL_TLSCleanup();
+        });
     }
     ~SdlAudioEngine() override { end(); }
 
@@ -46,7 +54,12 @@ public:
     void end() override;
 
 private:
+    // On the opener thread: opens the device (and logs nothing: the log is the main thread's).
     void openDevice();
+    // On the caller's thread, once the opener is done: logs a failure, starts music asked for meanwhile.
+    // Music asked for while the device opens therefore starts with the next call after the opening.
+    void settle();
+    void startMusic(const std::string& file, bool loop);
     std::string pathOf(const std::string& file) const;
     // Logs a sound that cannot be played, the first time only.
     void reportMissing(const std::string& file, const char* why);
@@ -60,6 +73,15 @@ private:
 
     std::string assetDir_;
     bool assetDirMissing_ = false;  // the texture cache reports a missing asset folder, once
+    std::thread opener_;
+    // Guards everything below: the opener thread finishes the opening under it.
+    mutable std::mutex mutex_;
+    bool opening_ = true;      // the opener has not finished
+    bool settled_ = false;     // settle() has run after the opening
+    std::string openFailure_;  // why the device did not open, to be logged once
+    bool pendingMusic_ = false, pendingMusicLoop_ = false;  // music asked for while opening
+    std::string pendingMusicFile_;
+    bool paused_ = false;
     bool open_ = false;        // the device is playing
     bool ended_ = false;
     bool ownsSdlAudio_ = false;
@@ -76,26 +98,51 @@ private:
 };
 
 void SdlAudioEngine::openDevice() {
+    bool ownsSdlAudio = false;
+    std::string failure;
+    bool ok = true;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            logWarning("no audio device (%s); sound is off", SDL_GetError());
-            return;
+            failure = SDL_GetError();
+            ok = false;
+        } else {
+            ownsSdlAudio = true;
         }
-        ownsSdlAudio_ = true;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        logWarning("no audio device (%s); sound is off", Mix_GetError());
-        Mix_Quit();
-        if (ownsSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        ownsSdlAudio_ = false;
+    if (ok) {
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+            failure = Mix_GetError();
+            ok = false;
+            Mix_Quit();
+            if (ownsSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            ownsSdlAudio = false;
+        } else {
+            Mix_AllocateChannels(kEffectChannels + 1);
+            // Effects started on "any channel" never take the music's channel.
+            Mix_ReserveChannels(1);
+        }
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    opening_ = false;
+    ownsSdlAudio_ = ownsSdlAudio;
+    if (!ok) {
+        openFailure_ = failure.empty() ? "unknown error" : failure;
         return;
     }
-    Mix_AllocateChannels(kEffectChannels + 1);
-    // Effects started on "any channel" never take the music's channel.
-    Mix_ReserveChannels(1);
     channelIds_.assign(kEffectChannels + 1, 0);
     open_ = true;
+}
+
+void SdlAudioEngine::settle() {
+    if (opening_ || settled_) return;
+    settled_ = true;
+    if (!openFailure_.empty()) logWarning("no audio device (%s); sound is off", openFailure_.c_str());
+    if (!open_) return;
+    // What the game asked for while the device opened.
+    if (pendingMusic_) startMusic(pendingMusicFile_, pendingMusicLoop_);
+    pendingMusic_ = false;
+    if (paused_) Mix_Pause(-1);
 }
 
 std::string SdlAudioEngine::pathOf(const std::string& file) const {
@@ -148,11 +195,23 @@ Mix_Chunk* SdlAudioEngine::effectChunk(const std::string& file) {
 }
 
 void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    settle();
     if (ended_) return;
     if (!open_) {
-        soundExists(file);
+        // A missing file is reported now, sound or not.
+        if (!soundExists(file)) return;
+        if (opening_) {
+            pendingMusic_ = true;
+            pendingMusicFile_ = file;
+            pendingMusicLoop_ = loop;
+        }
         return;
     }
+    startMusic(file, loop);
+}
+
+void SdlAudioEngine::startMusic(const std::string& file, bool loop) {
     Mix_HaltChannel(kMusicChannel);
     if (file != musicFile_ || !music_) {
         if (music_) Mix_FreeChunk(music_);
@@ -174,16 +233,23 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void SdlAudioEngine::stopBackgroundMusic() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    settle();
+    pendingMusic_ = false;
     if (open_) Mix_HaltChannel(kMusicChannel);
 }
 
 void SdlAudioEngine::setBackgroundMusicVolume(float volume) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    settle();
     if (ended_) return;
     musicVolume_ = volume;
     if (open_) Mix_Volume(kMusicChannel, mixVolume(volume));
 }
 
 unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    settle();
     if (ended_) return 0;
     if (!open_) {
         // Silent, but a missing file is reported exactly as it would be with sound.
@@ -200,6 +266,8 @@ unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop) {
 }
 
 void SdlAudioEngine::stopEffect(unsigned id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    settle();
     if (!open_ || id == 0) return;
     // A channel that has since started another effect carries that effect's id instead.
     for (int ch = 1; ch <= kEffectChannels; ++ch)
@@ -207,11 +275,15 @@ void SdlAudioEngine::stopEffect(unsigned id) {
 }
 
 void SdlAudioEngine::stopAllEffects() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    settle();
     if (!open_) return;
     for (int ch = 1; ch <= kEffectChannels; ++ch) Mix_HaltChannel(ch);
 }
 
 void SdlAudioEngine::setEffectsVolume(float volume) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    settle();
     if (ended_) return;
     effectsVolume_ = volume;
     if (!open_) return;
@@ -219,14 +291,23 @@ void SdlAudioEngine::setEffectsVolume(float volume) {
 }
 
 void SdlAudioEngine::pauseAll() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    settle();
+    paused_ = true;
     if (open_) Mix_Pause(-1);
 }
 
 void SdlAudioEngine::resumeAll() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    settle();
+    paused_ = false;
     if (open_) Mix_Resume(-1);
 }
 
 void SdlAudioEngine::end() {
+    if (opener_.joinable()) opener_.join();
+    std::lock_guard<std::mutex> lock(mutex_);
+    settle();
     if (ended_) return;
     ended_ = true;
     if (!open_) return;

@@ -1,5 +1,6 @@
-// SDL2 renderer backend: batches textured triangles into SDL_RenderGeometryRaw calls, uploads textures on
-// first use, maps GL-style blend factors to SDL custom blend modes and draws into off-screen targets.
+// SDL2 renderer backend: batches textured triangles into SDL_RenderGeometryRaw calls straight into the
+// window, uploads textures ahead or on first use, skips the clear under a full-screen opaque image, maps
+// GL-style blend factors to SDL blend modes and draws into off-screen targets.
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <unordered_set>
 
 #include "engine/log.h"
+#include "engine/sdl/sdl_draw_rules.h"
 #include "engine/texture.h"
 
 namespace gw {
@@ -24,7 +26,6 @@ struct HandleRecord {
     SdlRenderer* owner = nullptr;
     SDL_Texture* sdl = nullptr;
     Texture* texture = nullptr;
-    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;  // last mode set on sdl, to skip repeated calls
 };
 
 void releaseUploaded(void* handle);
@@ -37,33 +38,9 @@ HandleRecord* recordOf(Texture* t) {
     return static_cast<HandleRecord*>(t->handle);
 }
 
-SDL_BlendFactor sdlFactor(int f) {
-    switch (f) {
-        case kZero: return SDL_BLENDFACTOR_ZERO;
-        case kOne: return SDL_BLENDFACTOR_ONE;
-        case kSrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
-        case kOneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
-        case kSrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
-        case kOneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-        case kDstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
-        case kOneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
-        case kDstColor: return SDL_BLENDFACTOR_DST_COLOR;
-        case kOneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
-        default: return SDL_BLENDFACTOR_ONE;
-    }
-}
-
-// Colour uses the factors as given. Alpha takes source factor one where colour weighs by source alpha,
-// so drawing into a transparent target leaves the coverage a sprite really has (source-over); the
-// erase blend keeps zero and so wipes destination alpha where the source is opaque.
-SDL_BlendMode sdlBlendMode(BlendFunc b) {
-    SDL_BlendFactor src = sdlFactor(b.src), dst = sdlFactor(b.dst);
-    SDL_BlendFactor srcAlpha = b.src == kSrcAlpha ? SDL_BLENDFACTOR_ONE : src;
-    return SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, srcAlpha, dst, SDL_BLENDOPERATION_ADD);
-}
-
-// The nearest built-in mode, for drivers without custom blending (the software renderer).
-SDL_BlendMode fallbackBlendMode(BlendFunc b) { return b.dst == kOne ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+// Uploads of images decoded ahead, per frame: enough for a scene's images within a fade's first half,
+// little enough that no frame runs long.
+constexpr double kUploadBudgetMs = 2.0;
 
 class SdlTarget : public RenderTarget {
 public:
@@ -115,31 +92,59 @@ public:
         SDL_DestroyRenderer(sdl_);
     }
 
-    int outputWidth() const override { return bound_ ? bound_->width() : frameArea().w; }
-    int outputHeight() const override { return bound_ ? bound_->height() : frameArea().h; }
+    int outputWidth() const override { return bound_ ? bound_->width() : inFrame_ ? frameArea_.w : frameArea().w; }
+    int outputHeight() const override { return bound_ ? bound_->height() : inFrame_ ? frameArea_.h : frameArea().h; }
 
     void setViewport(SDL_Rect r) {
         flush();
         viewport_ = r;
     }
 
+    void keepNextFrame() override { keepNext_ = true; }
+
     void beginFrame(Color4F clear) override {
         flush();
         drawCalls_ = 0;
-        ensureFrameTexture();
         bound_ = nullptr;
         clip_ = {};  // every frame starts unclipped
-        SDL_SetRenderTarget(sdl_, frame_);
-        applyClip();
-        clearCurrent(clear);
+        // The window's size is only reported while the window is the target.
+        SDL_SetRenderTarget(sdl_, nullptr);
+        auto [w, h] = windowSize();
+        windowW_ = w;
+        windowH_ = h;
+        frameArea_ = frameArea();
+        keep_ = keepNext_;
+        keepNext_ = false;
+        inFrame_ = true;
+        if (keep_) ensureFrameTexture();
+        bindFrame();
+        clearColor_ = clear;
+        pendingClear_ = true;
+        if (!keep_ && letterboxed()) {
+            // Black bars: the clear covers the whole window whatever the viewport, so it goes first.
+            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+            SDL_RenderClear(sdl_);
+            pendingClear_ = !(clear.r <= 0 && clear.g <= 0 && clear.b <= 0 && clear.a >= 1);
+        }
     }
 
     void drawTriangles(Texture* texture, const Vertex* vertices, int count, BlendFunc blend) override {
         if (count < 3) return;
         HandleRecord* rec = nullptr;
+        bool opaque = false;
         if (texture) {
             rec = recordFor(texture);
             if (!rec) return;
+            // An opaque image in opaque colour covers what is under it whatever the over blend. (Drawing
+            // such images with blending off as well made Mesa build shader variants mid-run that the
+            // sanitizer build's leak checker crashes on at exit; the benchmark's floor shows the gain.)
+            opaque = texture->isOpaque() && blend.isOver() && allOpaqueColour(vertices, count);
+        }
+        if (pendingClear_ && !bound_) {
+            // Nothing drawn yet: a full-screen opaque image leaves nothing of the clear to see.
+            bool covered = opaque && !clipping() && coversOutput(vertices, count, frameArea_.w, frameArea_.h);
+            if (!covered) clearFrame();
+            pendingClear_ = false;
         }
         if (!batch_.empty() && (rec != batchRecord_ || !(blend == batchBlend_))) flush();
         batchRecord_ = rec;
@@ -149,14 +154,16 @@ public:
 
     void endFrame() override {
         flush();
+        if (pendingClear_ && !bound_) clearFrame();
+        pendingClear_ = false;
         bound_ = nullptr;
-        if (frame_) {
+        if (keep_) {
             // The frame was drawn into frame_ so that readPixels still has it after the present.
             SDL_SetRenderTarget(sdl_, nullptr);
+            SDL_RenderSetViewport(sdl_, nullptr);
             SDL_RenderSetClipRect(sdl_, nullptr);
             SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-            if (frameArea_.w != windowW_ || frameArea_.h != windowH_) {
-                // Letterboxed: black bars around the frame.
+            if (letterboxed()) {
                 SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
                 SDL_RenderClear(sdl_);
             }
@@ -164,7 +171,11 @@ public:
         }
         SDL_RenderPresent(sdl_);
         lastDrawCalls_ = drawCalls_;
-        haveFrame_ = frame_ != nullptr;
+        haveFrame_ = true;
+        lastKept_ = keep_;
+        keep_ = false;
+        inFrame_ = false;
+        uploadDecodedAhead();
     }
 
     void setClip(const Rect& pixels) override {
@@ -194,12 +205,18 @@ public:
         flush();
         auto* t = dynamic_cast<SdlTarget*>(target);
         if (target && !targets_.count(t)) return;  // made by another renderer
+        // The frame's clear belongs before anything drawn after this switch.
+        if (t && pendingClear_ && !bound_) {
+            clearFrame();
+            pendingClear_ = false;
+        }
         bound_ = t;
-        SDL_SetRenderTarget(sdl_, t ? t->sdl() : frame_);
-        if (t)
+        if (t) {
+            SDL_SetRenderTarget(sdl_, t->sdl());
             SDL_RenderSetClipRect(sdl_, nullptr);  // clip rectangles are window pixels
-        else
-            applyClip();
+        } else {
+            bindFrame();
+        }
         if (clear) clearCurrent(clearColor);
     }
 
@@ -211,18 +228,26 @@ public:
     bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) override {
         if (!haveFrame_) return false;
         flush();
+        w = windowW_;
+        h = windowH_;
+        if (!lastKept_) {
+            // The window itself, bars included.
+            rgba.resize(static_cast<size_t>(w) * h * 4);
+            SDL_SetRenderTarget(sdl_, nullptr);
+            SDL_RenderSetViewport(sdl_, nullptr);
+            int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4);
+            restoreBinding();
+            if (rc != 0) logWarning("reading the window back failed: %s", SDL_GetError());
+            return rc == 0;
+        }
         std::vector<uint8_t> frame(static_cast<size_t>(frameArea_.w) * frameArea_.h * 4);
-        // Back to the target it found: after a frame that is the window, whose size the next frame asks.
-        SDL_Texture* before = SDL_GetRenderTarget(sdl_);
         SDL_SetRenderTarget(sdl_, frame_);
         int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, frame.data(), frameArea_.w * 4);
-        SDL_SetRenderTarget(sdl_, before);
+        restoreBinding();
         if (rc != 0) {
             logWarning("reading the frame back failed: %s", SDL_GetError());
             return false;
         }
-        w = windowW_;
-        h = windowH_;
         if (frameArea_.w == w && frameArea_.h == h) {
             rgba = std::move(frame);
             return true;
@@ -239,6 +264,12 @@ public:
     }
 
     int drawCallsLastFrame() const override { return lastDrawCalls_; }
+
+    // The SDL texture this renderer draws t with (uploading it if needed); null if it cannot.
+    SDL_Texture* sdlTextureOf(Texture* t) {
+        HandleRecord* rec = recordFor(t);
+        return rec ? rec->sdl : nullptr;
+    }
 
     // --- bookkeeping for handles and targets ---
     void forgetUpload(HandleRecord* rec) {
@@ -259,6 +290,7 @@ private:
     }
 
     // Where the frame goes in the window: the viewport when one is set and fits, else the whole window.
+    // Asked while the window is the target.
     SDL_Rect frameArea() const {
         auto [w, h] = windowSize();
         const SDL_Rect& v = viewport_;
@@ -266,24 +298,46 @@ private:
         return fits ? v : SDL_Rect{0, 0, w, h};
     }
 
+    bool letterboxed() const { return frameArea_.w != windowW_ || frameArea_.h != windowH_; }
+    bool clipping() const { return clip_.size.width > 0 && clip_.size.height > 0; }
+
+    // The frame texture for a kept frame, at the frame's size.
     void ensureFrameTexture() {
-        auto [w, h] = windowSize();
-        SDL_Rect area = frameArea();
-        windowW_ = w;
-        windowH_ = h;
-        if (frame_ && frameArea_.w == area.w && frameArea_.h == area.h) {
-            frameArea_ = area;
+        int w = 0, h = 0;
+        if (frame_ && SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h) == 0 && w == frameArea_.w &&
+            h == frameArea_.h)
             return;
-        }
         if (frame_) SDL_DestroyTexture(frame_);
         SDL_SetRenderTarget(sdl_, nullptr);
-        frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
-        frameArea_ = area;
-        haveFrame_ = false;
+        frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, frameArea_.w,
+                                   frameArea_.h);
+        if (!frame_) {
+            logWarning("cannot keep the frame off-screen: %s", SDL_GetError());
+            keep_ = false;
+        }
+    }
+
+    // Draws go to the frame: the frame texture when kept, else the window through the frame's viewport.
+    void bindFrame() {
+        if (keep_) {
+            SDL_SetRenderTarget(sdl_, frame_);
+        } else {
+            SDL_SetRenderTarget(sdl_, nullptr);
+            SDL_RenderSetViewport(sdl_, letterboxed() ? &frameArea_ : nullptr);
+        }
+        applyClip();
+    }
+
+    void restoreBinding() {
+        if (bound_) {
+            SDL_SetRenderTarget(sdl_, bound_->sdl());
+        } else {
+            bindFrame();
+        }
     }
 
     void applyClip() {
-        if (clip_.size.width <= 0 || clip_.size.height <= 0) {
+        if (!clipping()) {
             SDL_RenderSetClipRect(sdl_, nullptr);
             return;
         }
@@ -293,8 +347,22 @@ private:
         SDL_RenderSetClipRect(sdl_, &r);
     }
 
+    static Uint8 byte(float f) { return static_cast<Uint8>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); }
+
+    // The frame's own clear: in a letterboxed window only the viewport, the bars stay black.
+    void clearFrame() {
+        if (keep_ || !letterboxed()) {
+            clearCurrent(clearColor_);
+            return;
+        }
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, byte(clearColor_.r), byte(clearColor_.g), byte(clearColor_.b), byte(clearColor_.a));
+        SDL_RenderFillRect(sdl_, nullptr);
+        applyClip();
+    }
+
     void clearCurrent(Color4F c) {
-        auto byte = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); };
         // A clear fills the whole target, whatever the clip.
         SDL_Rect clip;
         bool clipped = SDL_RenderIsClipEnabled(sdl_);
@@ -307,7 +375,20 @@ private:
 
     SDL_BlendMode modeFor(BlendFunc b) { return customBlend_ ? sdlBlendMode(b) : fallbackBlendMode(b); }
 
-    // The record of t's SDL texture for this renderer, uploading the pixels on first use.
+    // Images the cache decoded ahead go up now, between frames, a few at a time: a new scene's first
+    // frame then finds them uploaded.
+    void uploadDecodedAhead() {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double budget = kUploadBudgetMs / 1000.0 * static_cast<double>(SDL_GetPerformanceFrequency());
+        while (static_cast<double>(SDL_GetPerformanceCounter() - start) < budget) {
+            std::vector<TexturePtr> ready = TextureCache::instance().takeDecodedAhead(1);
+            if (ready.empty()) break;
+            recordFor(ready.front().get());
+        }
+    }
+
+    // The record of t's SDL texture for this renderer, uploading the pixels on first use. The decoded
+    // pixels are let go once uploaded.
     HandleRecord* recordFor(Texture* t) {
         if (HandleRecord* rec = recordOf(t)) {
             if (rec->owner == this) return rec->sdl ? rec : nullptr;
@@ -330,6 +411,7 @@ private:
         uploads_.insert(rec);
         t->handle = rec;
         t->releaseHandle = &releaseUploaded;
+        t->dropPixels();
         return rec;
     }
 
@@ -337,12 +419,11 @@ private:
         if (batch_.empty()) return;
         SDL_BlendMode mode = modeFor(batchBlend_);
         SDL_Texture* tex = batchRecord_ ? batchRecord_->sdl : nullptr;
-        if (!tex) {
-            SDL_SetRenderDrawBlendMode(sdl_, mode);
-        } else if (batchRecord_->mode != mode) {
+        // Set on every draw: others (the benchmark's floor) may draw with the same texture.
+        if (tex)
             SDL_SetTextureBlendMode(tex, mode);
-            batchRecord_->mode = mode;
-        }
+        else
+            SDL_SetRenderDrawBlendMode(sdl_, mode);
         const Vertex* v = batch_.data();
         const int stride = sizeof(Vertex);
         // Our Vertex carries position, colour and texture coordinates like SDL's, read in place.
@@ -355,11 +436,15 @@ private:
 
     SDL_Renderer* sdl_;
     bool customBlend_;
-    SDL_Texture* frame_ = nullptr;
+    SDL_Texture* frame_ = nullptr;    // a kept frame is drawn here, then copied to the window
     SDL_Rect viewport_{0, 0, 0, 0};   // as the host asked; empty: the whole window
-    SDL_Rect frameArea_{0, 0, 0, 0};  // where the current frame texture goes, window pixels
+    SDL_Rect frameArea_{0, 0, 0, 0};  // where the current frame goes, window pixels
     int windowW_ = 0, windowH_ = 0;   // the window's output size when the frame began
+    bool keepNext_ = false, keep_ = false, lastKept_ = false;
+    bool inFrame_ = false;  // between beginFrame and endFrame: frameArea_ holds
     bool haveFrame_ = false;
+    Color4F clearColor_{0, 0, 0, 1};
+    bool pendingClear_ = false;  // the frame's clear, held back until the first draw shows whether it is seen
     SdlTarget* bound_ = nullptr;
     Rect clip_;
     std::vector<Vertex> batch_;
@@ -423,6 +508,11 @@ std::unique_ptr<Renderer> createSdlRenderer(SDL_Window* window, bool vsync, std:
     }
     logWarning("no SDL renderer could be created: %s", SDL_GetError());
     return nullptr;
+}
+
+SDL_Texture* sdlTextureOf(Renderer& renderer, Texture* texture) {
+    auto* sdl = dynamic_cast<SdlRenderer*>(&renderer);
+    return sdl && texture ? sdl->sdlTextureOf(texture) : nullptr;
 }
 
 void setSdlViewport(Renderer& renderer, int x, int y, int width, int height) {

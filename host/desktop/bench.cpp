@@ -1,6 +1,6 @@
 // Benchmark: for each scene, build time with a cold and a warm texture cache, median update and render
-// time per frame, draw calls, texture memory, peak RSS, and the floor: the same frame's triangles
-// submitted by a bare loop of SDL_RenderGeometry calls.
+// time per frame, draw calls, texture memory, peak RSS, and the floor: the very same frame drawn by a
+// bare, tuned loop of SDL_RenderGeometry calls, read back and compared with ours pixel by pixel.
 #include "host/desktop/bench.h"
 
 #include <SDL.h>
@@ -8,16 +8,25 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bridge/AdNetwork.h"
 #include "engine/director.h"
+#include "engine/random.h"
+#include "engine/preferences.h"
+#include "engine/sdl/sdl_draw_rules.h"
+#include "engine/sdl/sdl_renderer.h"
 #include "engine/texture.h"
 #include "host/desktop/frame_capture.h"
 #include "host/desktop/offscreen_view.h"
+#include "host/desktop/runner.h"
 #include "levels/LevelRegistry.h"
 #include "scenes/LevelScreen.h"
 #include "scenes/LoadingScreen.h"
@@ -28,6 +37,10 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr float kFrame = 1.f / 60;
+// Images are packed into one atlas page at most this many pixels a side, each with this many pixels
+// of its own edge repeated around it, so linear sampling at an edge reads what clamping would.
+constexpr int kMaxAtlasSide = 4096;
+constexpr int kAtlasPadding = 2;
 
 using Clock = std::chrono::steady_clock;
 
@@ -45,13 +58,14 @@ double median(std::vector<double> v) {
 struct BenchScene {
     std::string name;
     std::function<gw::Ptr<gw::Scene>()> make;
+    bool bannerUp = true;  // the banner is up for every scene but the splash screen, as in the game
 };
 
 struct Row {
     std::string name;
     double buildCold = 0, buildWarm = 0, update = 0, render = -1, floor = -1;
-    int frames = 0, drawCalls = 0, triangles = 0;
-    bool targets = false;
+    int frames = 0, drawCalls = 0, triangles = 0, floorDraws = 0;
+    int maxChannelDiff = -1;
     double textureMB = 0, peakRssMB = 0;
 };
 
@@ -63,88 +77,235 @@ void syncGpu(SDL_Renderer* sdl) {
     SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &px, 4);
 }
 
-SDL_BlendFactor factor(int f) {
-    switch (f) {
-        case gw::kZero: return SDL_BLENDFACTOR_ZERO;
-        case gw::kSrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
-        case gw::kOneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
-        case gw::kSrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
-        case gw::kOneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-        case gw::kDstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
-        case gw::kOneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
-        case gw::kDstColor: return SDL_BLENDFACTOR_DST_COLOR;
-        case gw::kOneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
-        default: return SDL_BLENDFACTOR_ONE;
-    }
+// The whole window as RGBA8 (the offscreen window keeps its contents after a present).
+std::vector<uint8_t> readWindow(SDL_Renderer* sdl, int& w, int& h) {
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_GetRendererOutputSize(sdl, &w, &h);
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) != 0) rgba.clear();
+    return rgba;
 }
 
-// The captured frame as plain SDL textures and vertex lists, drawn with nothing else in the loop.
-class FloorReplay {
+int maxChannelDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a.size() != b.size() || a.empty()) return 255;
+    int most = 0;
+    for (size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+    return most;
+}
+
+SDL_Rect clipPixels(const gw::Rect& clip) {
+    int x0 = static_cast<int>(std::floor(clip.minX())), y0 = static_cast<int>(std::floor(clip.minY()));
+    int x1 = static_cast<int>(std::ceil(clip.maxX())), y1 = static_cast<int>(std::ceil(clip.maxY()));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// One frame as the least work that gives its pixels: the frame's images in one atlas page where they
+// fit (when asked), the lists joined wherever texture, blend and clip allow, opaque images without
+// blending, no clear under a full-screen opaque image, triangles wholly outside the frame or their clip
+// left out. Render targets are drawn as they are, from the game's own GPU buffer.
+class FloorFrame {
 public:
-    FloorReplay(SDL_Renderer* sdl, const std::vector<CapturedBatch>& batches) : sdl_(sdl) {
-        for (const CapturedBatch& b : batches) {
-            SDL_Texture* tex = nullptr;
-            if (b.texture) {
-                tex = upload(b.texture);
-                if (!tex) continue;  // a render target's buffer: nothing to upload
-            }
-            SDL_BlendMode mode = SDL_ComposeCustomBlendMode(factor(b.blend.src), factor(b.blend.dst),
-                                                            SDL_BLENDOPERATION_ADD, factor(b.blend.src),
-                                                            factor(b.blend.dst), SDL_BLENDOPERATION_ADD);
-            lists_.push_back({tex, mode, reinterpret_cast<const SDL_Vertex*>(b.vertices.data()),
-                              static_cast<int>(b.vertices.size())});
+    FloorFrame(SDL_Renderer* sdl, gw::Renderer& game, const std::vector<CapturedBatch>& batches, SDL_Rect area,
+               bool atlas)
+        : sdl_(sdl), area_(area) {
+        if (atlas) packAtlas(batches);
+        for (const CapturedBatch& b : batches) addBatch(game, b);
+        if (!lists_.empty()) {
+            const List& first = lists_.front();
+            clear_ = !(first.mode == SDL_BLENDMODE_NONE && !first.clipped &&
+                       gw::coversOutput(reinterpret_cast<const gw::Vertex*>(first.vertices.data()),
+                                        static_cast<int>(first.vertices.size()), area_.w, area_.h));
         }
     }
-    ~FloorReplay() {
-        for (auto& [t, sdlTex] : uploaded_) SDL_DestroyTexture(sdlTex);
+    ~FloorFrame() {
+        if (atlas_) SDL_DestroyTexture(atlas_);
+        for (auto& [t, own] : own_) SDL_DestroyTexture(own);
     }
-    FloorReplay(const FloorReplay&) = delete;
-    FloorReplay& operator=(const FloorReplay&) = delete;
+    FloorFrame(const FloorFrame&) = delete;
+    FloorFrame& operator=(const FloorFrame&) = delete;
+
+    int drawCalls() const { return static_cast<int>(lists_.size()); }
 
     void draw() {
         SDL_SetRenderTarget(sdl_, nullptr);
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_);
+        SDL_RenderSetViewport(sdl_, &area_);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        if (clear_) {
+            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+            SDL_RenderClear(sdl_);
+        }
+        bool clipped = false;
         for (const List& l : lists_) {
+            if (l.clipped || clipped) SDL_RenderSetClipRect(sdl_, l.clipped ? &l.clip : nullptr);
+            clipped = l.clipped;
             if (l.texture)
                 SDL_SetTextureBlendMode(l.texture, l.mode);
             else
                 SDL_SetRenderDrawBlendMode(sdl_, l.mode);
-            SDL_RenderGeometry(sdl_, l.texture, l.vertices, l.count, nullptr, 0);
+            SDL_RenderGeometry(sdl_, l.texture, l.vertices.data(), static_cast<int>(l.vertices.size()), nullptr, 0);
         }
         SDL_RenderPresent(sdl_);
     }
 
 private:
+    struct Placement {
+        int x = 0, y = 0;  // the image's top-left corner in the page
+    };
     struct List {
         SDL_Texture* texture;
         SDL_BlendMode mode;
-        const SDL_Vertex* vertices;
-        int count;
+        bool clipped;
+        SDL_Rect clip;
+        std::vector<SDL_Vertex> vertices;
     };
 
-    SDL_Texture* upload(gw::Texture* t) {
-        auto it = uploaded_.find(t);
-        if (it != uploaded_.end()) return it->second;
-        const auto& px = t->pixels();
-        SDL_Texture* tex = nullptr;
-        if (t->width() > 0 && t->height() > 0 && px.size() >= static_cast<size_t>(t->width()) * t->height() * 4) {
-            tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
-            if (tex) SDL_UpdateTexture(tex, nullptr, px.data(), t->width() * 4);
+    // Shelf packing, tallest first, on the smallest square page that takes everything; what does not
+    // fit on the largest page is drawn from its own texture.
+    void packAtlas(const std::vector<CapturedBatch>& batches) {
+        std::vector<gw::Texture*> images;
+        for (const CapturedBatch& b : batches)
+            if (b.texture && b.texture->hasImage() && std::find(images.begin(), images.end(), b.texture) == images.end())
+                images.push_back(b.texture);
+        std::sort(images.begin(), images.end(), [](gw::Texture* a, gw::Texture* b) { return a->height() > b->height(); });
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl_, &info);
+        int largest = std::min(kMaxAtlasSide, info.max_texture_width > 0 ? info.max_texture_width : kMaxAtlasSide);
+        for (side_ = 256; side_ <= largest; side_ *= 2) {
+            placed_.clear();
+            int x = 0, y = 0, shelf = 0;
+            for (gw::Texture* t : images) {
+                int w = t->width() + 2 * kAtlasPadding, h = t->height() + 2 * kAtlasPadding;
+                if (w > side_ || h > side_) continue;
+                if (x + w > side_) {
+                    x = 0;
+                    y += shelf;
+                    shelf = 0;
+                }
+                if (y + h > side_) continue;
+                placed_[t] = {x + kAtlasPadding, y + kAtlasPadding};
+                x += w;
+                shelf = std::max(shelf, h);
+            }
+            if (placed_.size() == images.size() || side_ * 2 > largest) break;
         }
-        uploaded_[t] = tex;
-        return tex;
+        if (placed_.empty()) return;
+        std::vector<uint8_t> page(static_cast<size_t>(side_) * side_ * 4, 0);
+        for (auto& [t, at] : placed_) copyPadded(t, at, page);
+        atlas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, side_, side_);
+        if (!atlas_) {
+            placed_.clear();
+            return;
+        }
+        SDL_UpdateTexture(atlas_, nullptr, page.data(), side_ * 4);
+        SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeLinear);
+    }
+
+    // The image into the page with its edge pixels repeated kAtlasPadding times around it.
+    void copyPadded(gw::Texture* t, Placement at, std::vector<uint8_t>& page) {
+        bool hadPixels = t->isDecoded();
+        const std::vector<uint8_t>& px = t->pixels();
+        const int w = t->width(), h = t->height();
+        for (int y = -kAtlasPadding; y < h + kAtlasPadding; ++y) {
+            int sy = std::clamp(y, 0, h - 1);
+            for (int x = -kAtlasPadding; x < w + kAtlasPadding; ++x) {
+                int sx = std::clamp(x, 0, w - 1);
+                const uint8_t* s = &px[(static_cast<size_t>(sy) * w + sx) * 4];
+                std::copy_n(s, 4, &page[(static_cast<size_t>(at.y + y) * side_ + (at.x + x)) * 4]);
+            }
+        }
+        if (!hadPixels) t->dropPixels();  // as the game keeps them
+    }
+
+    // The SDL texture of an image not in the page: our own copy of its pixels, or a render target's buffer.
+    SDL_Texture* ownTexture(gw::Renderer& game, gw::Texture* t) {
+        if (!t->hasImage()) return gw::sdlTextureOf(game, t);
+        auto it = own_.find(t);
+        if (it != own_.end()) return it->second;
+        bool hadPixels = t->isDecoded();
+        const std::vector<uint8_t>& px = t->pixels();
+        SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
+        if (tex) {
+            SDL_UpdateTexture(tex, nullptr, px.data(), t->width() * 4);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        }
+        if (!hadPixels) t->dropPixels();
+        return own_[t] = tex;
+    }
+
+    void addBatch(gw::Renderer& game, const CapturedBatch& b) {
+        SDL_Texture* tex = nullptr;
+        auto placed = b.texture ? placed_.find(b.texture) : placed_.end();
+        if (placed != placed_.end())
+            tex = atlas_;
+        else if (b.texture && !(tex = ownTexture(game, b.texture)))
+            return;
+        gw::BlendFunc blend = b.blend;
+        const int count = static_cast<int>(b.vertices.size());
+        if (b.texture && b.texture->isOpaque() && blend.isOver() && gw::allOpaqueColour(b.vertices.data(), count))
+            blend = gw::BlendFunc::replace();
+        SDL_BlendMode mode = gw::sdlBlendMode(blend);
+        bool clipped = b.clip.size.width > 0 && b.clip.size.height > 0;
+        SDL_Rect clip = clipped ? clipPixels(b.clip) : SDL_Rect{0, 0, area_.w, area_.h};
+
+        if (lists_.empty() || lists_.back().texture != tex || lists_.back().mode != mode ||
+            lists_.back().clipped != clipped || (clipped && !SDL_RectEquals(&lists_.back().clip, &clip)))
+            lists_.push_back({tex, mode, clipped, clip, {}});
+        std::vector<SDL_Vertex>& out = lists_.back().vertices;
+        for (int i = 0; i + 2 < count; i += 3) {
+            const gw::Vertex* v = &b.vertices[static_cast<size_t>(i)];
+            float x0 = std::min({v[0].x, v[1].x, v[2].x}), x1 = std::max({v[0].x, v[1].x, v[2].x});
+            float y0 = std::min({v[0].y, v[1].y, v[2].y}), y1 = std::max({v[0].y, v[1].y, v[2].y});
+            if (x1 <= static_cast<float>(clip.x) || y1 <= static_cast<float>(clip.y) ||
+                x0 >= static_cast<float>(clip.x + clip.w) || y0 >= static_cast<float>(clip.y + clip.h))
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                SDL_Vertex sv{{v[k].x, v[k].y}, {v[k].r, v[k].g, v[k].b, v[k].a}, {v[k].u, v[k].v}};
+                if (placed != placed_.end()) {
+                    const float page = static_cast<float>(side_);
+                    sv.tex_coord.x = (static_cast<float>(placed->second.x) + v[k].u * static_cast<float>(b.texture->width())) / page;
+                    sv.tex_coord.y = (static_cast<float>(placed->second.y) + v[k].v * static_cast<float>(b.texture->height())) / page;
+                }
+                out.push_back(sv);
+            }
+        }
+        if (out.empty()) lists_.pop_back();
     }
 
     SDL_Renderer* sdl_;
+    SDL_Rect area_;
+    bool clear_ = true;
+    int side_ = 0;
+    SDL_Texture* atlas_ = nullptr;
+    std::map<gw::Texture*, Placement> placed_;
+    std::map<gw::Texture*, SDL_Texture*> own_;
     std::vector<List> lists_;
-    std::map<gw::Texture*, SDL_Texture*> uploaded_;
 };
 
+// The largest resident set since the last reset, in MiB: each row starts from its own baseline.
 double peakRssMB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // kB
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes on Linux
+    return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void resetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Every row starts from the same ads: none yet for the splash screen (it starts them), otherwise a
+// fresh plugin whose banner has arrived, the scenes squeezed above it, as after the title in the game.
+void setUpAds(const BenchScene& s) {
+    AdNetwork* ads = AdNetwork::getInstance();
+    ads->setPlugin(nullptr);
+    gw::Preferences::instance().setFloat("AdScale", 1);
+    gw::Director& d = gw::Director::instance();
+    d.reset();
+    if (!s.bannerUp) return;
+    ads->StartPlugin();
+    ads->LoadAds();
+    for (int i = 0; i < kFrames && ads->bannerPending(); ++i) d.tick(kFrame);
 }
 
 // Builds the scene and shows its first frame (where textures are decoded and uploaded), in ms.
@@ -158,17 +319,30 @@ double buildAndShow(const BenchScene& s, gw::Renderer* r, gw::Ptr<gw::Scene>& ou
     return msSince(t0);
 }
 
-Row measure(const BenchScene& s, gw::Renderer* r, SDL_Renderer* sdl) {
+Row measure(const BenchScene& s, gw::Renderer* r, SDL_Renderer* sdl, SDL_Rect area, uint32_t seed) {
     Row row;
     row.name = s.name;
     gw::Director& d = gw::Director::instance();
     gw::Ptr<gw::Scene> scene;
+    if (r) {
+        // A first showing that is not timed: the GL driver builds the shaders this scene needs, so the
+        // cold build measures decoding and uploading whether or not other scenes ran before.
+        setUpAds(s);
+        buildAndShow(s, r, scene);
+        d.tick(kFrame);
+        d.draw(*r);
+    }
+    setUpAds(s);
+    // The same random draws (particles) whatever ran before.
+    std::srand(seed);
+    gw::randomSeed(seed);
     gw::TextureCache::instance().removeAll();
+    resetPeakRss();
     row.buildCold = buildAndShow(s, r, scene);
     row.buildWarm = buildAndShow(s, r, scene);
 
     std::vector<double> update, render;
-    for (int i = 0; i < kFrames && d.runningScene() == scene.get(); ++i) {
+    for (int i = 0; i < kFrames && d.runningScene() == scene.get() && !headlessStopSignal(); ++i) {
         auto t0 = Clock::now();
         d.tick(kFrame);
         update.push_back(msSince(t0));
@@ -182,34 +356,45 @@ Row measure(const BenchScene& s, gw::Renderer* r, SDL_Renderer* sdl) {
     // A scene that moves on by itself (the splash screen) is measured while it runs.
     row.frames = static_cast<int>(update.size());
     row.update = median(update);
+    // The game's own memory, before the floor adds its copies.
+    row.textureMB = static_cast<double>(gw::TextureCache::instance().bytesDecoded()) / (1024.0 * 1024.0);
+    row.peakRssMB = peakRssMB();
     if (r) {
         row.render = median(render);
         FrameCapture capture(*r);
         d.draw(capture);
         row.drawCalls = r->drawCallsLastFrame();
         row.triangles = capture.triangleCount();
-        row.targets = capture.usedTargets();
         if (sdl) {
-            FloorReplay floor(sdl, capture.batches());
-            std::vector<double> floorTimes;
-            for (int i = 0; i < std::max(row.frames, 60); ++i) {
-                auto t0 = Clock::now();
-                floor.draw();
-                syncGpu(sdl);
-                floorTimes.push_back(msSince(t0));
+            int w = 0, h = 0;
+            std::vector<uint8_t> ours = readWindow(sdl, w, h);
+            // The atlas saves draws but samples a page far wider than any image: whichever way is
+            // faster here is the floor.
+            for (bool atlas : {true, false}) {
+                FloorFrame floor(sdl, *r, capture.batches(), area, atlas);
+                std::vector<double> floorTimes;
+                for (int i = 0; i < std::max(row.frames, 60) && !headlessStopSignal(); ++i) {
+                    auto t0 = Clock::now();
+                    floor.draw();
+                    syncGpu(sdl);
+                    floorTimes.push_back(msSince(t0));
+                }
+                double ms = median(floorTimes);
+                if (row.floor < 0 || ms < row.floor) {
+                    row.floor = ms;
+                    row.floorDraws = floor.drawCalls();
+                }
+                row.maxChannelDiff = std::max(row.maxChannelDiff, maxChannelDifference(ours, readWindow(sdl, w, h)));
             }
-            row.floor = median(floorTimes);
         }
     }
-    row.textureMB = static_cast<double>(gw::TextureCache::instance().bytesDecoded()) / (1024.0 * 1024.0);
-    row.peakRssMB = peakRssMB();
     return row;
 }
 
 std::vector<BenchScene> scenesToMeasure(int onlyLevel) {
     std::vector<BenchScene> list;
     if (onlyLevel == 0) {
-        list.push_back({"splash", [] { return SplashScreen::createScene(); }});
+        list.push_back({"splash", [] { return SplashScreen::createScene(); }, false});
         list.push_back({"title", [] { return MainScreen::createScene(); }});
         list.push_back({"loading", [] { return LoadingScreen::createScene(); }});
         list.push_back({"level selection", [] { return LevelScreen::createScene(); }});
@@ -229,6 +414,28 @@ std::string cell(double v, const char* fmt = "%.2f") {
     return buf;
 }
 
+// JSON numbers: null for what was not measured.
+std::string number(double v, const char* fmt = "%.3f") { return v < 0 ? "null" : cell(v, fmt); }
+
+bool writeJson(const std::string& path, const std::vector<Row>& rows) {
+    std::string out = "{\"scenes\": [";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        out += i ? ",\n  " : "\n  ";
+        out += "{\"scene\": \"" + r.name + "\", \"render_ms\": " + number(r.render) +
+               ", \"floor_ms\": " + number(r.floor) +
+               ", \"floor_max_channel_diff\": " + (r.maxChannelDiff < 0 ? "null" : std::to_string(r.maxChannelDiff)) +
+               ", \"update_ms\": " + number(r.update) + ", \"build_cold_ms\": " + number(r.buildCold) +
+               ", \"build_warm_ms\": " + number(r.buildWarm) + ", \"draws\": " + std::to_string(r.drawCalls) +
+               ", \"tris\": " + std::to_string(r.triangles) + ", \"texture_mb\": " + number(r.textureMB) +
+               ", \"peak_rss_mb\": " + number(r.peakRssMB, "%.1f") + "}";
+    }
+    out += "\n]}\n";
+    std::ofstream file(path, std::ios::binary);
+    file << out;
+    return static_cast<bool>(file);
+}
+
 }  // namespace
 
 int runBenchmark(const HostOptions& opts, OffscreenView& view) {
@@ -238,20 +445,32 @@ int runBenchmark(const HostOptions& opts, OffscreenView& view) {
     SDL_Renderer* sdl = view.window() ? SDL_GetRenderer(view.window()) : nullptr;
     std::printf("benchmark: window %dx%d, renderer %s, medians over up to %d frames of 1/60 s\n",
                 opts.windowWidth, opts.windowHeight, r ? view.driver().c_str() : "none", kFrames);
-    std::printf("%-16s %10s %10s %8s %8s %6s %6s %6s %8s %8s %7s %8s\n", "scene", "build cold", "build warm",
-                "update", "render", "frames", "draws", "tris", "floor", "ours/fl", "tex MB", "peak MB");
-    std::printf("%-16s %10s %10s %8s %8s %6s %6s %6s %8s %8s %7s %8s\n", "", "ms", "ms", "ms", "ms", "", "", "",
-                "ms", "", "", "");
+    std::printf("%-16s %10s %10s %8s %8s %6s %6s %6s %8s %6s %8s %5s %7s %8s\n", "scene", "build cold", "build warm",
+                "update", "render", "frames", "draws", "tris", "floor", "draws", "ours/fl", "diff", "tex MB",
+                "peak MB");
+    std::printf("%-16s %10s %10s %8s %8s %6s %6s %6s %8s %6s %8s %5s %7s %8s\n", "", "ms", "ms", "ms", "ms", "", "",
+                "", "ms", "floor", "", "max", "", "");
+    const GameViewport& v = view.viewport();
+    const SDL_Rect area{v.x, v.y, v.width, v.height};
+    std::vector<Row> rows;
     for (const BenchScene& s : scenesToMeasure(opts.level)) {
-        Row row = measure(s, r, sdl);
-        std::string ratio = row.floor > 0 && row.render >= 0 ? cell(row.render / row.floor, "%.1fx") : "-";
-        std::printf("%-16s %10s %10s %8s %8s %6d %6d %6d %8s %8s %7s %8s%s\n", row.name.c_str(),
+        if (headlessStopSignal()) break;
+        Row row = measure(s, r, sdl, area, opts.seed.value_or(1));
+        rows.push_back(row);
+        std::string ratio = row.floor > 0 && row.render >= 0 ? cell(row.render / row.floor, "%.2fx") : "-";
+        std::printf("%-16s %10s %10s %8s %8s %6d %6d %6d %8s %6s %8s %5s %7s %8s\n", row.name.c_str(),
                     cell(row.buildCold).c_str(), cell(row.buildWarm).c_str(), cell(row.update, "%.3f").c_str(),
                     cell(row.render, "%.3f").c_str(), row.frames, row.drawCalls, row.triangles,
-                    cell(row.floor, "%.3f").c_str(), ratio.c_str(), cell(row.textureMB, "%.1f").c_str(),
-                    cell(row.peakRssMB, "%.0f").c_str(), row.targets ? "  (render-texture draws not in floor)" : "");
+                    cell(row.floor, "%.3f").c_str(), row.floor < 0 ? "-" : std::to_string(row.floorDraws).c_str(),
+                    ratio.c_str(), row.maxChannelDiff < 0 ? "-" : std::to_string(row.maxChannelDiff).c_str(),
+                    cell(row.textureMB, "%.1f").c_str(), cell(row.peakRssMB, "%.0f").c_str());
         std::fflush(stdout);
     }
     gw::Director::instance().reset();
+    AdNetwork::getInstance()->setPlugin(nullptr);
+    if (!opts.benchJson.empty() && !writeJson(opts.benchJson, rows)) {
+        std::fprintf(stderr, "glitter: cannot write %s\n", opts.benchJson.c_str());
+        return 3;
+    }
     return 0;
 }

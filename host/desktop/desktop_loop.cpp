@@ -23,6 +23,7 @@
 #include "engine/render_texture.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/texture.h"
 #include "host/desktop/audio_noise.h"
 #include "host/desktop/game_viewport.h"
 #include "host/desktop/game_window.h"
@@ -235,6 +236,8 @@ int runDesktop(const HostOptions& opts) {
     gw::logDebug("host", "renderer %s, %dx%d pixels, game %dx%d at %d,%d", driver.c_str(), fit.outputWidth(),
                  fit.outputHeight(), viewport.width, viewport.height, viewport.x, viewport.y);
     gw::setCurrentRenderer(renderer.get());  // render textures draw through it
+    // Every frame is drawn: images decode on worker threads as scenes name them.
+    gw::TextureCache::instance().setDecodeAhead(true);
 
     quietAudioDeviceErrors();
     gw::setAudioEngine(gw::createSdlAudioEngine(opts.assetsDir));

@@ -9,6 +9,7 @@ int FrameCapture::triangleCount() const {
 
 void FrameCapture::beginFrame(gw::Color4F clear) {
     batches_.clear();
+    clip_ = {};
     toTarget_ = false;
     usedTargets_ = false;
     inner_.beginFrame(clear);
@@ -17,8 +18,13 @@ void FrameCapture::beginFrame(gw::Color4F clear) {
 void FrameCapture::drawTriangles(gw::Texture* texture, const gw::Vertex* vertices, int count, gw::BlendFunc blend) {
     inner_.drawTriangles(texture, vertices, count, blend);
     if (toTarget_ || count < 3) return;
-    if (batches_.empty() || batches_.back().texture != texture || !(batches_.back().blend == blend))
-        batches_.push_back({texture, blend, {}});
+    auto sameClip = [this](const gw::Rect& r) {
+        return r.origin.x == clip_.origin.x && r.origin.y == clip_.origin.y && r.size.width == clip_.size.width &&
+               r.size.height == clip_.size.height;
+    };
+    if (batches_.empty() || batches_.back().texture != texture || !(batches_.back().blend == blend) ||
+        !sameClip(batches_.back().clip))
+        batches_.push_back({texture, blend, clip_, {}});
     auto& v = batches_.back().vertices;
     v.insert(v.end(), vertices, vertices + (count / 3) * 3);
 }

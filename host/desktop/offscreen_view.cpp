@@ -58,6 +58,8 @@ gw::Renderer* OffscreenView::renderer(std::string* error) {
                     failed_ = false;
                     gw::setSdlViewport(*renderer_, viewport_.x, viewport_.y, viewport_.width, viewport_.height);
                     gw::setCurrentRenderer(renderer_.get());  // render textures draw through it
+                    // From now on frames are drawn: images decode on worker threads as scenes name them.
+                    gw::TextureCache::instance().setDecodeAhead(true);
                 } else {
                     failure_ = "no renderer could be created for the offscreen window";
                 }
@@ -68,9 +70,19 @@ gw::Renderer* OffscreenView::renderer(std::string* error) {
     return renderer_.get();
 }
 
+void OffscreenView::finishDrawing() {
+    SDL_Renderer* sdl = window_ ? SDL_GetRenderer(window_) : nullptr;
+    if (!sdl) return;
+    // Reading a pixel back drains the command stream.
+    SDL_Rect one{0, 0, 1, 1};
+    uint32_t px = 0;
+    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &px, 4);
+}
+
 bool OffscreenView::screenshot(const std::string& path, std::string& error) {
     gw::Renderer* r = renderer(&error);
     if (!r) return false;
+    r->keepNextFrame();
     gw::Director::instance().draw(*r);
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;

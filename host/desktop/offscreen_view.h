@@ -22,6 +22,8 @@ public:
     gw::Renderer* renderer(std::string* error = nullptr);
     SDL_Window* window() const { return window_; }
     const std::string& driver() const { return driver_; }
+    // Waits until the GPU has drawn everything submitted so far (for timing frames).
+    void finishDrawing();
     // Draws the running scene once and writes the whole window (letterbox bars included) as a PNG.
     bool screenshot(const std::string& path, std::string& error);
 

@@ -135,6 +135,8 @@ bool parseFlags(const std::vector<std::string>& args, HostOptions& o, std::strin
                 return false;
             }
             if (!value(o.script)) return false;
+        } else if (flag == "--json") {
+            if (!value(o.benchJson)) return false;
         } else if (flag == "--prefs") {
             if (!value(o.prefsDir)) return false;
         } else if (flag == "--assets") {
@@ -240,5 +242,7 @@ const char* usageText() {
            "  --ads sim|none|fail  ad plugin (default sim)\n"
            "  --bench              headless: time every scene and print a table\n"
            "  --soak N             headless: N seeded random events (with --seed), written as a script\n"
-           "  --soak-script FILE   where --soak writes that script (default soak.txt)\n";
+           "  --soak-script FILE   where --soak writes that script (default soak.txt)\n"
+
+           "  --json FILE          with --bench: also write the rows as JSON\n";
 }

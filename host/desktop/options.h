@@ -34,6 +34,7 @@ struct HostOptions {
     bool bench = false;
     int soakEvents = 0;     // headless: random events of a soak run (0: no soak)
     std::string soakScript = "soak.txt";  // where a soak run writes its script
+    std::string benchJson;  // --bench also writes its rows here as JSON
     bool help = false;
 };
 

@@ -3,6 +3,8 @@
 #include "host/desktop/runner.h"
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +33,29 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 enum TouchPhase { kDown, kMove, kUp };
 
+// The signal that asked the run to stop (SIGTERM, SIGINT), 0 while none has.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void onStopSignal(int sig) { gStopSignal = sig; }
+
+// GLITTER_FRAME_LOG=FILE: one line per frame with the wall time its update and its drawing took, for
+// finding the frames that run long (entering a scene, say). Never read by the game.
+std::FILE* gFrameLog = nullptr;
+
+double msBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// SDL's video start installs handlers that turn these signals into a quit event nobody polls headless;
+// ours end the run between frames instead.
+void installStopHandlers() {
+    struct sigaction sa {};
+    sa.sa_handler = &onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
 bool toNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
@@ -52,6 +77,8 @@ bool writeText(const std::string& path, const std::string& text) {
 }
 
 }  // namespace
+
+int headlessStopSignal() { return gStopSignal; }
 
 bool prefMatches(const std::string& key, const std::string& expected, std::string& found) {
     const auto& values = gw::Preferences::instance().values();
@@ -199,9 +226,18 @@ bool ScriptRunner::checkPixels(const ScriptCommand& c, std::string& expected, st
 void ScriptRunner::frame() {
     gw::Director& d = gw::Director::instance();
     if (!d.isAnimating()) return;
+    auto t0 = std::chrono::steady_clock::now();
     d.tick(kFrame);
+    auto t1 = std::chrono::steady_clock::now();
     if (ctx_.renderEveryFrame && ctx_.view) {
         if (gw::Renderer* r = ctx_.view->renderer()) d.draw(*r);
+    }
+    if (gFrameLog) {
+        if (ctx_.renderEveryFrame && ctx_.view) ctx_.view->finishDrawing();
+        auto t2 = std::chrono::steady_clock::now();
+        gw::Scene* scene = d.runningScene();
+        std::fprintf(gFrameLog, "%lld\t%.4f\t%s\t%.3f\t%.3f\n", static_cast<long long>(d.frameCount()), d.totalTime(),
+                     scene ? scene->className().c_str() : "-", msBetween(t0, t1), msBetween(t1, t2));
     }
 }
 
@@ -404,6 +440,11 @@ int runHeadless(const HostOptions& opts) {
 
     // The offscreen driver needs no display; GL still works on it through Mesa's EGL.
     gw::sdlInitVideoOffscreen();
+    installStopHandlers();
+    if (const char* path = std::getenv("GLITTER_FRAME_LOG")) {
+        gFrameLog = std::fopen(path, "w");
+        if (gFrameLog) std::fprintf(gFrameLog, "frame\ttime\tscene\tupdate_ms\tdraw_ms\n");
+    }
     auto recorder = std::make_unique<gw::AudioRecorder>(opts.audioLog);
     gw::AudioRecorder* audio = recorder.get();
     gw::setAudioEngine(std::move(recorder));
@@ -442,7 +483,7 @@ int runHeadless(const HostOptions& opts) {
             runner.frames(static_cast<int>(std::lround(opts.seconds * 60)));
         else
             result = runner.run(script);
-        if (!opts.screenshot.empty()) {
+        if (!opts.screenshot.empty() && !headlessStopSignal()) {
             std::string error;
             if (!view->screenshot(opts.screenshot, error)) {
                 std::fprintf(stderr, "glitter: screenshot %s: %s\n", opts.screenshot.c_str(), error.c_str());
@@ -456,5 +497,9 @@ int runHeadless(const HostOptions& opts) {
     shutdownGame();
     gw::audio().end();
     setHostServices(nullptr);
+    if (gFrameLog) std::fclose(gFrameLog);
+    gFrameLog = nullptr;
+    // Stopped by a signal: the shell's convention, 128 + the signal's number.
+    if (int sig = headlessStopSignal()) return 128 + sig;
     return result;
 }

@@ -18,6 +18,10 @@ class OffscreenView;
 // Exit codes of a headless run.
 enum RunResult : int { kRunOk = 0, kRunExpectFailed = 1, kRunSyntaxError = 2, kRunOutputFailed = 3, kRunSoakFault = 4 };
 
+// The signal (SIGTERM, SIGINT) that asked this headless run to stop, 0 if none: the run ends between
+// frames and exits with 128 + the signal's number.
+int headlessStopSignal();
+
 class ScriptRunner {
 public:
     struct Context {
@@ -35,7 +39,8 @@ public:
     // One frame: 1/60 s of game time while the director animates (none in the background).
     void frame();
     void frames(int n);
-    bool quit() const { return ctx_.quitRequested && ctx_.quitRequested(); }
+    // The game asked to quit, or a signal asked the run to stop.
+    bool quit() const { return headlessStopSignal() || (ctx_.quitRequested && ctx_.quitRequested()); }
     // One command; false (message printed) when an expectation failed or a named point found no node.
     bool execute(const ScriptCommand& c);
 

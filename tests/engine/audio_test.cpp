@@ -309,10 +309,14 @@ TEST_P(SdlAudio, ASoundLargerThanTheReadLimitIsReportedOnceAndNotPlayed) {
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SdlAudio, ::testing::Values("dummy", "gw-no-such-driver"));
 
+// The device opens on its own thread; the failure is told on the game's thread, once, by the first
+// call after the opening (end() waits for it).
 TEST(SdlAudioNoDevice, WarnsOnceAndRunsSilent) {
     ScopedEnv driver("SDL_AUDIODRIVER", "gw-no-such-driver");
     LogCapture log;
     auto engine = createSdlAudioEngine("");
+    engine->end();
+    engine->playEffect("x.mp3");
     EXPECT_EQ(log.count("no audio device"), 1);
 }
 

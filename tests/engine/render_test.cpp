@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/progress_timer.h"
 #include "engine/render_texture.h"
@@ -234,6 +235,86 @@ TEST_F(SdlRendererTest, TexturesAndTargetsMayOutliveTheRenderer) {
     renderer_->endFrame();
     readBack();
     EXPECT_EQ(pixelAt(4, 4), kRed);
+}
+
+// The renderer leaves out the clear under a full-screen opaque image and draws opaque images without
+// blending. Each case first fills the window red, then draws a blue-cleared frame: wherever the red of
+// the last frame shows, a clear was left out that was needed.
+TEST_F(SdlRendererTest, ANewFrameShowsNothingOfTheLastWhateverCoversIt) {
+    auto green = solidTexture("green", kSize, kSize, {0, 255, 0, 255});
+    std::vector<uint8_t> holed = green->pixels();
+    holed[(5 * kSize + 5) * 4 + 3] = 0;  // one transparent pixel at (5, 5)
+    auto holey = std::make_shared<Texture>("holey", kSize, kSize);
+    holey->setPixels(holed);
+    const Rgba kGreen{0, 255, 0, 255}, kCyan{0, 255, 255, 255};
+    const float s = kSize;
+    struct Probe {
+        int x, y;
+        Rgba colour;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"opaque image over the whole frame", [&] { drawQuadPx(*renderer_, green.get(), 0, 0, s, s); },
+         {{5, 5, kGreen}, {63, 63, kGreen}}},
+        {"larger than the frame", [&] { drawQuadPx(*renderer_, green.get(), -10, -10, s + 10, s + 10); },
+         {{0, 0, kGreen}, {63, 63, kGreen}}},
+        {"one transparent pixel", [&] { drawQuadPx(*renderer_, holey.get(), 0, 0, s, s); },
+         {{5, 5, kBlue}, {20, 20, kGreen}}},
+        {"half-transparent colour",
+         [&] { drawQuadPx(*renderer_, green.get(), 0, 0, s, s, {}, {255, 255, 255, 0}); },
+         {{5, 5, kBlue}, {60, 60, kBlue}}},
+        {"added, not laid over",
+         [&] { drawQuadPx(*renderer_, green.get(), 0, 0, s, s, BlendFunc::additive()); },
+         {{5, 5, kCyan}}},
+        {"clipped",
+         [&] {
+             renderer_->setClip({{0, 0}, {32, 32}});
+             drawQuadPx(*renderer_, green.get(), 0, 0, s, s);
+             renderer_->setClip({});
+         },
+         {{5, 5, kGreen}, {40, 40, kBlue}}},
+        {"left half only", [&] { drawQuadPx(*renderer_, green.get(), 0, 0, 32, s); },
+         {{5, 5, kGreen}, {40, 5, kBlue}}},
+        {"the same half twice",
+         [&] {
+             auto v = quad(0, 0, s, s);
+             const Vertex half[] = {v[0], v[1], v[2], v[0], v[1], v[2]};
+             renderer_->drawTriangles(green.get(), half, 6, {});
+         },
+         {{5, 5, kGreen}, {60, 60, kBlue}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer_->beginFrame({1, 0, 0, 1});
+        renderer_->endFrame();
+        renderer_->beginFrame({0, 0, 1, 1});
+        c.draw();
+        renderer_->endFrame();
+        readBack();
+        for (const Probe& p : c.probes) EXPECT_EQ(pixelAt(p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
+    }
+}
+
+// A frame asked to be kept reads back the same as one drawn straight into the window.
+TEST_F(SdlRendererTest, AKeptFrameReadsBackLikeAWindowFrame) {
+    auto red = solidTexture("red", 4, 4, kRed);
+    std::vector<uint8_t> frames[2];
+    for (int kept = 0; kept < 2; ++kept) {
+        if (kept) renderer_->keepNextFrame();
+        renderer_->beginFrame({0, 0, 1, 1});
+        drawQuadPx(*renderer_, red.get(), 3, 5, 40, 30, {}, {255, 255, 255, 200});
+        renderer_->setClip({{10, 10}, {30, 40}});
+        drawQuadPx(*renderer_, nullptr, 0, 20, 64, 64, {}, {0, 255, 0, 255});
+        renderer_->setClip({});
+        renderer_->endFrame();
+        readBack();
+        frames[kept] = frame_;
+    }
+    EXPECT_EQ(frames[0], frames[1]);
 }
 
 TEST_F(SdlRendererTest, RenderTextureKeepsTheLookNodesHadWhenDrawnIn) {

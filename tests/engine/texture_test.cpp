@@ -283,6 +283,70 @@ TEST_F(TextureCacheTest, EmbeddedPngBytesAreCachedByKey) {
     EXPECT_EQ(warningsAbout("broken.plist#texture"), 1);
 }
 
+// Decoding ahead on worker threads gives exactly what decoding on first use gives, damaged files
+// included; the renderer takes the finished ones to upload.
+TEST_F(TextureCacheTest, DecodingAheadGivesTheSamePixelsAndPlaceholders) {
+    write(dir_ / "a.png", solid(30, 20, 1, 2, 3, 255), 30, 20);
+    write(dir_ / "b.png", solid(7, 9, 200, 100, 50, 128), 7, 9);
+    write(dir_ / "damaged.png", solid(40, 30, 1, 2, 3, 255), 40, 30);
+    fs::resize_file(dir_ / "damaged.png", 50);
+    std::vector<uint8_t> embedded;
+    ASSERT_TRUE(readFileBytes((dir_ / "b.png").string(), embedded));
+
+    cache_.setDecodeAhead(true);
+    TexturePtr a = cache_.get("a.png"), b = cache_.get("b.png"), bad = cache_.get("damaged.png");
+    TexturePtr fx = cache_.fromPngBytes("fx.plist#texture", embedded);
+    std::vector<TexturePtr> taken;
+    // Bounds a hang: the workers finish in well under a second.
+    for (int i = 0; i < 2000 && taken.size() < 4; ++i) {
+        for (auto& t : cache_.takeDecodedAhead(10)) taken.push_back(t);
+        if (taken.size() < 4) usleep(1000);
+    }
+    EXPECT_EQ(taken.size(), 4u);
+    for (const auto& t : taken) EXPECT_TRUE(t->decodeFinished()) << t->name();
+    EXPECT_TRUE(cache_.takeDecodedAhead(10).empty()) << "each texture is handed out once";
+
+    EXPECT_EQ(a->pixels(), solid(30, 20, 1, 2, 3, 255));
+    EXPECT_TRUE(a->isOpaque());
+    EXPECT_EQ(b->pixels(), solid(7, 9, 200, 100, 50, 128));
+    EXPECT_FALSE(b->isOpaque());
+    EXPECT_EQ(fx->pixels(), b->pixels());
+    EXPECT_TRUE(warnings_.empty()) << "damaged data is reported when its pixels are taken";
+    EXPECT_EQ(bad->pixels().size(), size_t(40) * 30 * 4);
+    EXPECT_TRUE(bad->isPlaceholder());
+    EXPECT_EQ(warningsAbout("damaged.png"), 1);
+}
+
+// Once the backend holds its copy the decoded pixels may go; asked again, they come back the same.
+// Pixels nothing could decode again (set in code, placeholders) stay.
+TEST_F(TextureCacheTest, DroppedPixelsComeBackTheSameAndUndecodableOnesStay) {
+    const std::vector<uint8_t> px = solid(3, 2, 10, 20, 30, 40);
+    write(dir_ / "file.png", px, 3, 2);
+    std::vector<uint8_t> embedded;
+    ASSERT_TRUE(readFileBytes((dir_ / "file.png").string(), embedded));
+    auto inCode = std::make_shared<Texture>("in code", 3, 2);
+    inCode->setPixels(px);
+
+    struct Case {
+        const char* what;
+        TexturePtr texture;
+        bool letsGo;
+    };
+    const Case cases[] = {
+        {"file", cache_.get("file.png"), true},
+        {"embedded", cache_.fromPngBytes("fx.plist#texture", embedded), true},
+        {"set in code", inCode, false},
+        {"placeholder", cache_.get("Nope Missing.png"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> before = c.texture->pixels();
+        c.texture->dropPixels();
+        EXPECT_EQ(c.texture->isDecoded(), !c.letsGo);
+        EXPECT_EQ(c.texture->pixels(), before);
+    }
+}
+
 TEST(Png, ReadsTheSizeFromTheHeaderAlone) {
     auto path = fs::path(::testing::TempDir()) / ("gw-size-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(pngWriteFile(path.string(), solid(300, 7, 0, 0, 0, 0), 300, 7));

@@ -209,6 +209,9 @@ TEST(ResizedWindow, EverySizeChangeRefitsTheGameAndTheFrame) {
         ASSERT_TRUE(middle.has_value());
         EXPECT_NEAR(middle->x, c.expected.width / 2.f, 1);
 
+        // Read as a screenshot reads it: SDL's offscreen driver keeps its GL surface at the size the
+        // window was made with, so a frame drawn straight into the window shows only that corner here.
+        r->keepNextFrame();
         r->beginFrame({0, 0, 1, 1});
         r->endFrame();
         std::vector<uint8_t> rgba;
@@ -322,3 +325,24 @@ TEST_F(LandscapeRun, ParkedToolsStayOffScreenAndTheScreenshotShowsTheBars) {
 }
 
 }  // namespace
+
+// Every screenshot of a landscape run is the whole window with its bars: the first one once left the
+// renderer bound to its frame buffer, and every later one came out the column's size.
+TEST_F(LandscapeRun, EveryScreenshotOfTheRunIsTheWholeWindow) {
+    const std::string first = dir_ + "/first.png", second = dir_ + "/second.png", last = dir_ + "/last.png";
+    ASSERT_EQ(run("#! --window 1280x720\nwait 0.5\nscreenshot " + first + "\nwait 0.5\nscreenshot " + second +
+                      "\nwait 0.2\n",
+                  last),
+              0)
+        << read(dir_ + "/out.txt");
+    for (const std::string& shot : {first, second, last}) {
+        std::string png = read(shot);
+        std::vector<uint8_t> bytes(png.begin(), png.end());
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        ASSERT_TRUE(gw::pngDecode(bytes, rgba, w, h)) << shot;
+        EXPECT_EQ(w, 1280) << shot;
+        EXPECT_EQ(h, 720) << shot;
+        EXPECT_EQ(pixel(rgba, w, 0, 0), (Rgb{0, 0, 0})) << shot << ": the left bar";
+    }
+}

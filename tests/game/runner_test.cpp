@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <csignal>
 
 #include <cmath>
 #include <cstdlib>
@@ -803,8 +804,8 @@ struct SpawnResult {
     std::string err;
 };
 
-// Runs build/glitter headless with fresh preferences; stderr is kept.
-SpawnResult spawnGlitter(const std::vector<std::string>& extra, const TempDir& dir) {
+// Starts build/glitter headless with fresh preferences; stderr is kept. 0 if it cannot start.
+pid_t startGlitter(const std::vector<std::string>& extra, const TempDir& dir) {
     std::vector<std::string> args = {GW_GLITTER, "--headless", "--prefs", (dir.path / "prefs").string(), "--assets",
                                      GW_ASSET_DIR};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -817,17 +818,26 @@ SpawnResult spawnGlitter(const std::vector<std::string>& extra, const TempDir& d
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    SpawnResult r;
     int rc = posix_spawn(&pid, GW_GLITTER, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return r;
+    return rc == 0 ? pid : 0;
+}
+
+std::string readStderr(const TempDir& dir) {
+    std::ifstream in(dir.path / "stderr.txt");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+SpawnResult spawnGlitter(const std::vector<std::string>& extra, const TempDir& dir) {
+    SpawnResult r;
+    pid_t pid = startGlitter(extra, dir);
+    if (pid == 0) return r;
     int status = 0;
     waitpid(pid, &status, 0);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(errPath);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.err = ss.str();
+    r.err = readStderr(dir);
     return r;
 }
 
@@ -933,6 +943,40 @@ TEST(GlitterBinary, ScreenshotAfterSecondsIsAPng) {
     ASSERT_TRUE(JsonReader(text).read(doc)) << text;
     EXPECT_NEAR(doc["time"].n, 0.5, 1e-6);
     EXPECT_FALSE(doc["nodes"].items.empty());
+}
+
+// CI stops runs with SIGTERM: a run that draws every frame must end by itself, with the usual code,
+// not linger until SIGKILL. The signal goes out once the script is under way (its dump is written).
+TEST(GlitterBinary, SigtermEndsARunningScriptWithExitCode143) {
+    const std::vector<std::vector<std::string>> modes = {{}, {"--render"}};
+    for (const auto& mode : modes) {
+        TempDir dir;
+        std::string dump = (dir.path / "started.json").string();
+        std::string script = dir.write("long.txt", "wait 0.1\ndump " + dump + "\nwait 80000\n");
+        std::vector<std::string> args = mode;
+        args.insert(args.end(), {"--script", script});
+        pid_t pid = startGlitter(args, dir);
+        ASSERT_NE(pid, 0);
+        // The polls bound a hang, not a speed: generous on any machine.
+        for (int i = 0; i < 600 && !std::filesystem::exists(dump); ++i) usleep(50 * 1000);
+        kill(pid, SIGTERM);
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 200 && !ended; ++i) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended) usleep(50 * 1000);
+        }
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        std::string name = mode.empty() ? "logic only" : "--render";
+        EXPECT_TRUE(ended) << name << ": still running after SIGTERM\n" << readStderr(dir);
+        EXPECT_TRUE(WIFEXITED(status)) << name << ": killed instead of ending";
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 143) << name;
+        }
+    }
 }
 
 }  // namespace
