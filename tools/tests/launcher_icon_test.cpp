@@ -1,7 +1,5 @@
 // The launcher icons the Android build packs: one per density at its exact size, a rounded tile (clear
 // corners, solid middle) and the same pixels on every run.
-#include "launcher_icon.h"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+
+#include "launcher_icon.h"
 
 namespace {
 
