@@ -11,7 +11,7 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zl
            libcairo2-dev libgtest-dev lame sox libsox-fmt-mp3 espeak-ng \
            libgl1-mesa-dri libegl-mesa0 libegl1 libgles2 default-jdk-headless
 
-.PHONY: all deps configure build play test screenshots soak assets-sheet bench clean
+.PHONY: all deps configure build play test screenshots soak assets-sheet bench format format-check clean
 
 # `make soak`: events of the long random-play soak and its first seed.
 N    ?= 200000
@@ -65,6 +65,16 @@ assets-sheet: configure
 
 bench: build
 	$(BUILD)/glitter --headless --bench
+
+# The tree's own C++ sources (build folders and the Java stubs are not among them).
+FORMAT_SOURCES = $(shell find engine app bridge scenes hud levels host tests tools -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+
+format:
+	clang-format -i $(FORMAT_SOURCES)
+
+# Fails, naming each place, when `make format` would change a file.
+format-check:
+	clang-format --dry-run --Werror $(FORMAT_SOURCES)
 
 clean:
 	rm -rf build build-sanitize

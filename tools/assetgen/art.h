@@ -1,12 +1,12 @@
 // Image drawers: one function per kind of object; a recipe row picks the kind, size, colour and variant.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "codec.h"
 #include "paint.h"
 #include "recipes.h"
 #include "rng.h"
-
-#include <string>
-#include <vector>
 
 namespace assetgen {
 
@@ -36,4 +36,4 @@ std::vector<std::string> drawerKinds();
 // Renders one recipe to PNG bytes; empty with `error` set on an unknown kind.
 Bytes renderImage(const ImageRecipe& recipe, std::string& error);
 
-} // namespace assetgen
+}  // namespace assetgen

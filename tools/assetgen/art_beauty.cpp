@@ -1,10 +1,10 @@
 // Cosmetics: lashes, lipsticks, polish bottles, compacts, blush pieces, swatches, nails, eyebrows,
 // brushes, decorations and the product pictures built from them.
-#include "art_kinds.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "art_kinds.h"
 
 namespace assetgen {
 namespace {
@@ -19,12 +19,14 @@ struct LashDesign {
     Rgb colour;
     int ornament;  // 0 none, 1 hearts, 2 gems, 3 rainbow tips
 };
-LashDesign lashDesign(int design)
-{
+LashDesign lashDesign(int design) {
     static const LashDesign d[7] = {
-        {0.5, 0.2, 16, kLash, 0},              {0.85, 0.35, 22, kLash, 0},
-        {0.7, 0.6, 26, {0.35, 0.2, 0.35}, 0},  {0.65, 0.3, 18, kLash, 3},
-        {0.6, 0.25, 18, {0.85, 0.3, 0.55}, 1}, {0.75, 0.3, 20, {0.3, 0.2, 0.5}, 2},
+        {0.5, 0.2, 16, kLash, 0},
+        {0.85, 0.35, 22, kLash, 0},
+        {0.7, 0.6, 26, {0.35, 0.2, 0.35}, 0},
+        {0.65, 0.3, 18, kLash, 3},
+        {0.6, 0.25, 18, {0.85, 0.3, 0.55}, 1},
+        {0.75, 0.3, 20, {0.3, 0.2, 0.5}, 2},
         {0.9, 0.5, 14, {0.25, 0.4, 0.8}, 0},
     };
     return d[((design - 1) % 7 + 7) % 7];
@@ -32,18 +34,18 @@ LashDesign lashDesign(int design)
 
 // A hair rooted at p, `lean` radians from upright (positive to the right), bending further the same way
 // towards its tip by `bend` (radians).
-void fillLeaningHair(cairo_t* cr, Pt p, double len, double lean, double bend, double rootWidth, Rgb colour)
-{
-    auto along = [&](double angle, double k) { return Pt{p.x + std::sin(angle) * len * k, p.y - std::cos(angle) * len * k}; };
+void fillLeaningHair(cairo_t* cr, Pt p, double len, double lean, double bend, double rootWidth, Rgb colour) {
+    auto along = [&](double angle, double k) {
+        return Pt{p.x + std::sin(angle) * len * k, p.y - std::cos(angle) * len * k};
+    };
     pathHair(cr, p, along(lean, 0.4), along(lean + bend * 0.5, 0.75), along(lean + bend, 1.0), rootWidth);
     setColour(cr, colour);
     cairo_fill(cr);
 }
 
-} // namespace
+}  // namespace
 
-void drawLashStrip(Art& a, double cx, double cy, double w, double h, int design, Rgb colour, bool oneEye)
-{
+void drawLashStrip(Art& a, double cx, double cy, double w, double h, int design, Rgb colour, bool oneEye) {
     const LashDesign d = lashDesign(design);
     cairo_t* cr = a.cr;
     const double bandY = cy + h * 0.3;
@@ -79,58 +81,72 @@ void drawLashStrip(Art& a, double cx, double cy, double w, double h, int design,
     if (d.ornament == 1 || d.ornament == 2) {
         for (int i = 1; i < 5; ++i) {
             const Pt p = bandAt(i / 5.0);
-            if (d.ornament == 1) pathHeart(cr, p.x, p.y, h * 0.12);
-            else pathStar(cr, p.x, p.y, h * 0.07, h * 0.03, 4);
+            if (d.ornament == 1)
+                pathHeart(cr, p.x, p.y, h * 0.12);
+            else
+                pathStar(cr, p.x, p.y, h * 0.07, h * 0.03, 4);
             a.pen.body(d.ornament == 1 ? Rgb{1, 0.5, 0.7} : Rgb{0.7, 0.9, 1.0}, std::max(1.0, h * 0.015));
         }
     }
 }
 
-void drawDecoration(Art& a, int design, double cx, double cy, double size, Rgb colour)
-{
+void drawDecoration(Art& a, int design, double cx, double cy, double size, Rgb colour) {
     const double lw = a.pen.lineFor(size);
     cairo_t* cr = a.cr;
     switch (((design - 1) % 8 + 8) % 8) {
-    case 0: pathStar(cr, cx, cy + size * 0.04, size * 0.5, size * 0.24, 5); break;
-    case 1: pathHeart(cr, cx, cy, size * 0.95); break;
-    case 2: pathFlower(cr, cx, cy, size * 0.38, 5); break;
-    case 3: {  // bow
-        pathEllipse(cr, cx - size * 0.24, cy, size * 0.24, size * 0.18);
-        pathEllipse(cr, cx + size * 0.24, cy, size * 0.24, size * 0.18);
-        a.pen.body(colour, lw);
-        pathEllipse(cr, cx, cy, size * 0.11, size * 0.12);
-        break;
-    }
-    case 4:  // gem
-        pathPolygon(cr, {{cx - size * 0.4, cy - size * 0.12}, {cx - size * 0.2, cy - size * 0.36}, {cx + size * 0.2, cy - size * 0.36},
-                         {cx + size * 0.4, cy - size * 0.12}, {cx, cy + size * 0.42}});
-        break;
-    case 5: {  // butterfly
-        pathEllipse(cr, cx - size * 0.22, cy - size * 0.12, size * 0.22, size * 0.2);
-        pathEllipse(cr, cx + size * 0.22, cy - size * 0.12, size * 0.22, size * 0.2);
-        pathEllipse(cr, cx - size * 0.16, cy + size * 0.18, size * 0.15, size * 0.14);
-        pathEllipse(cr, cx + size * 0.16, cy + size * 0.18, size * 0.15, size * 0.14);
-        a.pen.body(colour, lw);
-        pathRoundRect(cr, cx - size * 0.05, cy - size * 0.3, size * 0.1, size * 0.6, size * 0.05);
-        colour = darken(colour, 0.4);
-        break;
-    }
-    case 6:  // crown
-        pathPolygon(cr, {{cx - size * 0.42, cy + size * 0.3}, {cx - size * 0.42, cy - size * 0.25}, {cx - size * 0.2, cy},
-                         {cx, cy - size * 0.38}, {cx + size * 0.2, cy}, {cx + size * 0.42, cy - size * 0.25},
-                         {cx + size * 0.42, cy + size * 0.3}});
-        break;
-    default: {  // pearl string
-        for (int i = 0; i < 5; ++i) pathEllipse(cr, cx + (i - 2) * size * 0.2, cy + std::abs(i - 2) * size * -0.06, size * 0.1, size * 0.1);
-        break;
-    }
+        case 0:
+            pathStar(cr, cx, cy + size * 0.04, size * 0.5, size * 0.24, 5);
+            break;
+        case 1:
+            pathHeart(cr, cx, cy, size * 0.95);
+            break;
+        case 2:
+            pathFlower(cr, cx, cy, size * 0.38, 5);
+            break;
+        case 3: {  // bow
+            pathEllipse(cr, cx - size * 0.24, cy, size * 0.24, size * 0.18);
+            pathEllipse(cr, cx + size * 0.24, cy, size * 0.24, size * 0.18);
+            a.pen.body(colour, lw);
+            pathEllipse(cr, cx, cy, size * 0.11, size * 0.12);
+            break;
+        }
+        case 4:  // gem
+            pathPolygon(cr, {{cx - size * 0.4, cy - size * 0.12},
+                             {cx - size * 0.2, cy - size * 0.36},
+                             {cx + size * 0.2, cy - size * 0.36},
+                             {cx + size * 0.4, cy - size * 0.12},
+                             {cx, cy + size * 0.42}});
+            break;
+        case 5: {  // butterfly
+            pathEllipse(cr, cx - size * 0.22, cy - size * 0.12, size * 0.22, size * 0.2);
+            pathEllipse(cr, cx + size * 0.22, cy - size * 0.12, size * 0.22, size * 0.2);
+            pathEllipse(cr, cx - size * 0.16, cy + size * 0.18, size * 0.15, size * 0.14);
+            pathEllipse(cr, cx + size * 0.16, cy + size * 0.18, size * 0.15, size * 0.14);
+            a.pen.body(colour, lw);
+            pathRoundRect(cr, cx - size * 0.05, cy - size * 0.3, size * 0.1, size * 0.6, size * 0.05);
+            colour = darken(colour, 0.4);
+            break;
+        }
+        case 6:  // crown
+            pathPolygon(cr, {{cx - size * 0.42, cy + size * 0.3},
+                             {cx - size * 0.42, cy - size * 0.25},
+                             {cx - size * 0.2, cy},
+                             {cx, cy - size * 0.38},
+                             {cx + size * 0.2, cy},
+                             {cx + size * 0.42, cy - size * 0.25},
+                             {cx + size * 0.42, cy + size * 0.3}});
+            break;
+        default: {  // pearl string
+            for (int i = 0; i < 5; ++i)
+                pathEllipse(cr, cx + (i - 2) * size * 0.2, cy + std::abs(i - 2) * size * -0.06, size * 0.1, size * 0.1);
+            break;
+        }
     }
     a.pen.body(colour, lw);
     a.pen.gloss(cx - size * 0.12, cy - size * 0.14, size * 0.1, size * 0.06, 0.8);
 }
 
-void drawLipstick(Art& a, double cx, double cy, double w, double h, Rgb colour)
-{
+void drawLipstick(Art& a, double cx, double cy, double w, double h, Rgb colour) {
     const double lw = a.pen.lineFor(w * 2);
     const double x0 = cx - w / 2, y0 = cy - h / 2;
     pathRoundRect(a.cr, x0, y0 + h * 0.55, w, h * 0.45, w * 0.15);
@@ -147,8 +163,7 @@ void drawLipstick(Art& a, double cx, double cy, double w, double h, Rgb colour)
     a.pen.gloss(x0 + w * 0.3, y0 + h * 0.75, w * 0.08, h * 0.14, 0.5);
 }
 
-void drawPolishBottle(Art& a, double cx, double cy, double w, double h, Rgb colour, int layer)
-{
+void drawPolishBottle(Art& a, double cx, double cy, double w, double h, Rgb colour, int layer) {
     // layer 0: whole bottle; 1: back glass; 2: liquid only; 3: front (cap, shine, label) over the liquid.
     const double lw = a.pen.lineFor(w);
     const double x0 = cx - w / 2, y0 = cy - h / 2;
@@ -175,8 +190,7 @@ void drawPolishBottle(Art& a, double cx, double cy, double w, double h, Rgb colo
 
 // The nail polish bottle being filled: wide glass with its neck reaching the top of the canvas and no cap
 // (the cap is its own image and seats on the neck at the end). Layers as in drawPolishBottle.
-void drawOpenPolishBottle(Art& a, Rgb colour, int layer)
-{
+void drawOpenPolishBottle(Art& a, Rgb colour, int layer) {
     const double w = a.w, h = a.h;
     const double lw = a.pen.lineFor(w * 0.9);
     auto glassPath = [&]() { pathRoundRect(a.cr, w * 0.07, h * 0.2, w * 0.86, h * 0.76, w * 0.26); };
@@ -212,84 +226,88 @@ void drawOpenPolishBottle(Art& a, Rgb colour, int layer)
     }
 }
 
-void drawProduct(Art& a, int product, double cx, double cy, double size)
-{
+void drawProduct(Art& a, int product, double cx, double cy, double size) {
     const double s = size;
     switch (((product - 1) % 7 + 7) % 7) {
-    case 0: {  // make-up box with lipstick
-        pathRoundRect(a.cr, cx - s * 0.45, cy - s * 0.05, s * 0.9, s * 0.45, s * 0.08);
-        a.pen.body(paletteColour(1), a.pen.lineFor(s));
-        pathRoundRect(a.cr, cx - s * 0.47, cy - s * 0.2, s * 0.94, s * 0.18, s * 0.06);
-        a.pen.body(paletteColour(6), a.pen.lineFor(s));
-        drawLipstick(a, cx + s * 0.22, cy - s * 0.3, s * 0.14, s * 0.36, paletteColour(7));
-        pathHeart(a.cr, cx - s * 0.1, cy + s * 0.18, s * 0.2);
-        a.pen.body({1, 1, 1}, a.pen.lineFor(s) * 0.6);
-        break;
-    }
-    case 1: {  // blush compact, open: the lid with its mirror above, hinged to the pan
-        pathRoundRect(a.cr, cx - s * 0.1, cy - s * 0.1, s * 0.2, s * 0.12, s * 0.04);
-        a.pen.body(kGold, a.pen.lineFor(s));
-        pathEllipse(a.cr, cx, cy - s * 0.22, s * 0.4, s * 0.18);
-        a.pen.body(paletteColour(6), a.pen.lineFor(s));
-        pathEllipse(a.cr, cx, cy - s * 0.22, s * 0.3, s * 0.12);
-        a.pen.body({0.8, 0.92, 1.0}, a.pen.lineFor(s) * 0.7);
-        cairo_move_to(a.cr, cx - s * 0.15, cy - s * 0.17);
-        cairo_line_to(a.cr, cx - s * 0.05, cy - s * 0.28);
-        a.pen.stroke({1, 1, 1}, a.pen.lineFor(s), 0.9);
-        pathEllipse(a.cr, cx, cy + s * 0.15, s * 0.45, s * 0.28);
-        a.pen.body(paletteColour(1), a.pen.lineFor(s));
-        pathHeart(a.cr, cx, cy + s * 0.15, s * 0.38);
-        a.pen.body({1, 0.55, 0.6}, a.pen.lineFor(s));
-        break;
-    }
-    case 2: drawPolishBottle(a, cx, cy, s * 0.55, s * 0.9, paletteColour(7), 0); break;
-    case 3: drawLashStrip(a, cx, cy - s * 0.04, s * 0.95, s * 0.66, 2, {0.3, 0.2, 0.3}); break;
-    case 4: {  // eyebrow kit: a brow above a little palette with two powder pans
-        pathRoundRect(a.cr, cx - s * 0.42, cy + s * 0.02, s * 0.84, s * 0.34, s * 0.1);
-        a.pen.body(paletteColour(2), a.pen.lineFor(s));
-        for (int k = 0; k < 2; ++k) {
-            const double px = cx + (k ? s * 0.18 : -s * 0.18);
-            pathRoundRect(a.cr, px - s * 0.14, cy + s * 0.09, s * 0.28, s * 0.2, s * 0.04);
-            a.pen.body(k ? Rgb{0.62, 0.42, 0.3} : Rgb{0.45, 0.3, 0.22}, a.pen.lineFor(s) * 0.7);
-            a.pen.gloss(px - s * 0.05, cy + s * 0.15, s * 0.04, s * 0.02, 0.6);
+        case 0: {  // make-up box with lipstick
+            pathRoundRect(a.cr, cx - s * 0.45, cy - s * 0.05, s * 0.9, s * 0.45, s * 0.08);
+            a.pen.body(paletteColour(1), a.pen.lineFor(s));
+            pathRoundRect(a.cr, cx - s * 0.47, cy - s * 0.2, s * 0.94, s * 0.18, s * 0.06);
+            a.pen.body(paletteColour(6), a.pen.lineFor(s));
+            drawLipstick(a, cx + s * 0.22, cy - s * 0.3, s * 0.14, s * 0.36, paletteColour(7));
+            pathHeart(a.cr, cx - s * 0.1, cy + s * 0.18, s * 0.2);
+            a.pen.body({1, 1, 1}, a.pen.lineFor(s) * 0.6);
+            break;
         }
-        // The brow: a soft arch, full at its inner end and tapering to a point at the outer end.
-        cairo_move_to(a.cr, cx - s * 0.36, cy - s * 0.06);
-        cairo_curve_to(a.cr, cx - s * 0.18, cy - s * 0.3, cx + s * 0.12, cy - s * 0.34, cx + s * 0.38, cy - s * 0.14);
-        cairo_curve_to(a.cr, cx + s * 0.12, cy - s * 0.24, cx - s * 0.14, cy - s * 0.2, cx - s * 0.34, cy + s * 0.02);
-        cairo_close_path(a.cr);
-        a.pen.body({0.5, 0.32, 0.22}, a.pen.lineFor(s) * 0.7);
-        break;
-    }
-    case 5: {  // brush
-        cairo_save(a.cr);
-        cairo_translate(a.cr, cx, cy);
-        cairo_rotate(a.cr, 0.6);
-        pathRoundRect(a.cr, -s * 0.06, -s * 0.1, s * 0.12, s * 0.55, s * 0.05);
-        a.pen.body(paletteColour(6), a.pen.lineFor(s));
-        pathRoundRect(a.cr, -s * 0.08, -s * 0.18, s * 0.16, s * 0.12, s * 0.02);
-        a.pen.body({0.85, 0.85, 0.9}, a.pen.lineFor(s));
-        pathDrop(a.cr, 0, -s * 0.32, s * 0.24, s * 0.3);
-        a.pen.body(paletteColour(1), a.pen.lineFor(s));
-        cairo_restore(a.cr);
-        break;
-    }
-    default: {  // handbag
-        cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_EVEN_ODD);
-        pathEllipse(a.cr, cx, cy - s * 0.15, s * 0.26, s * 0.24);
-        pathEllipse(a.cr, cx, cy - s * 0.15, s * 0.18, s * 0.16);
-        a.pen.body(paletteColour(6), a.pen.lineFor(s));
-        cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_WINDING);
-        pathRoundRect(a.cr, cx - s * 0.42, cy - s * 0.1, s * 0.84, s * 0.5, s * 0.14);
-        a.pen.body(paletteColour(1), a.pen.lineFor(s));
-        drawDecoration(a, 4, cx, cy + s * 0.12, s * 0.28, paletteColour(3));
-        break;
-    }
+        case 1: {  // blush compact, open: the lid with its mirror above, hinged to the pan
+            pathRoundRect(a.cr, cx - s * 0.1, cy - s * 0.1, s * 0.2, s * 0.12, s * 0.04);
+            a.pen.body(kGold, a.pen.lineFor(s));
+            pathEllipse(a.cr, cx, cy - s * 0.22, s * 0.4, s * 0.18);
+            a.pen.body(paletteColour(6), a.pen.lineFor(s));
+            pathEllipse(a.cr, cx, cy - s * 0.22, s * 0.3, s * 0.12);
+            a.pen.body({0.8, 0.92, 1.0}, a.pen.lineFor(s) * 0.7);
+            cairo_move_to(a.cr, cx - s * 0.15, cy - s * 0.17);
+            cairo_line_to(a.cr, cx - s * 0.05, cy - s * 0.28);
+            a.pen.stroke({1, 1, 1}, a.pen.lineFor(s), 0.9);
+            pathEllipse(a.cr, cx, cy + s * 0.15, s * 0.45, s * 0.28);
+            a.pen.body(paletteColour(1), a.pen.lineFor(s));
+            pathHeart(a.cr, cx, cy + s * 0.15, s * 0.38);
+            a.pen.body({1, 0.55, 0.6}, a.pen.lineFor(s));
+            break;
+        }
+        case 2:
+            drawPolishBottle(a, cx, cy, s * 0.55, s * 0.9, paletteColour(7), 0);
+            break;
+        case 3:
+            drawLashStrip(a, cx, cy - s * 0.04, s * 0.95, s * 0.66, 2, {0.3, 0.2, 0.3});
+            break;
+        case 4: {  // eyebrow kit: a brow above a little palette with two powder pans
+            pathRoundRect(a.cr, cx - s * 0.42, cy + s * 0.02, s * 0.84, s * 0.34, s * 0.1);
+            a.pen.body(paletteColour(2), a.pen.lineFor(s));
+            for (int k = 0; k < 2; ++k) {
+                const double px = cx + (k ? s * 0.18 : -s * 0.18);
+                pathRoundRect(a.cr, px - s * 0.14, cy + s * 0.09, s * 0.28, s * 0.2, s * 0.04);
+                a.pen.body(k ? Rgb{0.62, 0.42, 0.3} : Rgb{0.45, 0.3, 0.22}, a.pen.lineFor(s) * 0.7);
+                a.pen.gloss(px - s * 0.05, cy + s * 0.15, s * 0.04, s * 0.02, 0.6);
+            }
+            // The brow: a soft arch, full at its inner end and tapering to a point at the outer end.
+            cairo_move_to(a.cr, cx - s * 0.36, cy - s * 0.06);
+            cairo_curve_to(a.cr, cx - s * 0.18, cy - s * 0.3, cx + s * 0.12, cy - s * 0.34, cx + s * 0.38,
+                           cy - s * 0.14);
+            cairo_curve_to(a.cr, cx + s * 0.12, cy - s * 0.24, cx - s * 0.14, cy - s * 0.2, cx - s * 0.34,
+                           cy + s * 0.02);
+            cairo_close_path(a.cr);
+            a.pen.body({0.5, 0.32, 0.22}, a.pen.lineFor(s) * 0.7);
+            break;
+        }
+        case 5: {  // brush
+            cairo_save(a.cr);
+            cairo_translate(a.cr, cx, cy);
+            cairo_rotate(a.cr, 0.6);
+            pathRoundRect(a.cr, -s * 0.06, -s * 0.1, s * 0.12, s * 0.55, s * 0.05);
+            a.pen.body(paletteColour(6), a.pen.lineFor(s));
+            pathRoundRect(a.cr, -s * 0.08, -s * 0.18, s * 0.16, s * 0.12, s * 0.02);
+            a.pen.body({0.85, 0.85, 0.9}, a.pen.lineFor(s));
+            pathDrop(a.cr, 0, -s * 0.32, s * 0.24, s * 0.3);
+            a.pen.body(paletteColour(1), a.pen.lineFor(s));
+            cairo_restore(a.cr);
+            break;
+        }
+        default: {  // handbag
+            cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_EVEN_ODD);
+            pathEllipse(a.cr, cx, cy - s * 0.15, s * 0.26, s * 0.24);
+            pathEllipse(a.cr, cx, cy - s * 0.15, s * 0.18, s * 0.16);
+            a.pen.body(paletteColour(6), a.pen.lineFor(s));
+            cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_WINDING);
+            pathRoundRect(a.cr, cx - s * 0.42, cy - s * 0.1, s * 0.84, s * 0.5, s * 0.14);
+            a.pen.body(paletteColour(1), a.pen.lineFor(s));
+            drawDecoration(a, 4, cx, cy + s * 0.12, s * 0.28, paletteColour(3));
+            break;
+        }
     }
 }
 
-void draw_lash_card(Art& a)
-{
+void draw_lash_card(Art& a) {
     // A presentation card holding a pair of lashes of one design.
     const int design = a.number(0, 1);
     const double lw = a.line();
@@ -321,8 +339,7 @@ void draw_lash_card(Art& a)
     a.pen.gloss(a.w * 0.22, m * 0.55, a.w * 0.14, m * 0.22, 0.55);
 }
 
-void draw_lash_option(Art& a)
-{
+void draw_lash_option(Art& a) {
     // A strip tile: one lash of the design on a rounded tile with the design's colour.
     const int design = a.number(0, 1);
     const double lw = a.line();
@@ -338,8 +355,7 @@ void draw_lash_option(Art& a)
     a.pen.gloss(a.w * 0.3, a.h * 0.16, a.w * 0.16, a.h * 0.05, 0.6);
 }
 
-void draw_lash_piece(Art& a)
-{
+void draw_lash_piece(Art& a) {
     // A false-lash strip to be cut: a gently arched band with curled lashes. Variant "state:cut:design":
     // whole (with the part to cut off), cut (the part left of x = cut gone), done (cut, and finished with a
     // golden band), off (only the cut-off part: the image is that part, and cut is the width of the whole
@@ -372,7 +388,8 @@ void draw_lash_piece(Art& a)
     for (int i = 0; i < count; ++i) {
         const double x = lw * 2 + (fullW - lw * 4) * (i + 0.5) / count;
         const double t = x / fullW;
-        const double len = a.h * std::min(0.62, d.length * 0.75) * (0.7 + 0.3 * std::sin(M_PI * t)) * (i % 2 ? 0.78 : 1.0);
+        const double len =
+            a.h * std::min(0.62, d.length * 0.75) * (0.7 + 0.3 * std::sin(M_PI * t)) * (i % 2 ? 0.78 : 1.0);
         const double y = bandY(x);
         Rgb c = d.colour;
         if (d.ornament == 3) c = darken(paletteColour(i / 2 % 7 + 1), 0.1);
@@ -415,19 +432,17 @@ void draw_lash_piece(Art& a)
     cairo_restore(a.cr);
 }
 
-void draw_lash_top(Art& a)
-{
+void draw_lash_top(Art& a) {
     // The finished lash with its top decoration (design 1..6).
     const int design = a.number(0, 1);
     // A lighter lash than the long strips so the decorations, the player's choice, stand out.
     drawLashStrip(a, a.w / 2, a.h * 0.6, a.w * 0.9, a.h * 0.72, 1, paletteColour(design));
     for (int i = 0; i < 3; ++i)
-        drawDecoration(a, design, a.w * (0.28 + i * 0.22), a.h * (0.76 - (i == 1 ? 0.07 : 0)), a.h * (i == 1 ? 0.42 : 0.32),
-                       paletteColour(design));
+        drawDecoration(a, design, a.w * (0.28 + i * 0.22), a.h * (0.76 - (i == 1 ? 0.07 : 0)),
+                       a.h * (i == 1 ? 0.42 : 0.32), paletteColour(design));
 }
 
-void draw_deco(Art& a)
-{
+void draw_deco(Art& a) {
     // A single decoration (variant: design[:colour index]) on a transparent or tiled ground.
     const int design = a.number(0, 1);
     const int colour = a.number(1, 0);
@@ -443,8 +458,7 @@ void draw_deco(Art& a)
     drawDecoration(a, design, a.w / 2, a.h / 2, s * (tile ? 0.62 : 0.86), colour ? paletteColour(colour) : a.base());
 }
 
-void draw_swatch(Art& a)
-{
+void draw_swatch(Art& a) {
     // A round colour pot seen from above.
     const double lw = a.line();
     const double cx = a.w / 2, cy = a.h / 2, r = a.minSide() * 0.44;
@@ -456,8 +470,7 @@ void draw_swatch(Art& a)
     a.pen.gloss(cx - r * 0.3, cy - r * 0.35, r * 0.25, r * 0.14);
 }
 
-void draw_shape_piece(Art& a)
-{
+void draw_shape_piece(Art& a) {
     // A blush piece in shape N (1 round, 2 heart, 3 star, 4 flower). Variant "shape:style":
     // colour (pressed powder with a sheen), blank (uncoloured dough), set (dough with the cutter's edge),
     // cutter (the metal cutter itself), outline (just a line of the shape).
@@ -492,8 +505,7 @@ void draw_shape_piece(Art& a)
     a.pen.gloss(a.w * 0.38, a.h * 0.34, size * 0.14, size * 0.07, 0.6);
 }
 
-void draw_box_part(Art& a)
-{
+void draw_box_part(Art& a) {
     // Parts of the make-up box (1 lid, 2 base, 3 tray, 4 mirror frame), each a rounded box face
     // with a pattern the variant's design number picks.
     const int part = a.number(0, 1);
@@ -540,8 +552,7 @@ void draw_box_part(Art& a)
     a.pen.gloss(a.w * 0.25, a.h * 0.2, a.w * 0.15, a.h * 0.05, 0.6);
 }
 
-void draw_lipstick(Art& a)
-{
+void draw_lipstick(Art& a) {
     // Variants: (none) a whole lipstick; mould (a gold tube with a clear bullet mould on top, to be filled);
     // liquid (the melted colour filling the mould's bullet); tip (the set colour's slanted tip).
     const std::string part = a.field(0);
@@ -584,8 +595,7 @@ void draw_lipstick(Art& a)
     drawLipstick(a, w / 2, h / 2, w * 0.7, h * 0.94, a.base());
 }
 
-void draw_polish(Art& a)
-{
+void draw_polish(Art& a) {
     // Variant: whole | back | liquid | front.
     const std::string part = a.field(0);
     if (part == "silhouette") {
@@ -628,8 +638,7 @@ void draw_polish(Art& a)
     drawOpenPolishBottle(a, a.base(), layer);
 }
 
-void draw_polish_cap(Art& a)
-{
+void draw_polish_cap(Art& a) {
     const double lw = a.line();
     if (a.field(0) == "seated") {
         // The cap of the open bottle, screwed down over the neck: its hollow lower half slides over the
@@ -656,15 +665,13 @@ void draw_polish_cap(Art& a)
     a.pen.gloss(a.w * 0.35, a.h * 0.2, a.w * 0.1, a.h * 0.12);
 }
 
-void draw_drop(Art& a)
-{
+void draw_drop(Art& a) {
     pathDrop(a.cr, a.w / 2, a.h / 2, a.w * 0.8, a.h * 0.9);
     a.pen.body(a.base(), a.line());
     a.pen.gloss(a.w * 0.4, a.h * 0.6, a.w * 0.1, a.h * 0.1, 0.8);
 }
 
-void draw_compact(Art& a)
-{
+void draw_compact(Art& a) {
     // A compact case: variants lid | base | pan:shape | mirror, optional design number.
     const std::string part = a.field(0);
     const double lw = a.line();
@@ -686,13 +693,13 @@ void draw_compact(Art& a)
         pathEllipse(a.cr, cx, cy, rx * 0.82, ry * 0.82);
         setColour(a.cr, lighten(a.base(), 0.35));
         cairo_fill(a.cr);
-        if (a.number(1, 0) > 0) drawDecoration(a, a.number(1, 0), cx, cy, std::min(rx, ry), paletteColour(a.number(1, 0) + 2));
+        if (a.number(1, 0) > 0)
+            drawDecoration(a, a.number(1, 0), cx, cy, std::min(rx, ry), paletteColour(a.number(1, 0) + 2));
     }
     a.pen.gloss(cx - rx * 0.4, cy - ry * 0.5, rx * 0.25, ry * 0.1);
 }
 
-void draw_nail(Art& a)
-{
+void draw_nail(Art& a) {
     // A press-on nail shape; stage 1 uncut (square with two corners to trim), 2 one corner trimmed,
     // 3 both trimmed (a round-tipped nail). Variant "stage[:style]" where style "dark" or "shine".
     const int stage = a.number(0, 1);
@@ -720,8 +727,7 @@ namespace {
 
 // The arched tapering stroke of a brow in the box (x, y, w, h), from its head at `head` to its tail at `tail`
 // (fractions of w).
-void pathBrow(cairo_t* cr, double x, double y, double w, double h, double head = 0.04, double tail = 0.97)
-{
+void pathBrow(cairo_t* cr, double x, double y, double w, double h, double head = 0.04, double tail = 0.97) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, x + w * head, y + h * 0.62);
     cairo_curve_to(cr, x + w * 0.2, y + h * 0.2, x + w * 0.55, y + h * 0.05, x + w * tail, y + h * 0.45);
@@ -730,8 +736,7 @@ void pathBrow(cairo_t* cr, double x, double y, double w, double h, double head =
 }
 
 // Forty white dots strewn over the image (inside the clip the caller set), the glitter of a polish glaze.
-void glitterDots(Art& a)
-{
+void glitterDots(Art& a) {
     const double w = a.w, h = a.h;
     for (int i = 0; i < 40; ++i) {
         pathEllipse(a.cr, a.rng.range(w * 0.05, w * 0.95), a.rng.range(h * 0.1, h * 0.9), h * 0.012, h * 0.012);
@@ -743,8 +748,7 @@ void glitterDots(Art& a)
 // drawn from the piece's own outline at the box where it lies when placed. Variant
 // "kit:design:x1:y1:w1:h1:x2:y2:w2:h2" (boxes in pixels from the top-left corner); "kitshine:..." is the
 // polish glaze over the case.
-void drawBrowKit(Art& a, bool shine)
-{
+void drawBrowKit(Art& a, bool shine) {
     const double lw = a.line();
     const double w = a.w, h = a.h, r = a.minSide() * 0.22;
     pathRoundRect(a.cr, lw, lw, w - 2 * lw, h - 2 * lw, r);
@@ -775,10 +779,9 @@ void drawBrowKit(Art& a, bool shine)
     a.pen.gloss(w * 0.25, h * 0.12, w * 0.12, h * 0.04, 0.6);
 }
 
-} // namespace
+}  // namespace
 
-void draw_eyebrow(Art& a)
-{
+void draw_eyebrow(Art& a) {
     // An eyebrow-shaped piece (an arched tapering stroke); variant "style[:design]":
     // whole, cut1/cut2 (tail / head trimmed), round (just the rounded head), outline, shine; or the kit
     // case the pieces go into (kit, kitshine).
@@ -835,8 +838,7 @@ void draw_eyebrow(Art& a)
     a.pen.gloss(w * 0.4, h * 0.3, w * 0.1, h * 0.04, 0.5);
 }
 
-void draw_makeup_brush(Art& a)
-{
+void draw_makeup_brush(Art& a) {
     // A make-up brush standing upright: variant part = whole | top (bristles) | bottom (handle) |
     // silhouette (see below), with an optional "outline" finish.
     const std::string part = a.field(0);
@@ -851,18 +853,24 @@ void draw_makeup_brush(Art& a)
             cairo_curve_to(a.cr, w * 0.12, h * 0.05, lw * 2, h * 0.3, lw * 2, h * 0.5);
             cairo_curve_to(a.cr, lw * 2, h * 0.7, w * 0.12, h * 0.95, w * 0.3, h * 0.8);
             cairo_close_path(a.cr);
-            if (shadow) a.pen.fill(c, 0.35);
-            else a.pen.body(c, lw);
+            if (shadow)
+                a.pen.fill(c, 0.35);
+            else
+                a.pen.body(c, lw);
             pathRoundRect(a.cr, w * 0.28, h * 0.25, w * 0.14, h * 0.5, h * 0.08);
-            if (shadow) a.pen.fill(c, 0.35);
-            else a.pen.body({0.85, 0.86, 0.92}, lw);
+            if (shadow)
+                a.pen.fill(c, 0.35);
+            else
+                a.pen.body({0.85, 0.86, 0.92}, lw);
             cairo_move_to(a.cr, w * 0.42, h * 0.3);
             cairo_line_to(a.cr, w - lw * 2, h * 0.42);
             cairo_curve_to(a.cr, w, h * 0.46, w, h * 0.54, w - lw * 2, h * 0.58);
             cairo_line_to(a.cr, w * 0.42, h * 0.7);
             cairo_close_path(a.cr);
-            if (shadow) a.pen.fill(c, 0.35);
-            else a.pen.body(alt, lw);
+            if (shadow)
+                a.pen.fill(c, 0.35);
+            else
+                a.pen.body(alt, lw);
         };
         shape(shadow ? Rgb{0.2, 0.1, 0.25} : a.base(), paletteColour(6));
         if (!shadow) a.pen.gloss(w * 0.65, h * 0.42, w * 0.15, h * 0.04, 0.7);
@@ -941,7 +949,8 @@ void draw_makeup_brush(Art& a)
         // Bristle lines fanning towards the tip.
         for (int i = -2; i <= 2; ++i) {
             cairo_move_to(a.cr, w * (0.5 + i * 0.07), h * 0.92);
-            cairo_curve_to(a.cr, w * (0.5 + i * 0.08), h * 0.6, w * (0.5 + i * 0.07), h * 0.35, w * (0.5 + i * 0.05), h * 0.18);
+            cairo_curve_to(a.cr, w * (0.5 + i * 0.08), h * 0.6, w * (0.5 + i * 0.07), h * 0.35, w * (0.5 + i * 0.05),
+                           h * 0.18);
             a.pen.stroke(darken(a.base(), 0.15), std::max(1.5, lw * 0.6), 0.5);
         }
     } else if (part == "bottom") {
@@ -958,8 +967,7 @@ void draw_makeup_brush(Art& a)
     if (finish.empty()) a.pen.gloss(w * 0.4, h * 0.3, w * 0.06, h * 0.1, 0.6);
 }
 
-void draw_tweezers(Art& a)
-{
+void draw_tweezers(Art& a) {
     // Lash tweezers standing tip down: two slim arms from a rounded joint at the top, bowing apart in the
     // middle where the fingers press (grip ridges there) and meeting again in fine steel tips.
     const double lw = a.line();
@@ -967,9 +975,11 @@ void draw_tweezers(Art& a)
     auto armPath = [&](int side) {
         const double s = side;
         cairo_move_to(a.cr, cx + s * a.w * 0.03, a.h * 0.05);
-        cairo_curve_to(a.cr, cx + s * a.w * 0.3, a.h * 0.2, cx + s * a.w * 0.42, a.h * 0.5, cx + s * a.w * 0.07, a.h * 0.97);
+        cairo_curve_to(a.cr, cx + s * a.w * 0.3, a.h * 0.2, cx + s * a.w * 0.42, a.h * 0.5, cx + s * a.w * 0.07,
+                       a.h * 0.97);
         cairo_line_to(a.cr, cx + s * a.w * 0.02, a.h * 0.97);
-        cairo_curve_to(a.cr, cx + s * a.w * 0.24, a.h * 0.52, cx + s * a.w * 0.16, a.h * 0.25, cx + s * a.w * 0.01, a.h * 0.12);
+        cairo_curve_to(a.cr, cx + s * a.w * 0.24, a.h * 0.52, cx + s * a.w * 0.16, a.h * 0.25, cx + s * a.w * 0.01,
+                       a.h * 0.12);
         cairo_close_path(a.cr);
     };
     a.pen.groundShadow(cx, a.h * 0.975, a.w * 0.22, a.h * 0.015, 0.18);
@@ -998,8 +1008,7 @@ void draw_tweezers(Art& a)
     a.pen.gloss(cx - a.w * 0.24, a.h * 0.3, a.w * 0.03, a.h * 0.07, 0.7);
 }
 
-void draw_holder(Art& a)
-{
+void draw_holder(Art& a) {
     // A lash tray: a shallow case with a round mark where the pressed piece goes.
     const double lw = a.line();
     a.pen.groundShadow(a.w / 2, a.h * 0.9, a.w * 0.45, a.h * 0.08);
@@ -1012,8 +1021,7 @@ void draw_holder(Art& a)
     a.pen.gloss(a.w * 0.25, a.h * 0.25, a.w * 0.12, a.h * 0.04, 0.6);
 }
 
-void draw_handbag(Art& a)
-{
+void draw_handbag(Art& a) {
     // The bag of the bag level or one of its items; variant "item:category:variant".
     // Category 1: the bag itself in five shapes (tote, round purse, heart bag, satchel with a flap,
     // bucket bag); 2: front patches; 3: stickers; 4: hanging charms on a little chain.
@@ -1024,91 +1032,104 @@ void draw_handbag(Art& a)
     const double w = a.w, h = a.h;
     const Rgb c = paletteColour(variant + category);
     switch (category) {
-    case 1: {
-        a.pen.groundShadow(w / 2, h * 0.96, w * 0.4, h * 0.03);
-        // Handle.
-        cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_EVEN_ODD);
-        const double hy = variant == 4 ? h * 0.3 : h * 0.28;
-        pathEllipse(a.cr, w / 2, hy, w * (variant == 2 ? 0.22 : 0.28), h * 0.22);
-        pathEllipse(a.cr, w / 2, hy, w * (variant == 2 ? 0.16 : 0.21), h * 0.16);
-        a.pen.body(darken(c, 0.15), lw);
-        cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_WINDING);
-        const double top = h * 0.4, bottom = h * 0.95;
-        // The heart bag's lobes rise a little above the other bags' tops so that its point (0.95 of the
-        // half size below the centre) ends at the common bottom instead of being cut by the canvas edge.
-        const double heartSize = std::min(w * 0.8, (bottom - h * 0.33) / 0.9);
-        const double heartY = bottom - heartSize / 2 * 0.95;
-        switch (variant) {
-        case 1: pathPolygon(a.cr, {{w * 0.14, top}, {w * 0.86, top}, {w * 0.95, bottom}, {w * 0.05, bottom}}); break;
-        case 2: pathEllipse(a.cr, w / 2, (top + bottom) / 2, w * 0.44, (bottom - top) / 2); break;
-        case 3: pathHeart(a.cr, w / 2, heartY, heartSize); break;
-        case 4: pathRoundRect(a.cr, w * 0.06, top, w * 0.88, bottom - top, s * 0.08); break;
-        default: {
-            cairo_move_to(a.cr, w * 0.12, top);
-            cairo_line_to(a.cr, w * 0.88, top);
-            cairo_curve_to(a.cr, w * 0.95, bottom, w * 0.8, bottom, w / 2, bottom);
-            cairo_curve_to(a.cr, w * 0.2, bottom, w * 0.05, bottom, w * 0.12, top);
-            cairo_close_path(a.cr);
-        }
-        }
-        a.pen.body(c, lw);
-        if (variant == 4) {  // satchel flap with a clasp
-            cairo_move_to(a.cr, w * 0.06, top + lw);
-            cairo_line_to(a.cr, w * 0.94, top + lw);
-            cairo_line_to(a.cr, w * 0.94, top + (bottom - top) * 0.35);
-            cairo_curve_to(a.cr, w * 0.7, top + (bottom - top) * 0.55, w * 0.3, top + (bottom - top) * 0.55, w * 0.06,
-                           top + (bottom - top) * 0.35);
-            cairo_close_path(a.cr);
-            a.pen.body(darken(c, 0.12), lw);
-        }
-        if (variant == 1 || variant == 5) {  // stitching band
-            const double dash[] = {lw * 2, lw * 2};
-            cairo_set_dash(a.cr, dash, 2, 0);
-            cairo_move_to(a.cr, w * 0.12, top + (bottom - top) * 0.18);
-            cairo_line_to(a.cr, w * 0.88, top + (bottom - top) * 0.18);
-            a.pen.stroke({1, 1, 1}, lw * 0.6, 0.9);
-            cairo_set_dash(a.cr, nullptr, 0, 0);
-        }
-        if (variant == 2 || variant == 3) {
-            // Stitching just inside the edge, and a gold clasp at the top.
-            const double dash[] = {lw * 2, lw * 2};
-            cairo_set_dash(a.cr, dash, 2, 0);
-            if (variant == 2) pathEllipse(a.cr, w / 2, (top + bottom) / 2, w * 0.39, (bottom - top) / 2 - s * 0.05);
-            else pathHeart(a.cr, w / 2, heartY - heartSize * 0.02, heartSize * 0.86);
-            a.pen.stroke(lighten(c, 0.5), lw * 0.6, 0.9);
-            cairo_set_dash(a.cr, nullptr, 0, 0);
-            const double claspY = variant == 2 ? top + lw : heartY - heartSize * 0.2;
-            for (const double dx : {-1.0, 1.0}) {
-                pathEllipse(a.cr, w / 2 + dx * s * 0.035, claspY, s * 0.035, s * 0.035);
-                a.pen.body(kGold, lw * 0.8);
+        case 1: {
+            a.pen.groundShadow(w / 2, h * 0.96, w * 0.4, h * 0.03);
+            // Handle.
+            cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_EVEN_ODD);
+            const double hy = variant == 4 ? h * 0.3 : h * 0.28;
+            pathEllipse(a.cr, w / 2, hy, w * (variant == 2 ? 0.22 : 0.28), h * 0.22);
+            pathEllipse(a.cr, w / 2, hy, w * (variant == 2 ? 0.16 : 0.21), h * 0.16);
+            a.pen.body(darken(c, 0.15), lw);
+            cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_WINDING);
+            const double top = h * 0.4, bottom = h * 0.95;
+            // The heart bag's lobes rise a little above the other bags' tops so that its point (0.95 of the
+            // half size below the centre) ends at the common bottom instead of being cut by the canvas edge.
+            const double heartSize = std::min(w * 0.8, (bottom - h * 0.33) / 0.9);
+            const double heartY = bottom - heartSize / 2 * 0.95;
+            switch (variant) {
+                case 1:
+                    pathPolygon(a.cr, {{w * 0.14, top}, {w * 0.86, top}, {w * 0.95, bottom}, {w * 0.05, bottom}});
+                    break;
+                case 2:
+                    pathEllipse(a.cr, w / 2, (top + bottom) / 2, w * 0.44, (bottom - top) / 2);
+                    break;
+                case 3:
+                    pathHeart(a.cr, w / 2, heartY, heartSize);
+                    break;
+                case 4:
+                    pathRoundRect(a.cr, w * 0.06, top, w * 0.88, bottom - top, s * 0.08);
+                    break;
+                default: {
+                    cairo_move_to(a.cr, w * 0.12, top);
+                    cairo_line_to(a.cr, w * 0.88, top);
+                    cairo_curve_to(a.cr, w * 0.95, bottom, w * 0.8, bottom, w / 2, bottom);
+                    cairo_curve_to(a.cr, w * 0.2, bottom, w * 0.05, bottom, w * 0.12, top);
+                    cairo_close_path(a.cr);
+                }
             }
+            a.pen.body(c, lw);
+            if (variant == 4) {  // satchel flap with a clasp
+                cairo_move_to(a.cr, w * 0.06, top + lw);
+                cairo_line_to(a.cr, w * 0.94, top + lw);
+                cairo_line_to(a.cr, w * 0.94, top + (bottom - top) * 0.35);
+                cairo_curve_to(a.cr, w * 0.7, top + (bottom - top) * 0.55, w * 0.3, top + (bottom - top) * 0.55,
+                               w * 0.06, top + (bottom - top) * 0.35);
+                cairo_close_path(a.cr);
+                a.pen.body(darken(c, 0.12), lw);
+            }
+            if (variant == 1 || variant == 5) {  // stitching band
+                const double dash[] = {lw * 2, lw * 2};
+                cairo_set_dash(a.cr, dash, 2, 0);
+                cairo_move_to(a.cr, w * 0.12, top + (bottom - top) * 0.18);
+                cairo_line_to(a.cr, w * 0.88, top + (bottom - top) * 0.18);
+                a.pen.stroke({1, 1, 1}, lw * 0.6, 0.9);
+                cairo_set_dash(a.cr, nullptr, 0, 0);
+            }
+            if (variant == 2 || variant == 3) {
+                // Stitching just inside the edge, and a gold clasp at the top.
+                const double dash[] = {lw * 2, lw * 2};
+                cairo_set_dash(a.cr, dash, 2, 0);
+                if (variant == 2)
+                    pathEllipse(a.cr, w / 2, (top + bottom) / 2, w * 0.39, (bottom - top) / 2 - s * 0.05);
+                else
+                    pathHeart(a.cr, w / 2, heartY - heartSize * 0.02, heartSize * 0.86);
+                a.pen.stroke(lighten(c, 0.5), lw * 0.6, 0.9);
+                cairo_set_dash(a.cr, nullptr, 0, 0);
+                const double claspY = variant == 2 ? top + lw : heartY - heartSize * 0.2;
+                for (const double dx : {-1.0, 1.0}) {
+                    pathEllipse(a.cr, w / 2 + dx * s * 0.035, claspY, s * 0.035, s * 0.035);
+                    a.pen.body(kGold, lw * 0.8);
+                }
+            }
+            a.pen.gloss(w * 0.3, top + (bottom - top) * 0.25, w * 0.1, h * 0.05, 0.6);
+            break;
         }
-        a.pen.gloss(w * 0.3, top + (bottom - top) * 0.25, w * 0.1, h * 0.05, 0.6);
-        break;
-    }
-    case 2: drawDecoration(a, variant + 2, w / 2, h / 2, s * 0.86, c); break;
-    case 3: drawDecoration(a, variant, w / 2, h / 2, s * 0.86, c); break;
-    default: {
-        // A charm on a chain: key ring at the top, links, the charm below. On the bag ("hook" variant) the
-        // game centres the charm on the bag's left edge, so the ring sits 52 px right of the centre, where
-        // every bag shape's side passes, and the chain runs down from it to the charm outside the bag.
-        const bool hook = a.field(3) == "hook";
-        const double ringX = hook ? w / 2 + 52 : w / 2, ringY = h * 0.1;
-        pathEllipse(a.cr, ringX, ringY, s * 0.08, s * 0.08);
-        a.pen.stroke({0.7, 0.7, 0.75}, lw * 1.4);
-        for (int i = 0; i < 3; ++i) {
-            const double f = (i + 1) / 4.0;  // along the chain from the ring to the charm's top
-            pathEllipse(a.cr, ringX + (w / 2 - ringX) * f, ringY + (h * 0.42 - ringY) * f, s * 0.03, s * 0.045);
-            a.pen.stroke({0.75, 0.75, 0.8}, lw);
+        case 2:
+            drawDecoration(a, variant + 2, w / 2, h / 2, s * 0.86, c);
+            break;
+        case 3:
+            drawDecoration(a, variant, w / 2, h / 2, s * 0.86, c);
+            break;
+        default: {
+            // A charm on a chain: key ring at the top, links, the charm below. On the bag ("hook" variant) the
+            // game centres the charm on the bag's left edge, so the ring sits 52 px right of the centre, where
+            // every bag shape's side passes, and the chain runs down from it to the charm outside the bag.
+            const bool hook = a.field(3) == "hook";
+            const double ringX = hook ? w / 2 + 52 : w / 2, ringY = h * 0.1;
+            pathEllipse(a.cr, ringX, ringY, s * 0.08, s * 0.08);
+            a.pen.stroke({0.7, 0.7, 0.75}, lw * 1.4);
+            for (int i = 0; i < 3; ++i) {
+                const double f = (i + 1) / 4.0;  // along the chain from the ring to the charm's top
+                pathEllipse(a.cr, ringX + (w / 2 - ringX) * f, ringY + (h * 0.42 - ringY) * f, s * 0.03, s * 0.045);
+                a.pen.stroke({0.75, 0.75, 0.8}, lw);
+            }
+            drawDecoration(a, 5 + variant % 4, w / 2, h * 0.68, s * 0.62, c);
+            break;
         }
-        drawDecoration(a, 5 + variant % 4, w / 2, h * 0.68, s * 0.62, c);
-        break;
-    }
     }
 }
 
-void draw_bite(Art& a)
-{
+void draw_bite(Art& a) {
     // The eraser shape of one bite: an opaque disc with a scalloped rim (teeth marks). Only its alpha
     // matters; the game draws it with a blend that clears the snapshot under it.
     const double cx = a.w / 2, cy = a.h / 2, r = a.minSide() * 0.4;
@@ -1116,7 +1137,8 @@ void draw_bite(Art& a)
     cairo_new_sub_path(a.cr);
     for (int i = 0; i < bumps; ++i) {
         const double a0 = 2 * M_PI * i / bumps, a1 = 2 * M_PI * (i + 1) / bumps;
-        cairo_arc(a.cr, cx + std::cos((a0 + a1) / 2) * r, cy + std::sin((a0 + a1) / 2) * r, r * 0.38, a0 - 0.6, a1 + 0.6);
+        cairo_arc(a.cr, cx + std::cos((a0 + a1) / 2) * r, cy + std::sin((a0 + a1) / 2) * r, r * 0.38, a0 - 0.6,
+                  a1 + 0.6);
     }
     cairo_close_path(a.cr);
     pathEllipse(a.cr, cx, cy, r, r);
@@ -1124,4 +1146,4 @@ void draw_bite(Art& a)
     cairo_fill(a.cr);
 }
 
-} // namespace assetgen
+}  // namespace assetgen

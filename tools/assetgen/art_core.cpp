@@ -1,15 +1,13 @@
 // Drawer registry and the render entry point.
-#include "art.h"
-
-#include "art_kinds.h"
-
 #include <cstdlib>
 #include <map>
 
+#include "art.h"
+#include "art_kinds.h"
+
 namespace assetgen {
 
-std::string Art::field(std::size_t i) const
-{
+std::string Art::field(std::size_t i) const {
     std::size_t start = 0;
     for (std::size_t k = 0; k < i; ++k) {
         start = recipe.variant.find(':', start);
@@ -20,8 +18,7 @@ std::string Art::field(std::size_t i) const
     return recipe.variant.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-int Art::number(std::size_t i, int fallback) const
-{
+int Art::number(std::size_t i, int fallback) const {
     const std::string f = field(i);
     if (f.empty()) return fallback;
     char* end = nullptr;
@@ -30,8 +27,7 @@ int Art::number(std::size_t i, int fallback) const
 }
 
 namespace {
-const std::map<std::string, Drawer>& registry()
-{
+const std::map<std::string, Drawer>& registry() {
     static const std::map<std::string, Drawer> r = {
 #define ASSETGEN_KIND(name) {#name, &draw_##name},
 #include "art_kinds.inc"
@@ -39,23 +35,20 @@ const std::map<std::string, Drawer>& registry()
     };
     return r;
 }
-} // namespace
+}  // namespace
 
-Drawer findDrawer(const std::string& kind)
-{
+Drawer findDrawer(const std::string& kind) {
     const auto it = registry().find(kind);
     return it == registry().end() ? nullptr : it->second;
 }
 
-std::vector<std::string> drawerKinds()
-{
+std::vector<std::string> drawerKinds() {
     std::vector<std::string> out;
     for (const auto& kv : registry()) out.push_back(kv.first);
     return out;
 }
 
-Bytes renderImage(const ImageRecipe& recipe, std::string& error)
-{
+Bytes renderImage(const ImageRecipe& recipe, std::string& error) {
     const Drawer d = findDrawer(recipe.kind);
     if (!d) {
         error = "unknown image kind '" + recipe.kind + "' for " + recipe.name;
@@ -65,8 +58,8 @@ Bytes renderImage(const ImageRecipe& recipe, std::string& error)
     cairo_t* cr = cairo_create(s);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    Art art{cr, static_cast<double>(recipe.width), static_cast<double>(recipe.height), recipe, Pen(cr),
-            Rng::fromName(recipe.name)};
+    Art art{cr,      static_cast<double>(recipe.width), static_cast<double>(recipe.height), recipe,
+            Pen(cr), Rng::fromName(recipe.name)};
     d(art);
     cairo_destroy(cr);
     cairo_surface_flush(s);
@@ -75,4 +68,4 @@ Bytes renderImage(const ImageRecipe& recipe, std::string& error)
     return png;
 }
 
-} // namespace assetgen
+}  // namespace assetgen

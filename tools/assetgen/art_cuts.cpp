@@ -1,18 +1,17 @@
 // Blanks that the player cuts along dotted guides. The whole blank, its cut stages and the pieces that fall
 // away are drawn on the same canvas from the same outline, clipped at the cut lines, so they line up
 // exactly when the game stacks them at one position.
-#include "art_kinds.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "art_kinds.h"
 
 namespace assetgen {
 namespace {
 
 // The blank's outline, filling the canvas with a margin.
-void blankPath(Art& a, const std::string& shape, double m)
-{
+void blankPath(Art& a, const std::string& shape, double m) {
     cairo_t* cr = a.cr;
     const double w = a.w, h = a.h;
     if (shape == "brow") {
@@ -43,8 +42,7 @@ void blankPath(Art& a, const std::string& shape, double m)
     }
 }
 
-void decorate(Art& a, const std::string& shape)
-{
+void decorate(Art& a, const std::string& shape) {
     const double w = a.w, h = a.h;
     if (shape == "brow") {
         // Brow hairs: fine tapering strokes scattered across the brow's thickness, rising steeply at the
@@ -91,18 +89,18 @@ void decorate(Art& a, const std::string& shape)
 // A coat of shiny colour over a blank cut at both lines, drawn for an image that sits `lift` pixels below
 // the blank (same canvas size): only the blank's lower part falls on this canvas, so the coat covers that
 // part, with a soft wavy edge where the spreading reached, streaks of the spatula and sparkles.
-void drawCoat(Art& a, const std::string& shape, double left, double right, double lift)
-{
+void drawCoat(Art& a, const std::string& shape, double left, double right, double lift) {
     const double lw = a.line();
     const double h = a.h;
-    const double shown = h - lift;  // rows of this canvas that the blank covers
+    const double shown = h - lift;     // rows of this canvas that the blank covers
     const double edge = shown * 0.08;  // the wavy upper edge of the coat
     cairo_save(a.cr);
     cairo_move_to(a.cr, left, edge);
     constexpr int kWaves = 5;
     for (int i = 0; i < kWaves; ++i) {
         const double xa = left + (right - left) * i / kWaves, xb = left + (right - left) * (i + 1) / kWaves;
-        cairo_curve_to(a.cr, xa + (xb - xa) * 0.3, edge + shown * 0.1, xa + (xb - xa) * 0.7, edge + shown * 0.1, xb, edge);
+        cairo_curve_to(a.cr, xa + (xb - xa) * 0.3, edge + shown * 0.1, xa + (xb - xa) * 0.7, edge + shown * 0.1, xb,
+                       edge);
     }
     cairo_line_to(a.cr, right, h);
     cairo_line_to(a.cr, left, h);
@@ -116,8 +114,8 @@ void drawCoat(Art& a, const std::string& shape, double left, double right, doubl
     for (int i = 0; i < 4; ++i) {
         const double y = lift + shown * (0.3 + 0.17 * i);
         cairo_move_to(a.cr, left + (right - left) * 0.15, y);
-        cairo_curve_to(a.cr, left + (right - left) * 0.4, y - shown * 0.08, left + (right - left) * 0.6, y + shown * 0.08,
-                       left + (right - left) * 0.85, y);
+        cairo_curve_to(a.cr, left + (right - left) * 0.4, y - shown * 0.08, left + (right - left) * 0.6,
+                       y + shown * 0.08, left + (right - left) * 0.85, y);
         a.pen.stroke(lighten(a.base(), 0.3), lw * 1.4, 0.55);
     }
     cairo_restore(a.cr);
@@ -126,10 +124,9 @@ void drawCoat(Art& a, const std::string& shape, double left, double right, doubl
         a.pen.glint(left + (right - left) * (0.22 + 0.14 * i), shown * (0.35 + (i % 2) * 0.3), a.minSide() * 0.05);
 }
 
-} // namespace
+}  // namespace
 
-void draw_cut_blank(Art& a)
-{
+void draw_cut_blank(Art& a) {
     // Variant "shape:state:left:right[:lift]": left/right are the cut lines' x in pixels (0 = no such cut).
     // States: whole, cutL, cutR, cutLR (the remaining blank), offL, offR (the falling piece), groove
     // (cut once along the left line without separating), done (both cuts and a finishing shine), coat (a
@@ -172,12 +169,12 @@ void draw_cut_blank(Art& a)
         a.pen.stroke({1, 1, 1}, lw * 0.7, 0.8);
     }
     if (state == "done")
-        for (int i = 0; i < 5; ++i) a.pen.glint(x0 + (x1 - x0) * (0.15 + 0.175 * i), a.h * (0.4 + (i % 2) * 0.2), a.minSide() * 0.06);
+        for (int i = 0; i < 5; ++i)
+            a.pen.glint(x0 + (x1 - x0) * (0.15 + 0.175 * i), a.h * (0.4 + (i % 2) * 0.2), a.minSide() * 0.06);
     cairo_restore(a.cr);
 }
 
-void draw_palette(Art& a)
-{
+void draw_palette(Art& a) {
     // A flat make-up palette with 2 rows x 3 wells in the shape of the blush pieces.
     const int shape = a.number(0, 1);
     const double lw = a.line();
@@ -193,8 +190,7 @@ void draw_palette(Art& a)
     a.pen.gloss(a.w * 0.25, a.h * 0.12, a.w * 0.16, a.h * 0.04, 0.6);
 }
 
-void draw_powder_cake(Art& a)
-{
+void draw_powder_cake(Art& a) {
     // Pressed powder in a pan: an ellipse of colour with an embossed heart and a sheen;
     // variant "loose" draws a heap of loose powder instead.
     const double lw = a.line();
@@ -215,8 +211,9 @@ void draw_powder_cake(Art& a)
     a.pen.body(a.base(), lw);
     pathHeart(a.cr, cx, cy, a.minSide() * 0.5);
     a.pen.stroke(darken(a.base(), 0.15), lw, 0.6);
-    for (int i = 0; i < 14; ++i) a.pen.glint(a.rng.range(a.w * 0.2, a.w * 0.8), a.rng.range(a.h * 0.25, a.h * 0.75), a.minSide() * 0.03);
+    for (int i = 0; i < 14; ++i)
+        a.pen.glint(a.rng.range(a.w * 0.2, a.w * 0.8), a.rng.range(a.h * 0.25, a.h * 0.75), a.minSide() * 0.03);
     a.pen.gloss(cx - a.w * 0.2, cy - a.h * 0.22, a.w * 0.12, a.h * 0.06, 0.6);
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -1,17 +1,16 @@
 // The in-game dialogs' pictures: the card they sit on, lines of lettering, word buttons and the close
 // cross. Soft and friendly like the rest of the game, and nothing like an advert (no banners, no
 // flashing colours, no "play now" buttons).
-#include "art_kinds.h"
-#include "lettering.h"
-
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 
+#include "art_kinds.h"
+#include "lettering.h"
+
 namespace assetgen {
 
-void draw_dialog_panel(Art& a)
-{
+void draw_dialog_panel(Art& a) {
     // A cream card with a rounded rim in the recipe colour and a dashed stitch inside it.
     const double lw = a.line();
     const double r = a.minSide() * 0.12;
@@ -31,8 +30,7 @@ void draw_dialog_panel(Art& a)
     a.pen.gloss(a.w * 0.22, m * 0.6, a.w * 0.14, m * 0.3, 0.5);
 }
 
-void draw_dialog_text(Art& a)
-{
+void draw_dialog_text(Art& a) {
     // Lines of lettering split at '/', as big as the canvas allows, on a clear background.
     std::vector<std::string> lines;
     std::stringstream ss(a.recipe.variant);
@@ -46,8 +44,7 @@ void draw_dialog_text(Art& a)
         drawLettering(a.cr, lines[i], a.w / 2, rowHeight * (static_cast<double>(i) + 0.5), height, a.base());
 }
 
-void draw_dialog_note(Art& a)
-{
+void draw_dialog_note(Art& a) {
     // A soft dark plate with white lines of lettering: a short message at the foot of the screen.
     const double r = a.h * 0.3;
     pathRoundRect(a.cr, 2, 2, a.w - 4, a.h - 4, r);
@@ -66,8 +63,7 @@ void draw_dialog_note(Art& a)
                       lighten(a.base(), 0.9));
 }
 
-void draw_dialog_button(Art& a)
-{
+void draw_dialog_button(Art& a) {
     // A rounded pill in the recipe colour with its word in white-rimmed lettering.
     const double lw = a.line();
     const double foot = a.h * 0.07;
@@ -80,8 +76,7 @@ void draw_dialog_button(Art& a)
     a.pen.gloss(a.w * 0.3, a.h * 0.2, a.w * 0.16, a.h * 0.07, 0.55);
 }
 
-void draw_dialog_close(Art& a)
-{
+void draw_dialog_close(Art& a) {
     // A round button with a white cross.
     const double lw = a.line();
     const double cx = a.w / 2, cy = a.h / 2, r = a.minSide() / 2 - lw;
@@ -94,10 +89,12 @@ void draw_dialog_close(Art& a)
         cairo_line_to(a.cr, cx + arm, cy + arm);
         cairo_move_to(a.cr, cx + arm, cy - arm);
         cairo_line_to(a.cr, cx - arm, cy + arm);
-        if (pass == 0) a.pen.stroke(a.tones().outline, r * 0.36);
-        else a.pen.stroke({1, 1, 1}, r * 0.22);
+        if (pass == 0)
+            a.pen.stroke(a.tones().outline, r * 0.36);
+        else
+            a.pen.stroke({1, 1, 1}, r * 0.22);
     }
     a.pen.gloss(cx - r * 0.35, cy - r * 0.5, r * 0.3, r * 0.15, 0.6);
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -1,9 +1,9 @@
 // Backdrops, buttons with icons, titles and captions, lights, pictures, tables and level stands.
-#include "art_kinds.h"
-#include "lettering.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "art_kinds.h"
+#include "lettering.h"
 
 namespace assetgen {
 namespace {
@@ -11,8 +11,7 @@ namespace {
 // The warm gold of rims, bulbs and lamp fittings on the stage.
 const Rgb kGoldRim{1.0, 0.84, 0.45};
 
-void linearFill(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom)
-{
+void linearFill(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
@@ -22,45 +21,55 @@ void linearFill(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom)
 }
 
 // Scattered soft hearts, stars and dots over a backdrop.
-void sprinkleMotifs(Art& a, int count, double alpha)
-{
+void sprinkleMotifs(Art& a, int count, double alpha) {
     for (int i = 0; i < count; ++i) {
         const double x = a.rng.range(0, a.w), y = a.rng.range(0, a.h);
         const double s = a.rng.range(0.02, 0.05) * a.w;
         const int m = a.rng.below(3);
-        if (m == 0) pathHeart(a.cr, x, y, s);
-        else if (m == 1) pathStar(a.cr, x, y, s * 0.55, s * 0.25, 5, a.rng.range(0, 1));
-        else pathEllipse(a.cr, x, y, s * 0.3, s * 0.3);
+        if (m == 0)
+            pathHeart(a.cr, x, y, s);
+        else if (m == 1)
+            pathStar(a.cr, x, y, s * 0.55, s * 0.25, 5, a.rng.range(0, 1));
+        else
+            pathEllipse(a.cr, x, y, s * 0.3, s * 0.3);
         setColour(a.cr, {1, 1, 1}, alpha);
         cairo_fill(a.cr);
     }
 }
 
-void iconPlay(cairo_t* cr, double cx, double cy, double s)
-{
+void iconPlay(cairo_t* cr, double cx, double cy, double s) {
     pathPolygon(cr, {{cx - s * 0.32, cy - s * 0.42}, {cx + s * 0.45, cy}, {cx - s * 0.32, cy + s * 0.42}});
 }
 
-void iconHome(cairo_t* cr, double cx, double cy, double s)
-{
-    pathPolygon(cr, {{cx, cy - s * 0.48}, {cx + s * 0.5, cy - s * 0.02}, {cx + s * 0.34, cy - s * 0.02},
-                     {cx + s * 0.34, cy + s * 0.42}, {cx + s * 0.1, cy + s * 0.42}, {cx + s * 0.1, cy + s * 0.14},
-                     {cx - s * 0.1, cy + s * 0.14}, {cx - s * 0.1, cy + s * 0.42}, {cx - s * 0.34, cy + s * 0.42},
-                     {cx - s * 0.34, cy - s * 0.02}, {cx - s * 0.5, cy - s * 0.02}});
+void iconHome(cairo_t* cr, double cx, double cy, double s) {
+    pathPolygon(cr, {{cx, cy - s * 0.48},
+                     {cx + s * 0.5, cy - s * 0.02},
+                     {cx + s * 0.34, cy - s * 0.02},
+                     {cx + s * 0.34, cy + s * 0.42},
+                     {cx + s * 0.1, cy + s * 0.42},
+                     {cx + s * 0.1, cy + s * 0.14},
+                     {cx - s * 0.1, cy + s * 0.14},
+                     {cx - s * 0.1, cy + s * 0.42},
+                     {cx - s * 0.34, cy + s * 0.42},
+                     {cx - s * 0.34, cy - s * 0.02},
+                     {cx - s * 0.5, cy - s * 0.02}});
 }
 
-void iconNote(cairo_t* cr, double cx, double cy, double s)
-{
+void iconNote(cairo_t* cr, double cx, double cy, double s) {
     // Two beamed quavers.
     pathEllipse(cr, cx - s * 0.26, cy + s * 0.3, s * 0.16, s * 0.12);
     pathEllipse(cr, cx + s * 0.26, cy + s * 0.22, s * 0.16, s * 0.12);
-    pathPolygon(cr, {{cx - s * 0.16, cy + s * 0.3}, {cx - s * 0.16, cy - s * 0.3}, {cx + s * 0.38, cy - s * 0.4},
-                     {cx + s * 0.38, cy + s * 0.22}, {cx + s * 0.3, cy + s * 0.22}, {cx + s * 0.3, cy - s * 0.22},
-                     {cx - s * 0.08, cy - s * 0.14}, {cx - s * 0.08, cy + s * 0.3}});
+    pathPolygon(cr, {{cx - s * 0.16, cy + s * 0.3},
+                     {cx - s * 0.16, cy - s * 0.3},
+                     {cx + s * 0.38, cy - s * 0.4},
+                     {cx + s * 0.38, cy + s * 0.22},
+                     {cx + s * 0.3, cy + s * 0.22},
+                     {cx + s * 0.3, cy - s * 0.22},
+                     {cx - s * 0.08, cy - s * 0.14},
+                     {cx - s * 0.08, cy + s * 0.3}});
 }
 
-void iconShare(cairo_t* cr, double cx, double cy, double s)
-{
+void iconShare(cairo_t* cr, double cx, double cy, double s) {
     const Pt a{cx + s * 0.28, cy - s * 0.3}, b{cx - s * 0.28, cy}, c{cx + s * 0.28, cy + s * 0.3};
     cairo_move_to(cr, a.x, a.y);
     cairo_line_to(cr, b.x, b.y);
@@ -70,8 +79,7 @@ void iconShare(cairo_t* cr, double cx, double cy, double s)
     for (const Pt& p : {a, b, c}) pathEllipse(cr, p.x, p.y, s * 0.15, s * 0.15);
 }
 
-void iconGear(cairo_t* cr, double cx, double cy, double s)
-{
+void iconGear(cairo_t* cr, double cx, double cy, double s) {
     const int teeth = 8;
     cairo_new_sub_path(cr);
     for (int i = 0; i < teeth * 2; ++i) {
@@ -85,8 +93,7 @@ void iconGear(cairo_t* cr, double cx, double cy, double s)
     cairo_close_path(cr);
 }
 
-void iconShield(cairo_t* cr, double cx, double cy, double s)
-{
+void iconShield(cairo_t* cr, double cx, double cy, double s) {
     // A shield with a tick reads as "privacy / safe" for children and parents.
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, cy - s * 0.48);
@@ -97,22 +104,24 @@ void iconShield(cairo_t* cr, double cx, double cy, double s)
     cairo_close_path(cr);
 }
 
-void iconGrid(cairo_t* cr, double cx, double cy, double s)
-{
+void iconGrid(cairo_t* cr, double cx, double cy, double s) {
     for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 2; ++i) pathRoundRect(cr, cx - s * 0.4 + i * s * 0.44, cy - s * 0.4 + j * s * 0.44, s * 0.36, s * 0.36, s * 0.08);
+        for (int i = 0; i < 2; ++i)
+            pathRoundRect(cr, cx - s * 0.4 + i * s * 0.44, cy - s * 0.4 + j * s * 0.44, s * 0.36, s * 0.36, s * 0.08);
 }
 
-void iconArrowRight(cairo_t* cr, double cx, double cy, double s)
-{
-    pathPolygon(cr, {{cx - s * 0.42, cy - s * 0.14}, {cx + s * 0.02, cy - s * 0.14}, {cx + s * 0.02, cy - s * 0.4},
-                     {cx + s * 0.46, cy}, {cx + s * 0.02, cy + s * 0.4}, {cx + s * 0.02, cy + s * 0.14},
+void iconArrowRight(cairo_t* cr, double cx, double cy, double s) {
+    pathPolygon(cr, {{cx - s * 0.42, cy - s * 0.14},
+                     {cx + s * 0.02, cy - s * 0.14},
+                     {cx + s * 0.02, cy - s * 0.4},
+                     {cx + s * 0.46, cy},
+                     {cx + s * 0.02, cy + s * 0.4},
+                     {cx + s * 0.02, cy + s * 0.14},
                      {cx - s * 0.42, cy + s * 0.14}});
 }
 
 // Light rays fanning down from a point above the canvas.
-void rays(Art& a, double cx, double cy, int count, double alpha)
-{
+void rays(Art& a, double cx, double cy, int count, double alpha) {
     for (int i = 0; i < count; ++i) {
         const double ang = M_PI * (0.15 + 0.7 * (i + 0.5) / count);
         const double spread = 0.05;
@@ -126,8 +135,7 @@ void rays(Art& a, double cx, double cy, int count, double alpha)
 }
 
 // Soft out-of-focus light dots.
-void bokeh(Art& a, int count, double y0, double y1)
-{
+void bokeh(Art& a, int count, double y0, double y1) {
     for (int i = 0; i < count; ++i) {
         const double x = a.rng.range(0, a.w), y = a.rng.range(y0, y1);
         const double r = a.rng.range(0.015, 0.06) * a.w;
@@ -137,8 +145,7 @@ void bokeh(Art& a, int count, double y0, double y1)
 }
 
 // A stage: wallpaper, rays, bokeh, a wooden floor in perspective, draped side curtains and a valance.
-void stage(Art& a, Rgb c, Rgb trim)
-{
+void stage(Art& a, Rgb c, Rgb trim) {
     const double floorY = a.h * 0.8;
     // Wallpaper: soft vertical stripes and little dots.
     const double stripe = a.w / 14;
@@ -223,8 +230,7 @@ void stage(Art& a, Rgb c, Rgb trim)
 }
 
 // Triangle flags on a string across the top.
-void bunting(Art& a, double y, int flags)
-{
+void bunting(Art& a, double y, int flags) {
     cairo_move_to(a.cr, 0, y);
     cairo_curve_to(a.cr, a.w * 0.3, y + a.h * 0.03, a.w * 0.7, y + a.h * 0.03, a.w, y);
     a.pen.stroke({0.5, 0.35, 0.45}, 3);
@@ -238,8 +244,7 @@ void bunting(Art& a, double y, int flags)
 }
 
 // Kitchen wall: tiles, a window with frilly curtains, shelves with jars, bunting, a counter with a cloth.
-void kitchen(Art& a, Rgb c)
-{
+void kitchen(Art& a, Rgb c) {
     const double tile = a.w / 9;
     const double counterY = a.h * 0.8;
     for (double x = tile; x < a.w; x += tile) {
@@ -280,7 +285,8 @@ void kitchen(Art& a, Rgb c)
         const double dir = side == 0 ? 1 : -1;
         cairo_move_to(a.cr, x0, wy - 20);
         cairo_line_to(a.cr, x0 + dir * ww * 0.28, wy - 20);
-        cairo_curve_to(a.cr, x0 + dir * ww * 0.12, wy + wh * 0.4, x0 + dir * ww * 0.04, wy + wh * 0.7, x0 + dir * ww * 0.14, wy + wh + 30);
+        cairo_curve_to(a.cr, x0 + dir * ww * 0.12, wy + wh * 0.4, x0 + dir * ww * 0.04, wy + wh * 0.7,
+                       x0 + dir * ww * 0.14, wy + wh + 30);
         cairo_line_to(a.cr, x0, wy + wh + 30);
         cairo_close_path(a.cr);
         a.pen.body(curtain, 4);
@@ -321,8 +327,7 @@ void kitchen(Art& a, Rgb c)
 }
 
 // The bag level's room: striped wallpaper with dots, framed pictures, a wooden floor and a round rug.
-void room(Art& a, Rgb c)
-{
+void room(Art& a, Rgb c) {
     const double stripe = a.w / 12;
     const double floorY = a.h * 0.82;
     for (int i = 0; i < 12; i += 2) {
@@ -339,8 +344,10 @@ void room(Art& a, Rgb c)
         pathRoundRect(a.cr, fx + 12, fy + 12, a.w * 0.18 - 24, a.w * 0.22 - 24, 8);
         setColour(a.cr, lighten(paletteColour(i * 3 + 2), 0.5));
         cairo_fill(a.cr);
-        if (i == 0) pathHeart(a.cr, fx + a.w * 0.09, fy + a.w * 0.11, a.w * 0.08);
-        else pathStar(a.cr, fx + a.w * 0.09, fy + a.w * 0.11, a.w * 0.05, a.w * 0.022, 5);
+        if (i == 0)
+            pathHeart(a.cr, fx + a.w * 0.09, fy + a.w * 0.11, a.w * 0.08);
+        else
+            pathStar(a.cr, fx + a.w * 0.09, fy + a.w * 0.11, a.w * 0.05, a.w * 0.022, 5);
         a.pen.body(paletteColour(i * 3 + 1), 3);
     }
     cairo_rectangle(a.cr, 0, floorY, a.w, a.h - floorY);
@@ -357,18 +364,16 @@ void room(Art& a, Rgb c)
     sprinkleMotifs(a, 30, 0.2);
 }
 
-} // namespace
+}  // namespace
 
 void draw_blank(Art&) {}
 
-void draw_solid(Art& a)
-{
+void draw_solid(Art& a) {
     setColour(a.cr, a.base());
     cairo_paint(a.cr);
 }
 
-void draw_background(Art& a)
-{
+void draw_background(Art& a) {
     const std::string style = a.field(0);
     const Rgb c = a.base();
     linearFill(a.cr, 0, a.h, lighten(c, 0.55), c);
@@ -384,16 +389,17 @@ void draw_background(Art& a)
     }
 }
 
-void draw_button(Art& a)
-{
+void draw_button(Art& a) {
     const std::string icon = a.field(0);
     const double s = a.minSide();
     const double cx = a.w / 2, cy = a.h / 2 - s * 0.02;
     const double lw = a.line();
     const bool wide = a.w > a.h * 1.25;
     a.pen.groundShadow(cx, a.h - s * 0.09, a.w * 0.4, s * 0.06, 0.25);
-    if (wide) pathRoundRect(a.cr, lw, lw, a.w - 2 * lw, a.h - 2 * lw - s * 0.06, (a.h - s * 0.06) * 0.45);
-    else pathEllipse(a.cr, cx, cy, s / 2 - lw, s / 2 - lw - s * 0.03);
+    if (wide)
+        pathRoundRect(a.cr, lw, lw, a.w - 2 * lw, a.h - 2 * lw - s * 0.06, (a.h - s * 0.06) * 0.45);
+    else
+        pathEllipse(a.cr, cx, cy, s / 2 - lw, s / 2 - lw - s * 0.03);
     a.pen.body(a.base(), lw);
     // Inner disc of a lighter tone, then the icon in white with the outline colour.
     const double r = s * 0.36;
@@ -407,17 +413,25 @@ void draw_button(Art& a)
     const double ix = wide ? a.h * 0.5 + lw : cx;
     cairo_set_fill_rule(a.cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_source_rgb(a.cr, 1, 1, 1);
-    if (icon == "play") iconPlay(a.cr, cx + s * 0.03, cy, is);
-    else if (icon == "home") iconHome(a.cr, ix, cy, is);
-    else if (icon == "music" || icon == "music_off") iconNote(a.cr, ix, cy, is);
+    if (icon == "play")
+        iconPlay(a.cr, cx + s * 0.03, cy, is);
+    else if (icon == "home")
+        iconHome(a.cr, ix, cy, is);
+    else if (icon == "music" || icon == "music_off")
+        iconNote(a.cr, ix, cy, is);
     else if (icon == "share") {
         setColour(a.cr, {1, 1, 1});
         iconShare(a.cr, ix, cy, is);
-    } else if (icon == "settings") iconGear(a.cr, ix, cy, is);
-    else if (icon == "privacy") iconShield(a.cr, ix, cy, is);
-    else if (icon == "more") iconGrid(a.cr, ix, cy, is);
-    else if (icon == "next") iconArrowRight(a.cr, ix, cy, is);
-    else if (icon == "rate") pathStar(a.cr, ix, cy + is * 0.04, is * 0.5, is * 0.22, 5);
+    } else if (icon == "settings")
+        iconGear(a.cr, ix, cy, is);
+    else if (icon == "privacy")
+        iconShield(a.cr, ix, cy, is);
+    else if (icon == "more")
+        iconGrid(a.cr, ix, cy, is);
+    else if (icon == "next")
+        iconArrowRight(a.cr, ix, cy, is);
+    else if (icon == "rate")
+        pathStar(a.cr, ix, cy + is * 0.04, is * 0.5, is * 0.22, 5);
     cairo_path_t* p = cairo_copy_path(a.cr);
     setColour(a.cr, t.outline);
     cairo_set_line_width(a.cr, lw * 1.6);
@@ -453,8 +467,7 @@ void draw_button(Art& a)
     a.pen.gloss(cx - a.w * 0.16, cy - s * 0.3, a.w * 0.2, s * 0.08, 0.6);
 }
 
-void draw_title(Art& a)
-{
+void draw_title(Art& a) {
     // Two lines of bubble letters on a ribbon with sparkles.
     const double lw = a.line();
     cairo_move_to(a.cr, a.w * 0.04, a.h * 0.62);
@@ -468,11 +481,11 @@ void draw_title(Art& a)
     drawLettering(a.cr, one, a.w / 2, a.h * 0.3, h1, a.base(), -0.03);
     const double h2 = std::min(a.h * 0.24, a.w * 0.66 / letteringWidth(two, 1.0));
     drawLettering(a.cr, two, a.w / 2, a.h * 0.72, h2, {1.0, 0.85, 0.35});
-    for (int i = 0; i < 6; ++i) a.pen.glint(a.rng.range(a.w * 0.05, a.w * 0.95), a.rng.range(a.h * 0.05, a.h * 0.5), a.h * 0.05);
+    for (int i = 0; i < 6; ++i)
+        a.pen.glint(a.rng.range(a.w * 0.05, a.w * 0.95), a.rng.range(a.h * 0.05, a.h * 0.5), a.h * 0.05);
 }
 
-void draw_caption(Art& a)
-{
+void draw_caption(Art& a) {
     const std::string text = a.field(0);
     const double lw = a.line();
     pathRoundRect(a.cr, lw, a.h * 0.12, a.w - 2 * lw, a.h * 0.76, a.h * 0.38);
@@ -481,8 +494,7 @@ void draw_caption(Art& a)
     drawLettering(a.cr, text, a.w / 2, a.h / 2, hgt, a.base());
 }
 
-void draw_glow(Art& a)
-{
+void draw_glow(Art& a) {
     // Warm glow with rays: the halo behind the title.
     const double cx = a.w / 2, cy = a.h / 2;
     const int rays = 16;
@@ -511,8 +523,7 @@ void draw_glow(Art& a)
     cairo_pattern_destroy(g);
 }
 
-void draw_dance_light(Art& a)
-{
+void draw_dance_light(Art& a) {
     // A string of party bulbs; the lit set shifts by one each frame so three frames chase smoothly.
     const int frame = a.number(0, 1);
     const int bulbs = 9;
@@ -538,8 +549,7 @@ void draw_dance_light(Art& a)
     }
 }
 
-void draw_side_light(Art& a)
-{
+void draw_side_light(Art& a) {
     // A stage spotlight: a little lamp housing at the top (the anchor) with a glowing lens, and a soft
     // cone of light below it that is brightest along its middle.
     const double cx = a.w / 2;
@@ -584,8 +594,7 @@ void draw_side_light(Art& a)
     a.pen.fill({1, 0.99, 0.9});
 }
 
-void draw_picture(Art& a)
-{
+void draw_picture(Art& a) {
     // A framed picture showing a product; the frame number picks product and backdrop colour.
     const int n = a.number(0, 1);
     const int product = a.number(1, (n - 1) % 7 + 1);
@@ -613,8 +622,7 @@ void draw_picture(Art& a)
     a.pen.gloss(a.w * 0.3, a.h * 0.18, a.w * 0.18, a.h * 0.05, 0.5);
 }
 
-void draw_table(Art& a)
-{
+void draw_table(Art& a) {
     // A round café table: top ellipse with a cloth edge, one leg, a foot.
     const double lw = a.line();
     const double topH = a.h * 0.3;
@@ -632,7 +640,8 @@ void draw_table(Art& a)
     constexpr int kScallops = 9;
     for (int k = 0; k < kScallops; ++k) {
         const double ang = M_PI * (0.1 + 0.8 * (k + 0.5) / kScallops);
-        pathEllipse(a.cr, a.w / 2 - std::cos(ang) * rx * 0.9, cy + drop + std::sin(ang) * ry * 0.9, rx * 0.11, rx * 0.075);
+        pathEllipse(a.cr, a.w / 2 - std::cos(ang) * rx * 0.9, cy + drop + std::sin(ang) * ry * 0.9, rx * 0.11,
+                    rx * 0.075);
     }
     a.pen.mergedBody(a.base(), lw);
     pathEllipse(a.cr, a.w / 2, topH * 0.5, a.w * 0.44, topH * 0.32);
@@ -641,8 +650,7 @@ void draw_table(Art& a)
     a.pen.gloss(a.w * 0.34, topH * 0.36, a.w * 0.14, topH * 0.08);
 }
 
-void draw_stand(Art& a)
-{
+void draw_stand(Art& a) {
     // A display stand: a round glass dome with a lit gold rim, resting on a pedestal with a coloured base.
     // The dome is centred a little above the image centre, where the stand's product picture goes, so
     // the product sits inside the glass.
@@ -672,8 +680,7 @@ void draw_stand(Art& a)
     a.pen.gloss(cx - r * 0.42, cy - r * 0.55, r * 0.24, r * 0.08);
 }
 
-void draw_product(Art& a)
-{
+void draw_product(Art& a) {
     // A product picture on a soft circular backing (stand pictures), or with variant "N:badge" on a
     // scalloped round badge with sparkles (the loading logo).
     const int product = a.number(0, 1);
@@ -695,8 +702,7 @@ void draw_product(Art& a)
     drawProduct(a, product, a.w / 2, a.h / 2, s * 0.86);
 }
 
-void draw_table_item(Art& a)
-{
+void draw_table_item(Art& a) {
     // Decorative product group standing on a title table (anchored at the bottom edge).
     const int n = a.number(0, 1);
     const double s = a.minSide();
@@ -710,4 +716,4 @@ void draw_table_item(Art& a)
     }
 }
 
-} // namespace assetgen
+}  // namespace assetgen

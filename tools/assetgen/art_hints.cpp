@@ -1,15 +1,14 @@
 // Hints and frames: rings, pointing hands, arrows, dotted cut lines, panels and progress bars.
-#include "art_kinds.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "art_kinds.h"
 
 namespace assetgen {
 namespace {
 
 // A white glove hand pointing up-left with the index finger; `press` lowers and squashes it a little.
-void hand(Art& a, double press)
-{
+void hand(Art& a, double press) {
     cairo_t* cr = a.cr;
     const double s = a.minSide();
     const double lw = a.line();
@@ -35,10 +34,9 @@ void hand(Art& a, double press)
     cairo_restore(cr);
 }
 
-} // namespace
+}  // namespace
 
-void draw_hand(Art& a)
-{
+void draw_hand(Art& a) {
     const std::string mode = a.field(0);
     if (mode == "tap2") {
         // Pressed frame: small ripple rings at the fingertip.
@@ -60,8 +58,7 @@ void draw_hand(Art& a)
     }
 }
 
-void draw_ring(Art& a)
-{
+void draw_ring(Art& a) {
     // A glowing ring: soft outer glow, a thick candy ring, sparkles on it; marks a spot to tap or drop on.
     const double cx = a.w / 2, cy = a.h / 2;
     const double r = a.minSide() * 0.38;
@@ -92,8 +89,7 @@ void draw_ring(Art& a)
     }
 }
 
-void draw_arrow(Art& a)
-{
+void draw_arrow(Art& a) {
     // A fat arrow pointing up (the game flips it to point down at drop targets).
     const double lw = a.line();
     const double w = a.w, h = a.h;
@@ -109,8 +105,7 @@ void draw_arrow(Art& a)
     a.pen.gloss(w * 0.45, h * 0.3, w * 0.08, h * 0.1);
 }
 
-void draw_rotation_hint(Art& a)
-{
+void draw_rotation_hint(Art& a) {
     // Circular arrow (three-quarter loop with a head): turn the crank.
     const double cx = a.w / 2, cy = a.h / 2, r = a.minSide() * 0.34;
     const double lw = a.line();
@@ -129,8 +124,7 @@ void draw_rotation_hint(Art& a)
     a.pen.body(a.base(), lw);
 }
 
-void draw_panel(Art& a)
-{
+void draw_panel(Art& a) {
     // A shelf panel: rounded board with a scalloped trim and a recessed inner tray.
     const double lw = a.line();
     const double r = a.minSide() * 0.2;
@@ -151,8 +145,7 @@ void draw_panel(Art& a)
     a.pen.gloss(a.w * 0.2, m * 0.5, a.w * 0.12, m * 0.25, 0.6);
 }
 
-void draw_dotted(Art& a)
-{
+void draw_dotted(Art& a) {
     // Dotted guide: white dashes with a dark edge so they read on any colour. The variant gives the path:
     // "v" vertical, "h" horizontal, "d" diagonal, "arc", "shape:N" outline of shape N, "ring".
     const std::string mode = a.field(0);
@@ -186,8 +179,7 @@ void draw_dotted(Art& a)
     cairo_set_dash(a.cr, nullptr, 0, 0);
 }
 
-void draw_progress_frame(Art& a)
-{
+void draw_progress_frame(Art& a) {
     const double lw = a.line();
     pathRoundRect(a.cr, lw, lw, a.w - 2 * lw, a.h - 2 * lw, a.h / 2);
     a.pen.body(a.base(), lw);
@@ -198,8 +190,7 @@ void draw_progress_frame(Art& a)
     a.pen.gloss(a.w * 0.25, a.h * 0.2, a.w * 0.18, a.h * 0.08, 0.6);
 }
 
-void draw_progress_fill(Art& a)
-{
+void draw_progress_fill(Art& a) {
     // Candy-striped fill; the game reveals it from the left.
     pathRoundRect(a.cr, 0, 0, a.w, a.h, a.h / 2);
     cairo_save(a.cr);
@@ -214,4 +205,4 @@ void draw_progress_fill(Art& a)
     cairo_restore(a.cr);
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -17,4 +17,4 @@ void drawPolishBottle(Art& a, double cx, double cy, double w, double h, Rgb colo
 // a symmetric fan.
 void drawLashStrip(Art& a, double cx, double cy, double w, double h, int design, Rgb colour, bool oneEye = false);
 void drawDecoration(Art& a, int design, double cx, double cy, double size, Rgb colour);
-} // namespace assetgen
+}  // namespace assetgen

@@ -1,9 +1,9 @@
 // Kitchen things: bowls (back, contents, front rim that line up), stove, oven, machine, cakes, dough,
 // bags, plates, eggs, blender, trays, jars, mortar and lollipops.
-#include "art_kinds.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "art_kinds.h"
 
 namespace assetgen {
 namespace {
@@ -14,23 +14,21 @@ namespace {
 struct BowlShape {
     double cx, rimY, rx, ry, bottom;
 };
-BowlShape bowlShape(double w, double h, bool shallow)
-{
+BowlShape bowlShape(double w, double h, bool shallow) {
     if (shallow) return {w / 2, h * 0.68, w * 0.47, h * 0.12, h * 0.97};
     return {w / 2, h * 0.3, w * 0.47, h * 0.15, h * 0.93};
 }
 
-void bowlBodyPath(cairo_t* cr, const BowlShape& b)
-{
+void bowlBodyPath(cairo_t* cr, const BowlShape& b) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, b.cx - b.rx, b.rimY);
     cairo_curve_to(cr, b.cx - b.rx, b.bottom - (b.bottom - b.rimY) * 0.2, b.cx - b.rx * 0.5, b.bottom, b.cx, b.bottom);
-    cairo_curve_to(cr, b.cx + b.rx * 0.5, b.bottom, b.cx + b.rx, b.bottom - (b.bottom - b.rimY) * 0.2, b.cx + b.rx, b.rimY);
+    cairo_curve_to(cr, b.cx + b.rx * 0.5, b.bottom, b.cx + b.rx, b.bottom - (b.bottom - b.rimY) * 0.2, b.cx + b.rx,
+                   b.rimY);
 }
 
 // Pores, sprinkles or bubbles scattered over an ellipse.
-void speckle(Art& a, double cx, double cy, double rx, double ry, int count, Rgb c, double size, double alpha)
-{
+void speckle(Art& a, double cx, double cy, double rx, double ry, int count, Rgb c, double size, double alpha) {
     for (int i = 0; i < count; ++i) {
         const double ang = a.rng.range(0, 2 * M_PI), d = std::sqrt(a.rng.unit());
         pathEllipse(a.cr, cx + std::cos(ang) * rx * d, cy + std::sin(ang) * ry * d, size * a.rng.range(0.6, 1.2),
@@ -43,11 +41,10 @@ void speckle(Art& a, double cx, double cy, double rx, double ry, int count, Rgb 
 // For contents that a level draws over a deep bowl's front wall (454 x 280) rather than behind it: clips
 // the canvas to what lies above the front lip, the contents' centre being at (px, py) from the bowl's
 // lower-left corner. Returns the depth of the visible band at the canvas's centre line, in pixels.
-double clipAboveFrontLip(Art& a, double px, double py)
-{
+double clipAboveFrontLip(Art& a, double px, double py) {
     const double bw = 454, bh = 280;
     const BowlShape b = bowlShape(bw, bh, false);
-    const double lip = a.pen.lineFor(bh) * 1.1;  // the upper half of the front's lip stroke
+    const double lip = a.pen.lineFor(bh) * 1.1;              // the upper half of the front's lip stroke
     const double ox = px - a.w / 2, oy = bh - py - a.h / 2;  // canvas origin in the bowl's pixels, y down
     auto lipY = [&](double x) {
         const double t = std::clamp((x + ox - b.cx) / b.rx, -1.0, 1.0);
@@ -61,10 +58,9 @@ double clipAboveFrontLip(Art& a, double px, double py)
     return lipY(a.w / 2);
 }
 
-} // namespace
+}  // namespace
 
-void draw_bowl_back(Art& a)
-{
+void draw_bowl_back(Art& a) {
     // Variant "shallow" for a dish.
     const BowlShape b = bowlShape(a.w, a.h, a.field(0) == "shallow");
     const double lw = a.line();
@@ -84,8 +80,7 @@ void draw_bowl_back(Art& a)
     cairo_pattern_destroy(g);
 }
 
-void draw_bowl_front(Art& a)
-{
+void draw_bowl_front(Art& a) {
     // Only the front wall below the rim's front edge, so contents show above it. Variant "band:H[:shallow]"
     // draws just the bottom band of a bowl H pixels tall (the band image is then placed at the bowl's foot).
     BowlShape b = bowlShape(a.w, a.h, false);
@@ -104,8 +99,10 @@ void draw_bowl_front(Art& a)
     cairo_arc_negative(a.cr, 0, 0, 1, M_PI, 0);
     cairo_restore(a.cr);
     cairo_line_to(a.cr, b.cx + b.rx, b.rimY);
-    cairo_curve_to(a.cr, b.cx + b.rx, b.bottom - (b.bottom - b.rimY) * 0.2, b.cx + b.rx * 0.5, b.bottom, b.cx, b.bottom);
-    cairo_curve_to(a.cr, b.cx - b.rx * 0.5, b.bottom, b.cx - b.rx, b.bottom - (b.bottom - b.rimY) * 0.2, b.cx - b.rx, b.rimY);
+    cairo_curve_to(a.cr, b.cx + b.rx, b.bottom - (b.bottom - b.rimY) * 0.2, b.cx + b.rx * 0.5, b.bottom, b.cx,
+                   b.bottom);
+    cairo_curve_to(a.cr, b.cx - b.rx * 0.5, b.bottom, b.cx - b.rx, b.bottom - (b.bottom - b.rimY) * 0.2, b.cx - b.rx,
+                   b.rimY);
     cairo_close_path(a.cr);
     a.pen.body(a.base(), lw);
     // Rim lip along the front edge and a band of hearts.
@@ -125,8 +122,7 @@ void draw_bowl_front(Art& a)
     a.pen.gloss(b.cx - b.rx * 0.55, b.rimY + (b.bottom - b.rimY) * 0.45, b.rx * 0.08, (b.bottom - b.rimY) * 0.22, 0.6);
 }
 
-void draw_bowl_fill(Art& a)
-{
+void draw_bowl_fill(Art& a) {
     // Contents seen above a bowl's rim: a mound whose texture the variant picks.
     // marshmallow | dough | flour | mix:frame | melt:frame | water | liquid | batter:frame | cake | candy | powder
     // "...:over:X:Y" in fields 4..6: the level draws them over the bowl's front wall, centred at (X, Y).
@@ -150,8 +146,8 @@ void draw_bowl_fill(Art& a)
                 const double x = cx + (i - (n - 1) / 2.0) * a.w * 0.15 + a.rng.range(-4, 4);
                 const double y = heap ? pieceH / 2 + lw + (rows - 1 - row) * a.h * 0.16 + a.rng.range(0, 3)
                                       : a.h * (0.78 - row * 0.2) + a.rng.range(-3, 3);
-                const Rgb mc = heap ? (a.rng.below(2) ? Rgb{1, 0.97, 0.97} : lighten(c, 0.3))
-                                    : paletteColour(a.rng.below(7) + 1);
+                const Rgb mc =
+                    heap ? (a.rng.below(2) ? Rgb{1, 0.97, 0.97} : lighten(c, 0.3)) : paletteColour(a.rng.below(7) + 1);
                 pathRoundRect(a.cr, x - pieceW / 2, y - pieceH / 2, pieceW, pieceH, a.w * 0.05);
                 a.pen.body(mc, lw * 0.7);
                 if (heap) a.pen.gloss(x - pieceW * 0.15, y - pieceH * 0.2, pieceW * 0.2, pieceH * 0.12, 0.7);
@@ -167,7 +163,8 @@ void draw_bowl_fill(Art& a)
     cairo_move_to(a.cr, a.w * 0.2, a.h - lw);
     cairo_curve_to(a.cr, a.w * 0.04, a.h - lw, lw, a.h * 0.7, lw, crown + (a.h - crown) * 0.45);
     cairo_curve_to(a.cr, lw, crown + (a.h - crown) * 0.1, cx - a.w * 0.3, crown, cx, crown);
-    cairo_curve_to(a.cr, cx + a.w * 0.3, crown, a.w - lw, crown + (a.h - crown) * 0.1, a.w - lw, crown + (a.h - crown) * 0.45);
+    cairo_curve_to(a.cr, cx + a.w * 0.3, crown, a.w - lw, crown + (a.h - crown) * 0.1, a.w - lw,
+                   crown + (a.h - crown) * 0.45);
     cairo_curve_to(a.cr, a.w - lw, a.h * 0.7, a.w * 0.96, a.h - lw, a.w * 0.8, a.h - lw);
     cairo_close_path(a.cr);
     a.pen.body(c, lw);
@@ -175,8 +172,9 @@ void draw_bowl_fill(Art& a)
         pathEllipse(a.cr, cx, a.h * 0.3, a.w * 0.44, a.h * 0.14);
         setColour(a.cr, lighten(c, 0.35), 0.9);
         cairo_fill(a.cr);
-        if (kind == "melt") speckle(a, cx + (frame - 2) * a.w * 0.06, a.h * 0.3, a.w * 0.36, a.h * 0.1, 6 + frame * 2,
-                                    {1, 1, 1}, a.h * 0.04, 0.7);
+        if (kind == "melt")
+            speckle(a, cx + (frame - 2) * a.w * 0.06, a.h * 0.3, a.w * 0.36, a.h * 0.1, 6 + frame * 2, {1, 1, 1},
+                    a.h * 0.04, 0.7);
         a.pen.gloss(cx - a.w * 0.18, a.h * 0.26, a.w * 0.12, a.h * 0.05, 0.7);
         return;
     }
@@ -192,8 +190,10 @@ void draw_bowl_fill(Art& a)
             for (int t = 0; t < 60; ++t) {
                 const double ang = t * 0.25 + frame * 1.3;
                 const double r = a.w * 0.4 * t / 60;
-                if (t == 0) cairo_move_to(a.cr, 0, 0);
-                else cairo_line_to(a.cr, std::cos(ang) * r, std::sin(ang) * r);
+                if (t == 0)
+                    cairo_move_to(a.cr, 0, 0);
+                else
+                    cairo_line_to(a.cr, std::cos(ang) * r, std::sin(ang) * r);
             }
             cairo_restore(a.cr);
             a.pen.stroke(a.field(3) == "" ? Rgb{1, 1, 1} : parseHex(a.field(3)), lw * 1.4, 0.8);
@@ -204,12 +204,12 @@ void draw_bowl_fill(Art& a)
     }
     // Dough, flour, powder, cake: pores and a dusting.
     speckle(a, cx, a.h * 0.45, a.w * 0.34, a.h * 0.3, 22, darken(c, 0.15), a.h * 0.025, 0.6);
-    if (kind == "flour" || kind == "powder") speckle(a, cx, a.h * 0.35, a.w * 0.36, a.h * 0.25, 30, {1, 1, 1}, a.h * 0.03, 0.9);
+    if (kind == "flour" || kind == "powder")
+        speckle(a, cx, a.h * 0.35, a.w * 0.36, a.h * 0.25, 30, {1, 1, 1}, a.h * 0.03, 0.9);
     a.pen.gloss(cx - a.w * 0.15, a.h * 0.2, a.w * 0.12, a.h * 0.06, 0.6);
 }
 
-void draw_stove(Art& a)
-{
+void draw_stove(Art& a) {
     // A cooker seen from the front: top plate with one burner ring, front panel with two knob sockets.
     const double lw = a.line();
     const double w = a.w, h = a.h;
@@ -232,8 +232,7 @@ void draw_stove(Art& a)
     a.pen.gloss(w * 0.25, h * 0.36, w * 0.12, h * 0.02);
 }
 
-void draw_knob(Art& a)
-{
+void draw_knob(Art& a) {
     // A round knob with a pointer; "on" turns the pointer and adds a lit ring.
     const bool on = a.field(0) == "on";
     const double lw = a.line();
@@ -248,8 +247,7 @@ void draw_knob(Art& a)
     a.pen.gloss(cx - r * 0.35, cy - r * 0.45, r * 0.3, r * 0.15);
 }
 
-void draw_oven(Art& a)
-{
+void draw_oven(Art& a) {
     // A toy oven: the baking opening on the left, a control panel on the right with sockets where the
     // switch and the knob sprites sit (their centres, from the lower-left corner). The closed door
     // (260 x 230, set down 92 left of and 70 below the oven's centre) covers x 8..268, y 135..365 of this
@@ -297,8 +295,7 @@ void draw_oven(Art& a)
     a.pen.gloss(w * 0.25, h * 0.12, w * 0.12, h * 0.02);
 }
 
-void draw_oven_door(Art& a)
-{
+void draw_oven_door(Art& a) {
     // Door frames 1..3: closed, swinging down, open (the door foreshortens as it drops).
     const int frame = a.number(0, 1);
     const double lw = a.line();
@@ -315,8 +312,7 @@ void draw_oven_door(Art& a)
     a.pen.gloss(a.w * 0.3, y0 + dh * 0.35, a.w * 0.08, dh * 0.12, 0.6);
 }
 
-void draw_machine(Art& a)
-{
+void draw_machine(Art& a) {
     // A flour sifter: hopper on top, round drum in the middle, spout at the bottom.
     const double lw = a.line();
     const double w = a.w, h = a.h;
@@ -333,8 +329,7 @@ void draw_machine(Art& a)
     a.pen.gloss(w * 0.35, h * 0.42, w * 0.1, h * 0.05);
 }
 
-void draw_crank(Art& a)
-{
+void draw_crank(Art& a) {
     // A crank arm whose pivot is at the bottom centre (its anchor) and knob at the top.
     const double lw = a.line();
     pathRoundRect(a.cr, a.w * 0.36, a.h * 0.2, a.w * 0.28, a.h * 0.76, a.w * 0.12);
@@ -346,8 +341,7 @@ void draw_crank(Art& a)
     a.pen.gloss(a.w * 0.4, a.h * 0.1, a.w * 0.12, a.w * 0.08);
 }
 
-void draw_cake(Art& a)
-{
+void draw_cake(Art& a) {
     // A round cake layer seen slightly from above: top ellipse and a side with a jam line.
     const double lw = a.line();
     const double w = a.w, h = a.h;
@@ -373,8 +367,7 @@ namespace {
 // that holds the lipstick and blush on its lid and the decorations on its front. Drawn in the cream
 // image's 500 x 580 canvas (x, y in px from the top-left): the lid's centre (250, 140) is where the
 // lipstick stands, the front wall runs down to y 520 and hides both cake layers (x 61..441).
-void drawCakeBox(Art& a)
-{
+void drawCakeBox(Art& a) {
     const double lw = a.line();
     const double w = a.w;
     const double cx = w / 2, lidY = 140, rx = w * 0.43, ry = 72, footY = 470, footRy = 50;
@@ -435,10 +428,9 @@ void drawCakeBox(Art& a)
     a.pen.gloss(cx - rx * 0.4, lidY - ry * 0.3, rx * 0.25, ry * 0.18, 0.6);
 }
 
-} // namespace
+}  // namespace
 
-void draw_cream(Art& a)
-{
+void draw_cream(Art& a) {
     // Cream icing over a cake layer: a thick top with drips down the side. Variant "full" covers a whole cake,
     // "box" makes the frosted cake box.
     if (a.field(0) == "box") {
@@ -480,14 +472,18 @@ void draw_cream(Art& a)
     a.pen.gloss(w * 0.3, ry * 0.8, w * 0.15, ry * 0.25, 0.6);
 }
 
-void draw_snack_bag(Art& a)
-{
+void draw_snack_bag(Art& a) {
     // A pillow bag with crimped edges; frame 2 has its top-right corner cut off.
     const bool cut = a.number(0, 1) == 2;
     const double lw = a.line();
     const double w = a.w, h = a.h;
     std::vector<Pt> outline = {{w * 0.05, h * 0.08}, {w * 0.95, h * 0.08}, {w * 0.92, h * 0.95}, {w * 0.08, h * 0.95}};
-    if (cut) outline = {{w * 0.05, h * 0.08}, {w * 0.55, h * 0.08}, {w * 0.95, h * 0.24}, {w * 0.92, h * 0.95}, {w * 0.08, h * 0.95}};
+    if (cut)
+        outline = {{w * 0.05, h * 0.08},
+                   {w * 0.55, h * 0.08},
+                   {w * 0.95, h * 0.24},
+                   {w * 0.92, h * 0.95},
+                   {w * 0.08, h * 0.95}};
     pathPolygon(a.cr, outline);
     a.pen.body(a.base(), lw);
     pathRoundRect(a.cr, w * 0.18, h * 0.35, w * 0.64, h * 0.42, w * 0.12);
@@ -506,16 +502,14 @@ void draw_snack_bag(Art& a)
     a.pen.gloss(w * 0.25, h * 0.22, w * 0.08, h * 0.06);
 }
 
-void draw_bag_strip(Art& a)
-{
+void draw_bag_strip(Art& a) {
     // The cut-off corner strip of the snack bag.
     const double lw = a.line();
     pathPolygon(a.cr, {{lw, lw}, {a.w - lw, a.h * 0.4}, {a.w - lw, a.h - lw}, {lw, a.h * 0.4}});
     a.pen.body(a.base(), lw);
 }
 
-void draw_dough(Art& a)
-{
+void draw_dough(Art& a) {
     // A soft dough lump, or (variant "sheet:k") a rolled sheet that gets wider and flatter with k.
     const double lw = a.line();
     const double cx = a.w / 2, cy = a.h / 2;
@@ -526,7 +520,8 @@ void draw_dough(Art& a)
         for (int i = 0; i < n; ++i) {
             const double ang = 2 * M_PI * i / n;
             const double wob = 1 + a.rng.range(-0.04, 0.04) / k;
-            pts.push_back({cx + std::cos(ang) * (a.w / 2 - lw * 2) * wob, cy + std::sin(ang) * (a.h / 2 - lw * 2) * wob});
+            pts.push_back(
+                {cx + std::cos(ang) * (a.w / 2 - lw * 2) * wob, cy + std::sin(ang) * (a.h / 2 - lw * 2) * wob});
         }
         a.pen.groundShadow(cx, cy + a.h * 0.05, a.w * 0.48, a.h * 0.45, 0.15);
         pathSmooth(a.cr, pts, true);
@@ -543,7 +538,8 @@ void draw_dough(Art& a)
     for (int i = 0; i < n; ++i) {
         const double ang = 2 * M_PI * i / n;
         const double r = a.rng.range(0.92, 1.0);
-        pts.push_back({cx + std::cos(ang) * (a.w / 2 - lw * 2) * r, cy + a.h * 0.05 + std::sin(ang) * (a.h * 0.42) * r});
+        pts.push_back(
+            {cx + std::cos(ang) * (a.w / 2 - lw * 2) * r, cy + a.h * 0.05 + std::sin(ang) * (a.h * 0.42) * r});
     }
     pathSmooth(a.cr, pts, true);
     a.pen.body(a.base(), lw);
@@ -551,8 +547,7 @@ void draw_dough(Art& a)
     a.pen.gloss(cx - a.w * 0.15, cy - a.h * 0.2, a.w * 0.14, a.h * 0.08);
 }
 
-void draw_mitt_hand(Art& a)
-{
+void draw_mitt_hand(Art& a) {
     // A kneading hand in a kitchen glove, palm down; "right" mirrors the left one.
     const double lw = a.line();
     cairo_save(a.cr);
@@ -575,8 +570,7 @@ void draw_mitt_hand(Art& a)
     cairo_restore(a.cr);
 }
 
-void draw_plate(Art& a)
-{
+void draw_plate(Art& a) {
     const double lw = a.line();
     a.pen.groundShadow(a.w / 2, a.h * 0.7, a.w * 0.48, a.h * 0.25);
     pathEllipse(a.cr, a.w / 2, a.h / 2, a.w / 2 - lw, a.h / 2 - lw);
@@ -587,14 +581,14 @@ void draw_plate(Art& a)
     const int n = 14;
     for (int i = 0; i < n; ++i) {
         const double ang = 2 * M_PI * i / n;
-        pathEllipse(a.cr, a.w / 2 + std::cos(ang) * a.w * 0.43, a.h / 2 + std::sin(ang) * a.h * 0.42, a.w * 0.02, a.h * 0.02);
+        pathEllipse(a.cr, a.w / 2 + std::cos(ang) * a.w * 0.43, a.h / 2 + std::sin(ang) * a.h * 0.42, a.w * 0.02,
+                    a.h * 0.02);
         setColour(a.cr, paletteColour(1 + i % 7), 0.8);
         cairo_fill(a.cr);
     }
 }
 
-void draw_egg(Art& a)
-{
+void draw_egg(Art& a) {
     // Egg: frame 0 whole; crack frames 1..3 show the crack widening, the halves parting and the yolk falling.
     const int stage = a.number(0, 0);
     const double lw = a.line();
@@ -620,7 +614,8 @@ void draw_egg(Art& a)
         a.pen.body(a.base(), lw);
         if (stage == 1) {
             cairo_move_to(a.cr, cx - rx, cy);
-            for (int i = 1; i <= 6; ++i) cairo_line_to(a.cr, cx - rx + i * rx / 3, cy + (i % 2 ? -a.h * 0.05 : a.h * 0.04));
+            for (int i = 1; i <= 6; ++i)
+                cairo_line_to(a.cr, cx - rx + i * rx / 3, cy + (i % 2 ? -a.h * 0.05 : a.h * 0.04));
             a.pen.stroke(a.tones().outline, lw);
         }
         a.pen.gloss(cx - rx * 0.35, cy - ry * 0.45, rx * 0.25, ry * 0.15);
@@ -632,8 +627,10 @@ void draw_egg(Art& a)
         cairo_translate(a.cr, cx, cy + (half == 0 ? -gap : gap));
         cairo_rotate(a.cr, half == 0 ? -0.25 : 0.25);
         cairo_new_sub_path(a.cr);
-        if (half == 0) cairo_arc_negative(a.cr, 0, 0, rx, 0, M_PI);
-        else cairo_arc(a.cr, 0, 0, rx, 0, M_PI);
+        if (half == 0)
+            cairo_arc_negative(a.cr, 0, 0, rx, 0, M_PI);
+        else
+            cairo_arc(a.cr, 0, 0, rx, 0, M_PI);
         for (int i = 0; i <= 6; ++i) cairo_line_to(a.cr, -rx + i * rx / 3, i % 2 ? -a.h * 0.04 : a.h * 0.03);
         cairo_close_path(a.cr);
         a.pen.body(a.base(), lw);
@@ -643,19 +640,22 @@ void draw_egg(Art& a)
     a.pen.body({1.0, 0.78, 0.2}, lw);
 }
 
-void draw_butter(Art& a)
-{
+void draw_butter(Art& a) {
     const double lw = a.line();
     a.pen.groundShadow(a.w / 2, a.h * 0.85, a.w * 0.42, a.h * 0.1);
-    pathPolygon(a.cr, {{a.w * 0.08, a.h * 0.4}, {a.w * 0.3, a.h * 0.15}, {a.w * 0.92, a.h * 0.15}, {a.w * 0.92, a.h * 0.6},
-                       {a.w * 0.7, a.h * 0.85}, {a.w * 0.08, a.h * 0.85}});
+    pathPolygon(a.cr, {{a.w * 0.08, a.h * 0.4},
+                       {a.w * 0.3, a.h * 0.15},
+                       {a.w * 0.92, a.h * 0.15},
+                       {a.w * 0.92, a.h * 0.6},
+                       {a.w * 0.7, a.h * 0.85},
+                       {a.w * 0.08, a.h * 0.85}});
     a.pen.body(a.base(), lw);
-    pathPolygon(a.cr, {{a.w * 0.08, a.h * 0.4}, {a.w * 0.3, a.h * 0.15}, {a.w * 0.92, a.h * 0.15}, {a.w * 0.7, a.h * 0.4}});
+    pathPolygon(a.cr,
+                {{a.w * 0.08, a.h * 0.4}, {a.w * 0.3, a.h * 0.15}, {a.w * 0.92, a.h * 0.15}, {a.w * 0.7, a.h * 0.4}});
     a.pen.body(lighten(a.base(), 0.3), lw);
 }
 
-void draw_blender(Art& a)
-{
+void draw_blender(Art& a) {
     // Blender jug on a base; frames spin the contents' swirl.
     const int frame = a.number(0, 1);
     const double lw = a.line();
@@ -680,8 +680,7 @@ void draw_blender(Art& a)
     a.pen.gloss(w * 0.3, h * 0.3, w * 0.04, h * 0.16, 0.7);
 }
 
-void draw_tray(Art& a)
-{
+void draw_tray(Art& a) {
     // A baking tin seen from above at an angle; variant "raw"/"baked" fills it.
     const double lw = a.line();
     const std::string fill = a.field(0);
@@ -701,8 +700,7 @@ void draw_tray(Art& a)
     a.pen.gloss(a.w * 0.3, a.h * 0.3, a.w * 0.15, a.h * 0.1, fill == "baked" ? 0.3 : 0.6);
 }
 
-void draw_jar(Art& a)
-{
+void draw_jar(Art& a) {
     // A labelled jar or sack; variant: jar | sack | bottle | carton with a label colour.
     const std::string style = a.field(0);
     const double lw = a.line();
@@ -718,7 +716,11 @@ void draw_jar(Art& a)
         a.pen.body({1, 1, 1}, lw);
         speckle(a, w / 2, h * 0.18, w * 0.25, h * 0.05, 10, {0.9, 0.9, 0.9}, 3, 1);
     } else if (style == "carton") {
-        pathPolygon(a.cr, {{w * 0.15, h * 0.3}, {w * 0.5, h * 0.08}, {w * 0.85, h * 0.3}, {w * 0.85, h * 0.95}, {w * 0.15, h * 0.95}});
+        pathPolygon(a.cr, {{w * 0.15, h * 0.3},
+                           {w * 0.5, h * 0.08},
+                           {w * 0.85, h * 0.3},
+                           {w * 0.85, h * 0.95},
+                           {w * 0.15, h * 0.95}});
         a.pen.body({1, 1, 1}, lw);
         pathRoundRect(a.cr, w * 0.15, h * 0.5, w * 0.7, h * 0.3, 6);
         a.pen.body(a.base(), lw * 0.7);
@@ -736,8 +738,7 @@ void draw_jar(Art& a)
     a.pen.gloss(w * 0.3, h * 0.45, w * 0.05, h * 0.15, 0.6);
 }
 
-void draw_mortar(Art& a)
-{
+void draw_mortar(Art& a) {
     const double lw = a.line();
     const double w = a.w, h = a.h;
     a.pen.groundShadow(w / 2, h * 0.95, w * 0.4, h * 0.05);
@@ -753,8 +754,7 @@ void draw_mortar(Art& a)
     speckle(a, w / 2, h * 0.6, w * 0.3, h * 0.15, 12, darken(a.base(), 0.15), 3, 0.5);
 }
 
-void draw_lollipop(Art& a)
-{
+void draw_lollipop(Art& a) {
     // A swirl lollipop on a stick; variant "crushed:k" draws candy pieces in a mortar opening (k = 1..3).
     const double lw = a.line();
     if (a.field(0) == "crushed") {
@@ -767,8 +767,10 @@ void draw_lollipop(Art& a)
             cairo_save(a.cr);
             cairo_translate(a.cr, x, y);
             cairo_rotate(a.cr, a.rng.range(0, 6.28));
-            if (k == 1) pathEllipse(a.cr, 0, 0, s / 2, s / 2);
-            else pathPolygon(a.cr, {{-s / 2, -s / 3}, {s / 2, -s / 2}, {s / 3, s / 2}, {-s / 2, s / 3}});
+            if (k == 1)
+                pathEllipse(a.cr, 0, 0, s / 2, s / 2);
+            else
+                pathPolygon(a.cr, {{-s / 2, -s / 3}, {s / 2, -s / 2}, {s / 3, s / 2}, {-s / 2, s / 3}});
             cairo_restore(a.cr);
             a.pen.body(i % 2 ? lighten(a.base(), 0.5) : a.base(), lw * 0.8);
         }
@@ -786,16 +788,17 @@ void draw_lollipop(Art& a)
     for (int t = 0; t < 80; ++t) {
         const double ang = t * 0.24;
         const double rr = r * t / 80;
-        if (t == 0) cairo_move_to(a.cr, cx, cy);
-        else cairo_line_to(a.cr, cx + std::cos(ang) * rr, cy + std::sin(ang) * rr);
+        if (t == 0)
+            cairo_move_to(a.cr, cx, cy);
+        else
+            cairo_line_to(a.cr, cx + std::cos(ang) * rr, cy + std::sin(ang) * rr);
     }
     a.pen.stroke({1, 1, 1}, r * 0.12, 0.85);
     cairo_restore(a.cr);
     a.pen.gloss(cx - r * 0.4, cy - r * 0.45, r * 0.25, r * 0.14);
 }
 
-void draw_burner(Art& a)
-{
+void draw_burner(Art& a) {
     // A small tripod stand over a tea-light burner.
     const double lw = a.line();
     const double w = a.w, h = a.h;
@@ -814,4 +817,4 @@ void draw_burner(Art& a)
     cairo_fill(a.cr);
 }
 
-} // namespace assetgen
+}  // namespace assetgen

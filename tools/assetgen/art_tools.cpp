@@ -1,8 +1,8 @@
 // Hand tools: knives, scissors, spoons, rolling pin, hammer, lighter, candle, flames, jugs, shakers, presses.
-#include "art_kinds.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "art_kinds.h"
 
 namespace assetgen {
 namespace {
@@ -10,10 +10,9 @@ namespace {
 const Rgb kSteel{0.78, 0.84, 0.92};
 const Rgb kWood{0.86, 0.6, 0.38};
 
-} // namespace
+}  // namespace
 
-void draw_knife(Art& a)
-{
+void draw_knife(Art& a) {
     // Blade on the left with its tip at the left edge, handle on the right (the cut happens at the tip).
     const double lw = a.line();
     const double w = a.w, h = a.h;
@@ -39,8 +38,7 @@ void draw_knife(Art& a)
     a.pen.gloss(w * 0.8, h * 0.38, w * 0.1, h * 0.04);
 }
 
-void draw_spatula(Art& a)
-{
+void draw_spatula(Art& a) {
     // Icing spatula seen from above: a long flat steel blade with a rounded tip pointing left, a collar,
     // and a chunky coloured handle on the right; a swirl of cream sits on the blade near its tip.
     const double lw = a.line();
@@ -80,8 +78,7 @@ void draw_spatula(Art& a)
     cairo_fill(a.cr);
 }
 
-void draw_scissors(Art& a)
-{
+void draw_scissors(Art& a) {
     // Frame 1 open, frame 2 closed: blades point to the upper left, finger rings at the lower right.
     // Each blade's handle carries on straight through the pivot and splays out a little further, so the
     // two rings sit apart and both read as finger holes.
@@ -129,8 +126,7 @@ void draw_scissors(Art& a)
     a.pen.gloss(px - s * 0.012, py - s * 0.014, s * 0.012, s * 0.008, 0.9);
 }
 
-void draw_spoon(Art& a)
-{
+void draw_spoon(Art& a) {
     // A spoon lying diagonally: bowl at the lower left (the working end), handle to the upper right.
     // Variant "flat" lays it horizontally with the bowl on the left.
     const double lw = a.line();
@@ -155,8 +151,7 @@ void draw_spoon(Art& a)
     cairo_restore(a.cr);
 }
 
-void draw_rolling_pin(Art& a)
-{
+void draw_rolling_pin(Art& a) {
     const double lw = a.line();
     const double w = a.w, h = a.h;
     a.pen.groundShadow(w / 2, h * 0.9, w * 0.4, h * 0.08, 0.2);
@@ -174,8 +169,7 @@ void draw_rolling_pin(Art& a)
     a.pen.gloss(w * 0.5, h * 0.28, w * 0.28, h * 0.07);
 }
 
-void draw_hammer(Art& a)
-{
+void draw_hammer(Art& a) {
     // A toy mallet: head at the top (the striking face at the bottom of the head), handle down.
     const double lw = a.line();
     pathRoundRect(a.cr, a.w * 0.42, a.h * 0.3, a.w * 0.16, a.h * 0.66, a.w * 0.07);
@@ -189,8 +183,7 @@ void draw_hammer(Art& a)
     a.pen.gloss(a.w * 0.45, a.h * 0.1, a.w * 0.2, a.h * 0.03);
 }
 
-void draw_flame(Art& a)
-{
+void draw_flame(Art& a) {
     // Flickering flame(s); frames differ in height and lean. Variant: frame[:count] (count = burner flames).
     const int frame = a.number(0, 1);
     const int count = a.number(1, 1);
@@ -210,8 +203,10 @@ void draw_flame(Art& a)
             cairo_curve_to(a.cr, bx + fw * 0.45 * k, by - fh * 0.55 * k, bx + fw * 0.5 * k, by - fh * 0.1 * k, bx, by);
             cairo_close_path(a.cr);
             const Rgb c = layer == 0 ? Rgb{1.0, 0.45, 0.2} : layer == 1 ? Rgb{1.0, 0.72, 0.2} : Rgb{1.0, 0.95, 0.6};
-            if (layer == 0) a.pen.body(c, a.line() * 0.6);
-            else a.pen.fill(c, 0.95);
+            if (layer == 0)
+                a.pen.body(c, a.line() * 0.6);
+            else
+                a.pen.fill(c, 0.95);
         }
         if (a.field(2) == "blue") {
             pathEllipse(a.cr, cx, a.h * 0.9, fw * 0.2, a.h * 0.07);
@@ -220,8 +215,7 @@ void draw_flame(Art& a)
     }
 }
 
-void draw_candle(Art& a)
-{
+void draw_candle(Art& a) {
     const double lw = a.line();
     a.pen.groundShadow(a.w / 2, a.h * 0.95, a.w * 0.42, a.h * 0.04);
     pathEllipse(a.cr, a.w / 2, a.h * 0.9, a.w * 0.45, a.h * 0.06);
@@ -240,8 +234,7 @@ void draw_candle(Art& a)
     a.pen.gloss(a.w * 0.38, a.h * 0.3, a.w * 0.05, a.h * 0.14);
 }
 
-void draw_lighter(Art& a)
-{
+void draw_lighter(Art& a) {
     // A long kitchen lighter lying diagonally: nozzle at the upper right (where its flame sprite sits),
     // grip at the lower left.
     const double lw = a.line();
@@ -260,8 +253,7 @@ void draw_lighter(Art& a)
     cairo_restore(a.cr);
 }
 
-void draw_jug(Art& a)
-{
+void draw_jug(Art& a) {
     // A jug: spout to the left, handle to the right; variant "full" shows the water inside.
     const double lw = a.line();
     const double w = a.w, h = a.h;
@@ -285,8 +277,7 @@ void draw_jug(Art& a)
     a.pen.gloss(w * 0.36, h * 0.4, w * 0.04, h * 0.18);
 }
 
-void draw_shaker(Art& a)
-{
+void draw_shaker(Art& a) {
     // Salt shaker: glass body with grains, a domed cap with holes at the top.
     const double lw = a.line();
     const double w = a.w, h = a.h;
@@ -311,8 +302,7 @@ void draw_shaker(Art& a)
     a.pen.gloss(w * 0.3, h * 0.5, w * 0.06, h * 0.12);
 }
 
-void draw_press_tool(Art& a)
-{
+void draw_press_tool(Art& a) {
     // A press stamp: knob on top, a stem, and a flat pad at the bottom (the pressing end).
     const double lw = a.line();
     const double w = a.w, h = a.h;
@@ -328,8 +318,7 @@ void draw_press_tool(Art& a)
     a.pen.gloss(w * 0.4, h * 0.09, w * 0.1, h * 0.04);
 }
 
-void draw_polisher(Art& a)
-{
+void draw_polisher(Art& a) {
     // A round buffing pad with a handle on top; soft sparkles around it.
     const double lw = a.line();
     pathRoundRect(a.cr, a.w * 0.36, a.h * 0.05, a.w * 0.28, a.h * 0.5, a.w * 0.12);
@@ -343,8 +332,7 @@ void draw_polisher(Art& a)
     a.pen.glint(a.w * 0.85, a.h * 0.5, a.minSide() * 0.07);
 }
 
-void draw_paintbrush(Art& a)
-{
+void draw_paintbrush(Art& a) {
     // An artist's brush standing diagonally: coloured tip at the lower left, handle to the upper right. The
     // tip reaches 12 px from the left edge, where the nail level lets its colour drops fall from it.
     const double lw = a.line();
@@ -367,4 +355,4 @@ void draw_paintbrush(Art& a)
     cairo_restore(a.cr);
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -11,23 +11,24 @@ struct Hsl {
     double h, s, l;
 };
 
-Hsl toHsl(Rgb c)
-{
+Hsl toHsl(Rgb c) {
     const double mx = std::max({c.r, c.g, c.b});
     const double mn = std::min({c.r, c.g, c.b});
     Hsl out{0, 0, (mx + mn) / 2};
     const double d = mx - mn;
     if (d < 1e-9) return out;
     out.s = out.l > 0.5 ? d / (2 - mx - mn) : d / (mx + mn);
-    if (mx == c.r) out.h = (c.g - c.b) / d + (c.g < c.b ? 6 : 0);
-    else if (mx == c.g) out.h = (c.b - c.r) / d + 2;
-    else out.h = (c.r - c.g) / d + 4;
+    if (mx == c.r)
+        out.h = (c.g - c.b) / d + (c.g < c.b ? 6 : 0);
+    else if (mx == c.g)
+        out.h = (c.b - c.r) / d + 2;
+    else
+        out.h = (c.r - c.g) / d + 4;
     out.h /= 6;
     return out;
 }
 
-double hueChannel(double p, double q, double t)
-{
+double hueChannel(double p, double q, double t) {
     if (t < 0) t += 1;
     if (t > 1) t -= 1;
     if (t < 1.0 / 6) return p + (q - p) * 6 * t;
@@ -36,26 +37,23 @@ double hueChannel(double p, double q, double t)
     return p;
 }
 
-Rgb fromHsl(Hsl c)
-{
+Rgb fromHsl(Hsl c) {
     if (c.s < 1e-9) return {c.l, c.l, c.l};
     const double q = c.l < 0.5 ? c.l * (1 + c.s) : c.l + c.s - c.l * c.s;
     const double p = 2 * c.l - q;
     return {hueChannel(p, q, c.h + 1.0 / 3), hueChannel(p, q, c.h), hueChannel(p, q, c.h - 1.0 / 3)};
 }
 
-int hexDigit(char ch)
-{
+int hexDigit(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
     if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
     if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-Rgb parseHex(std::string_view text)
-{
+Rgb parseHex(std::string_view text) {
     if (!text.empty() && text.front() == '#') text.remove_prefix(1);
     if (text.size() != 6) return {0.5, 0.5, 0.5};
     double ch[3];
@@ -68,20 +66,15 @@ Rgb parseHex(std::string_view text)
     return {ch[0], ch[1], ch[2]};
 }
 
-Rgb mix(Rgb a, Rgb b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
-Rgb lighten(Rgb c, double amount)
-{
+Rgb lighten(Rgb c, double amount) {
     Hsl h = toHsl(c);
     h.l = h.l + (1 - h.l) * amount;
     return fromHsl(h);
 }
 
-Rgb darken(Rgb c, double amount)
-{
+Rgb darken(Rgb c, double amount) {
     Hsl h = toHsl(c);
     h.l = h.l * (1 - amount);
     return fromHsl(h);
@@ -89,8 +82,7 @@ Rgb darken(Rgb c, double amount)
 
 double luminance(Rgb c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
 
-Tones tonesOf(Rgb base)
-{
+Tones tonesOf(Rgb base) {
     Hsl h = toHsl(base);
     Tones t;
     t.base = base;
@@ -104,8 +96,7 @@ Tones tonesOf(Rgb base)
     return t;
 }
 
-Rgb paletteColour(int index)
-{
+Rgb paletteColour(int index) {
     static const Rgb kPalette[7] = {
         {1.00, 0.55, 0.72},  // pink
         {1.00, 0.66, 0.42},  // peach
@@ -119,4 +110,4 @@ Rgb paletteColour(int index)
     return kPalette[i];
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -19,13 +19,13 @@ double luminance(Rgb c);
 // All tones of the cartoon style come from one base fill.
 struct Tones {
     Rgb base;
-    Rgb light;     // top of the body gradient
-    Rgb shade;     // bottom of the body gradient, rim shading
-    Rgb outline;   // the dark contour line
+    Rgb light;    // top of the body gradient
+    Rgb shade;    // bottom of the body gradient, rim shading
+    Rgb outline;  // the dark contour line
 };
 Tones tonesOf(Rgb base);
 
 // The seven-colour pastel palette shared by all "colour N" variants.
 Rgb paletteColour(int index);  // index 1..7 (wraps)
 
-} // namespace assetgen
+}  // namespace assetgen

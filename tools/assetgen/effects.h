@@ -1,8 +1,8 @@
 // Sound-effect recipes: each kind renders a short mono track from our own synthesiser.
 #pragma once
-#include "synth.h"
-
 #include <string>
+
+#include "synth.h"
 
 namespace assetgen {
 
@@ -11,4 +11,4 @@ bool renderEffect(const std::string& kind, const std::string& param, Track& out)
 // True for effects the game plays as loops: they are rendered circularly and never faded.
 bool isLoopEffect(const std::string& kind);
 
-} // namespace assetgen
+}  // namespace assetgen

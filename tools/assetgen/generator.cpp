@@ -1,37 +1,34 @@
 // Job list and thread pool. Each job writes one file; names with spaces are kept exactly as listed.
 #include "generator.h"
 
-#include "art.h"
-#include "codec.h"
-#include "particles.h"
-#include "sounds.h"
-
 #include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
 
+#include "art.h"
+#include "codec.h"
+#include "particles.h"
+#include "sounds.h"
+
 namespace assetgen {
 namespace {
 
-std::string extensionOf(const std::string& name)
-{
+std::string extensionOf(const std::string& name) {
     const auto dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
 // Intermediate files of a sound job live in a folder named after the job's index, never after the
 // (space-containing) asset name.
-std::string workFolder(const std::filesystem::path& out, std::size_t index)
-{
+std::string workFolder(const std::filesystem::path& out, std::size_t index) {
     return (out / ".work" / std::to_string(index)).string();
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::string> generate(const GenerateOptions& options)
-{
+std::vector<std::string> generate(const GenerateOptions& options) {
     Recipes recipes;
     std::string error;
     if (!loadRecipes(options.recipes, recipes, error)) return {error};
@@ -130,4 +127,4 @@ std::vector<std::string> generate(const GenerateOptions& options)
     return problems;
 }
 
-} // namespace assetgen
+}  // namespace assetgen

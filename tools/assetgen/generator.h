@@ -1,11 +1,11 @@
 // Drives a whole generation: matches every listed asset to its recipe and renders them in parallel.
 #pragma once
-#include "recipes.h"
-
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "recipes.h"
 
 namespace assetgen {
 
@@ -23,4 +23,4 @@ std::vector<std::string> generate(const GenerateOptions& options);
 std::vector<std::string> writeContactSheets(const Recipes& recipes, const std::filesystem::path& assets,
                                             const std::filesystem::path& sheets);
 
-} // namespace assetgen
+}  // namespace assetgen

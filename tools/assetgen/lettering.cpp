@@ -1,68 +1,109 @@
 // Stroke font: each glyph is a set of polylines on a 4 x 6 grid (y down), drawn with round caps.
 #include "lettering.h"
 
-#include "paint.h"
-
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "paint.h"
+
 namespace assetgen {
 namespace {
 
-const char* glyphStrokes(char c)
-{
+const char* glyphStrokes(char c) {
     switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'A': return "0,6 0,2 2,0 4,2 4,6|0,3.6 4,3.6";
-    case 'B': return "0,0 0,6 3,6 4,5 4,4 3,3 0,3|0,0 3,0 4,1 4,2 3,3";
-    case 'C': return "4,1 3,0 1,0 0,1 0,5 1,6 3,6 4,5";
-    case 'D': return "0,0 0,6 2.5,6 4,4.5 4,1.5 2.5,0 0,0";
-    case 'E': return "4,0 0,0 0,6 4,6|0,3 3,3";
-    case 'F': return "4,0 0,0 0,6|0,3 3,3";
-    case 'G': return "4,1 3,0 1,0 0,1 0,5 1,6 3,6 4,5 4,3.5 2.5,3.5";
-    case 'H': return "0,0 0,6|4,0 4,6|0,3 4,3";
-    case 'I': return "2,0 2,6|1,0 3,0|1,6 3,6";
-    case 'J': return "4,0 4,5 3,6 1,6 0,5";
-    case 'K': return "0,0 0,6|4,0 0,3.6|1.4,2.7 4,6";
-    case 'L': return "0,0 0,6 4,6";
-    case 'M': return "0,6 0,0 2,3 4,0 4,6";
-    case 'N': return "0,6 0,0 4,6 4,0";
-    case 'O': return "1,0 3,0 4,1 4,5 3,6 1,6 0,5 0,1 1,0";
-    case 'P': return "0,6 0,0 3,0 4,1 4,2 3,3 0,3";
-    case 'Q': return "1,0 3,0 4,1 4,5 3,6 1,6 0,5 0,1 1,0|2.6,4.6 4,6";
-    case 'R': return "0,6 0,0 3,0 4,1 4,2 3,3 0,3|2,3 4,6";
-    case 'S': return "4,1 3,0 1,0 0,1 0,2 1,3 3,3 4,4 4,5 3,6 1,6 0,5";
-    case 'T': return "0,0 4,0|2,0 2,6";
-    case 'U': return "0,0 0,5 1,6 3,6 4,5 4,0";
-    case 'V': return "0,0 2,6 4,0";
-    case 'W': return "0,0 1,6 2,3 3,6 4,0";
-    case 'X': return "0,0 4,6|4,0 0,6";
-    case 'Y': return "0,0 2,3 4,0|2,3 2,6";
-    case 'Z': return "0,0 4,0 0,6 4,6";
-    case '!': return "2,0 2,3.8|2,5.9 2,6";
-    case '.': return "2,5.9 2,6";
-    case '1': return "1,1 2,0 2,6|1,6 3,6";
-    case '2': return "0,1 1,0 3,0 4,1 4,2 0,6 4,6";
-    case '3': return "0,1 1,0 3,0 4,1 4,2 3,3 4,4 4,5 3,6 1,6 0,5|1.5,3 3,3";
-    case '4': return "3,6 3,0 0,4 4,4";
-    case '5': return "4,0 0,0 0,2.6 3,2.6 4,3.6 4,5 3,6 1,6 0,5";
-    case '6': return "3.6,0.6 3,0 1,0 0,1 0,5 1,6 3,6 4,5 4,3.8 3,2.8 0,2.8";
-    case '7': return "0,0 4,0 1.5,6";
-    case '8': return "1,0 3,0 4,1 4,2 3,3 1,3 0,2 0,1 1,0|1,3 0,4 0,5 1,6 3,6 4,5 4,4 3,3";
-    case '9': return "4,3.2 1,3.2 0,2.2 0,1 1,0 3,0 4,1 4,5 3,6 1,6 0.4,5.4";
-    case '0': return "1,0 3,0 4,1 4,5 3,6 1,6 0,5 0,1 1,0";
-    case '?': return "0,1 1,0 3,0 4,1 4,2 2,3.4 2,4.2|2,5.9 2,6";
-    case '-': return "0.8,3.4 3.2,3.4";
-    case ':': return "2,1.9 2,2|2,5.9 2,6";
-    case ',': return "2,5.6 1.4,6.8";
-    default: return "";
+        case 'A':
+            return "0,6 0,2 2,0 4,2 4,6|0,3.6 4,3.6";
+        case 'B':
+            return "0,0 0,6 3,6 4,5 4,4 3,3 0,3|0,0 3,0 4,1 4,2 3,3";
+        case 'C':
+            return "4,1 3,0 1,0 0,1 0,5 1,6 3,6 4,5";
+        case 'D':
+            return "0,0 0,6 2.5,6 4,4.5 4,1.5 2.5,0 0,0";
+        case 'E':
+            return "4,0 0,0 0,6 4,6|0,3 3,3";
+        case 'F':
+            return "4,0 0,0 0,6|0,3 3,3";
+        case 'G':
+            return "4,1 3,0 1,0 0,1 0,5 1,6 3,6 4,5 4,3.5 2.5,3.5";
+        case 'H':
+            return "0,0 0,6|4,0 4,6|0,3 4,3";
+        case 'I':
+            return "2,0 2,6|1,0 3,0|1,6 3,6";
+        case 'J':
+            return "4,0 4,5 3,6 1,6 0,5";
+        case 'K':
+            return "0,0 0,6|4,0 0,3.6|1.4,2.7 4,6";
+        case 'L':
+            return "0,0 0,6 4,6";
+        case 'M':
+            return "0,6 0,0 2,3 4,0 4,6";
+        case 'N':
+            return "0,6 0,0 4,6 4,0";
+        case 'O':
+            return "1,0 3,0 4,1 4,5 3,6 1,6 0,5 0,1 1,0";
+        case 'P':
+            return "0,6 0,0 3,0 4,1 4,2 3,3 0,3";
+        case 'Q':
+            return "1,0 3,0 4,1 4,5 3,6 1,6 0,5 0,1 1,0|2.6,4.6 4,6";
+        case 'R':
+            return "0,6 0,0 3,0 4,1 4,2 3,3 0,3|2,3 4,6";
+        case 'S':
+            return "4,1 3,0 1,0 0,1 0,2 1,3 3,3 4,4 4,5 3,6 1,6 0,5";
+        case 'T':
+            return "0,0 4,0|2,0 2,6";
+        case 'U':
+            return "0,0 0,5 1,6 3,6 4,5 4,0";
+        case 'V':
+            return "0,0 2,6 4,0";
+        case 'W':
+            return "0,0 1,6 2,3 3,6 4,0";
+        case 'X':
+            return "0,0 4,6|4,0 0,6";
+        case 'Y':
+            return "0,0 2,3 4,0|2,3 2,6";
+        case 'Z':
+            return "0,0 4,0 0,6 4,6";
+        case '!':
+            return "2,0 2,3.8|2,5.9 2,6";
+        case '.':
+            return "2,5.9 2,6";
+        case '1':
+            return "1,1 2,0 2,6|1,6 3,6";
+        case '2':
+            return "0,1 1,0 3,0 4,1 4,2 0,6 4,6";
+        case '3':
+            return "0,1 1,0 3,0 4,1 4,2 3,3 4,4 4,5 3,6 1,6 0,5|1.5,3 3,3";
+        case '4':
+            return "3,6 3,0 0,4 4,4";
+        case '5':
+            return "4,0 0,0 0,2.6 3,2.6 4,3.6 4,5 3,6 1,6 0,5";
+        case '6':
+            return "3.6,0.6 3,0 1,0 0,1 0,5 1,6 3,6 4,5 4,3.8 3,2.8 0,2.8";
+        case '7':
+            return "0,0 4,0 1.5,6";
+        case '8':
+            return "1,0 3,0 4,1 4,2 3,3 1,3 0,2 0,1 1,0|1,3 0,4 0,5 1,6 3,6 4,5 4,4 3,3";
+        case '9':
+            return "4,3.2 1,3.2 0,2.2 0,1 1,0 3,0 4,1 4,5 3,6 1,6 0.4,5.4";
+        case '0':
+            return "1,0 3,0 4,1 4,5 3,6 1,6 0,5 0,1 1,0";
+        case '?':
+            return "0,1 1,0 3,0 4,1 4,2 2,3.4 2,4.2|2,5.9 2,6";
+        case '-':
+            return "0.8,3.4 3.2,3.4";
+        case ':':
+            return "2,1.9 2,2|2,5.9 2,6";
+        case ',':
+            return "2,5.6 1.4,6.8";
+        default:
+            return "";
     }
 }
 
-std::vector<std::vector<Pt>> parseGlyph(const char* strokes)
-{
+std::vector<std::vector<Pt>> parseGlyph(const char* strokes) {
     std::vector<std::vector<Pt>> lines(1);
     const char* p = strokes;
     while (*p) {
@@ -90,31 +131,29 @@ constexpr double kSpace = 3.5;
 
 double advanceOf(char c) { return c == ' ' ? kSpace : kAdvance; }
 
-void traceText(cairo_t* cr, std::string_view text, double x0, double y0, double unit)
-{
+void traceText(cairo_t* cr, std::string_view text, double x0, double y0, double unit) {
     double x = x0;
     for (char c : text) {
         for (const auto& line : parseGlyph(glyphStrokes(c))) {
             if (line.empty()) continue;
             cairo_move_to(cr, x + line[0].x * unit, y0 + line[0].y * unit);
-            for (std::size_t i = 1; i < line.size(); ++i) cairo_line_to(cr, x + line[i].x * unit, y0 + line[i].y * unit);
+            for (std::size_t i = 1; i < line.size(); ++i)
+                cairo_line_to(cr, x + line[i].x * unit, y0 + line[i].y * unit);
         }
         x += advanceOf(c) * unit;
     }
 }
 
-} // namespace
+}  // namespace
 
-double letteringWidth(std::string_view text, double height)
-{
+double letteringWidth(std::string_view text, double height) {
     const double unit = height / 8.0;  // 6 grid units of glyph plus room for the thick stroke
     double w = 0;
     for (char c : text) w += advanceOf(c) * unit;
     return w - 1.6 * unit + 2.0 * unit;
 }
 
-void drawLettering(cairo_t* cr, std::string_view text, double cx, double cy, double height, Rgb fill, double tilt)
-{
+void drawLettering(cairo_t* cr, std::string_view text, double cx, double cy, double height, Rgb fill, double tilt) {
     const double unit = height / 8.0;
     const double w = letteringWidth(text, height);
     cairo_save(cr);
@@ -151,4 +190,4 @@ void drawLettering(cairo_t* cr, std::string_view text, double cx, double cy, dou
     cairo_restore(cr);
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -1,9 +1,10 @@
 // Bubble lettering from our own stroke font, so captions never depend on installed system fonts.
 #pragma once
-#include "colour.h"
-
 #include <cairo.h>
+
 #include <string_view>
+
+#include "colour.h"
 
 namespace assetgen {
 
@@ -11,7 +12,6 @@ namespace assetgen {
 double letteringWidth(std::string_view text, double height);
 
 // Thick rounded letters: dark outline, coloured body, white shine; centred on (cx, cy).
-void drawLettering(cairo_t* cr, std::string_view text, double cx, double cy, double height, Rgb fill,
-                   double tilt = 0);
+void drawLettering(cairo_t* cr, std::string_view text, double cx, double cy, double height, Rgb fill, double tilt = 0);
 
-} // namespace assetgen
+}  // namespace assetgen

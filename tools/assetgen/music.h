@@ -13,4 +13,4 @@ struct StereoTrack {
 // bar ring on into the first and the loop point has no gap or click.
 StereoTrack renderBackgroundMusic();
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -8,8 +8,7 @@ namespace assetgen {
 
 void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
-void pathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
+void pathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
@@ -19,8 +18,7 @@ void pathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r
     cairo_close_path(cr);
 }
 
-void pathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
+void pathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     if (rx <= 0 || ry <= 0) return;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -31,8 +29,7 @@ void pathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry)
     cairo_restore(cr);
 }
 
-void pathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation)
-{
+void pathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
     std::vector<Pt> pts;
     for (int i = 0; i < points * 2; ++i) {
         const double a = rotation - M_PI / 2 + i * M_PI / points;
@@ -49,15 +46,16 @@ void pathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int
         const double k = 0.18;
         const Pt pa{p.x + (a.x - p.x) * k, p.y + (a.y - p.y) * k};
         const Pt pb{p.x + (b.x - p.x) * k, p.y + (b.y - p.y) * k};
-        if (i == 0) cairo_move_to(cr, pa.x, pa.y);
-        else cairo_line_to(cr, pa.x, pa.y);
+        if (i == 0)
+            cairo_move_to(cr, pa.x, pa.y);
+        else
+            cairo_line_to(cr, pa.x, pa.y);
         cairo_curve_to(cr, p.x, p.y, p.x, p.y, pb.x, pb.y);
     }
     cairo_close_path(cr);
 }
 
-void pathHeart(cairo_t* cr, double cx, double cy, double size)
-{
+void pathHeart(cairo_t* cr, double cx, double cy, double size) {
     const double s = size / 2;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, cy + s * 0.95);
@@ -68,8 +66,7 @@ void pathHeart(cairo_t* cr, double cx, double cy, double size)
     cairo_close_path(cr);
 }
 
-void pathFlower(cairo_t* cr, double cx, double cy, double r, int petals)
-{
+void pathFlower(cairo_t* cr, double cx, double cy, double r, int petals) {
     cairo_new_sub_path(cr);
     const double inner = r * 0.62;
     for (int i = 0; i < petals; ++i) {
@@ -86,8 +83,7 @@ void pathFlower(cairo_t* cr, double cx, double cy, double r, int petals)
     cairo_close_path(cr);
 }
 
-void pathDrop(cairo_t* cr, double cx, double cy, double w, double h)
-{
+void pathDrop(cairo_t* cr, double cx, double cy, double w, double h) {
     const double r = w / 2;
     const double by = cy + h / 2 - r;  // centre of the round bottom
     cairo_new_sub_path(cr);
@@ -98,8 +94,7 @@ void pathDrop(cairo_t* cr, double cx, double cy, double w, double h)
     cairo_close_path(cr);
 }
 
-void pathPolygon(cairo_t* cr, const std::vector<Pt>& pts)
-{
+void pathPolygon(cairo_t* cr, const std::vector<Pt>& pts) {
     if (pts.empty()) return;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, pts[0].x, pts[0].y);
@@ -107,8 +102,7 @@ void pathPolygon(cairo_t* cr, const std::vector<Pt>& pts)
     cairo_close_path(cr);
 }
 
-void pathHair(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3, double rootWidth)
-{
+void pathHair(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3, double rootWidth) {
     // Sampled along the curve and offset either side by a half width that shrinks to (almost) nothing.
     constexpr int kSteps = 14;
     std::vector<Pt> left, right;
@@ -133,8 +127,7 @@ void pathHair(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3, double rootWidth)
     cairo_close_path(cr);
 }
 
-void pathSmooth(cairo_t* cr, const std::vector<Pt>& pts, bool closed)
-{
+void pathSmooth(cairo_t* cr, const std::vector<Pt>& pts, bool closed) {
     const std::size_t n = pts.size();
     if (n < 2) return;
     auto at = [&](long i) -> const Pt& {
@@ -155,20 +148,26 @@ void pathSmooth(cairo_t* cr, const std::vector<Pt>& pts, bool closed)
     if (closed) cairo_close_path(cr);
 }
 
-void pathShape(cairo_t* cr, int shape, double cx, double cy, double size)
-{
+void pathShape(cairo_t* cr, int shape, double cx, double cy, double size) {
     switch ((shape - 1) % 4) {
-    case 0: pathEllipse(cr, cx, cy, size / 2, size / 2); break;
-    case 1: pathHeart(cr, cx, cy + size * 0.02, size); break;
-    case 2: pathStar(cr, cx, cy + size * 0.04, size * 0.54, size * 0.28, 5); break;
-    default: pathFlower(cr, cx, cy, size * 0.4, 6); break;
+        case 0:
+            pathEllipse(cr, cx, cy, size / 2, size / 2);
+            break;
+        case 1:
+            pathHeart(cr, cx, cy + size * 0.02, size);
+            break;
+        case 2:
+            pathStar(cr, cx, cy + size * 0.04, size * 0.54, size * 0.28, 5);
+            break;
+        default:
+            pathFlower(cr, cx, cy, size * 0.4, 6);
+            break;
     }
 }
 
 double Pen::lineFor(double size) const { return std::clamp(size * 0.035, 2.0, 7.0) * line_; }
 
-void Pen::bodyTones(const Tones& t, double lineWidth)
-{
+void Pen::bodyTones(const Tones& t, double lineWidth) {
     fillTones(t);
     // Contour line in the fill's own dark tone.
     cairo_save(cr_);
@@ -181,8 +180,7 @@ void Pen::bodyTones(const Tones& t, double lineWidth)
     cairo_new_path(cr_);
 }
 
-void Pen::mergedBody(Rgb base, double lineWidth)
-{
+void Pen::mergedBody(Rgb base, double lineWidth) {
     // The contour is stroked first at twice the width; the fill then covers its inner half and every
     // line where the sub-paths overlap, leaving one outline round the outside.
     const Tones t = tonesOf(base);
@@ -200,8 +198,7 @@ void Pen::mergedBody(Rgb base, double lineWidth)
     cairo_new_path(cr_);
 }
 
-void Pen::fillTones(const Tones& t)
-{
+void Pen::fillTones(const Tones& t) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr_, &x0, &y0, &x1, &y1);
     const double w = x1 - x0, h = y1 - y0;
@@ -229,8 +226,7 @@ void Pen::fillTones(const Tones& t)
     cairo_restore(cr_);
 }
 
-void Pen::flat(Rgb fill, Rgb outline, double lineWidth)
-{
+void Pen::flat(Rgb fill, Rgb outline, double lineWidth) {
     setColour(cr_, fill);
     cairo_fill_preserve(cr_);
     setColour(cr_, outline);
@@ -240,14 +236,12 @@ void Pen::flat(Rgb fill, Rgb outline, double lineWidth)
     cairo_stroke(cr_);
 }
 
-void Pen::fill(Rgb c, double alpha)
-{
+void Pen::fill(Rgb c, double alpha) {
     setColour(cr_, c, alpha);
     cairo_fill(cr_);
 }
 
-void Pen::stroke(Rgb c, double width, double alpha)
-{
+void Pen::stroke(Rgb c, double width, double alpha) {
     setColour(cr_, c, alpha);
     cairo_set_line_width(cr_, width);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -255,8 +249,7 @@ void Pen::stroke(Rgb c, double width, double alpha)
     cairo_stroke(cr_);
 }
 
-void Pen::gloss(double cx, double cy, double rx, double ry, double alpha)
-{
+void Pen::gloss(double cx, double cy, double rx, double ry, double alpha) {
     if (rx <= 0 || ry <= 0) return;
     cairo_pattern_t* g = cairo_pattern_create_radial(-0.2, -0.3, 0.1, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(g, 0.0, 1, 1, 1, alpha);
@@ -265,8 +258,7 @@ void Pen::gloss(double cx, double cy, double rx, double ry, double alpha)
     fillEllipse(cx, cy, rx, ry, g);
 }
 
-void Pen::glint(double cx, double cy, double r)
-{
+void Pen::glint(double cx, double cy, double r) {
     cairo_save(cr_);
     pathStar(cr_, cx, cy, r, r * 0.25, 4);
     setColour(cr_, {1, 1, 1}, 0.95);
@@ -274,8 +266,7 @@ void Pen::glint(double cx, double cy, double r)
     cairo_restore(cr_);
 }
 
-void Pen::groundShadow(double cx, double cy, double rx, double ry, double alpha)
-{
+void Pen::groundShadow(double cx, double cy, double rx, double ry, double alpha) {
     if (rx <= 0 || ry <= 0) return;
     cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(g, 0.0, 0.25, 0.1, 0.2, alpha);
@@ -284,8 +275,7 @@ void Pen::groundShadow(double cx, double cy, double rx, double ry, double alpha)
     fillEllipse(cx, cy, rx, ry, g);
 }
 
-void Pen::fillEllipse(double cx, double cy, double rx, double ry, cairo_pattern_t* unitGradient)
-{
+void Pen::fillEllipse(double cx, double cy, double rx, double ry, cairo_pattern_t* unitGradient) {
     cairo_save(cr_);
     cairo_translate(cr_, cx, cy);
     cairo_scale(cr_, rx, ry);
@@ -296,8 +286,7 @@ void Pen::fillEllipse(double cx, double cy, double rx, double ry, cairo_pattern_
     cairo_restore(cr_);
 }
 
-void Pen::glow(double cx, double cy, double r, Rgb c, double alpha)
-{
+void Pen::glow(double cx, double cy, double r, Rgb c, double alpha) {
     if (r <= 0) return;
     cairo_save(cr_);
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
@@ -311,4 +300,4 @@ void Pen::glow(double cx, double cy, double r, Rgb c, double alpha)
     cairo_restore(cr_);
 }
 
-} // namespace assetgen
+}  // namespace assetgen

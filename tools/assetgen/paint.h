@@ -1,10 +1,11 @@
 // The cartoon look in one place: outlined bodies with soft gradients, rim shading, gloss and ground shadows.
 // Every drawer builds a path with the shape helpers and hands it to Pen::body().
 #pragma once
-#include "colour.h"
-
 #include <cairo.h>
+
 #include <vector>
+
+#include "colour.h"
 
 namespace assetgen {
 
@@ -65,4 +66,4 @@ private:
 
 void setColour(cairo_t* cr, Rgb c, double alpha = 1.0);
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -1,11 +1,11 @@
 // Particle emitters in the Particle Designer plist format, with their white textures embedded.
 #pragma once
-#include "codec.h"
-#include "recipes.h"
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "codec.h"
+#include "recipes.h"
 
 namespace assetgen {
 
@@ -22,4 +22,4 @@ bool emitterValues(const ParticleRecipe& recipe, EmitterValues& out, std::string
 // The whole plist text.
 std::string particlePlist(const ParticleRecipe& recipe, const EmitterValues& values);
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -9,8 +9,7 @@ extern char** environ;
 
 namespace assetgen {
 
-int runProgram(const std::vector<std::string>& argv)
-{
+int runProgram(const std::vector<std::string>& argv) {
     if (argv.empty()) return -1;
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -30,4 +29,4 @@ int runProgram(const std::vector<std::string>& argv)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -9,4 +9,4 @@ namespace assetgen {
 // The child's output goes to /dev/null so parallel jobs do not interleave on the console.
 int runProgram(const std::vector<std::string>& argv);
 
-} // namespace assetgen
+}  // namespace assetgen

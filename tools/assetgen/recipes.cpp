@@ -6,8 +6,7 @@
 
 namespace assetgen {
 
-std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file)
-{
+std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file) {
     std::vector<std::vector<std::string>> rows;
     std::ifstream in(file);
     std::string line;
@@ -31,19 +30,19 @@ std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file)
 
 namespace {
 
-bool need(const std::filesystem::path& f, std::string& error)
-{
+bool need(const std::filesystem::path& f, std::string& error) {
     if (std::filesystem::exists(f)) return true;
     error = "missing recipe file " + f.string();
     return false;
 }
 
-std::string cellAt(const std::vector<std::string>& row, std::size_t i) { return i < row.size() ? row[i] : std::string(); }
+std::string cellAt(const std::vector<std::string>& row, std::size_t i) {
+    return i < row.size() ? row[i] : std::string();
+}
 
-} // namespace
+}  // namespace
 
-bool loadRecipes(const std::filesystem::path& folder, Recipes& out, std::string& error)
-{
+bool loadRecipes(const std::filesystem::path& folder, Recipes& out, std::string& error) {
     const auto list = folder / "assets.tsv";
     const auto images = folder / "images.tsv";
     const auto sounds = folder / "sounds.tsv";
@@ -94,4 +93,4 @@ bool loadRecipes(const std::filesystem::path& folder, Recipes& out, std::string&
     return true;
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -1,10 +1,10 @@
 // The data that drives generation: the asset list and the recipe tables kept in assets/.
 #pragma once
-#include "colour.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "colour.h"
 
 namespace assetgen {
 
@@ -53,4 +53,4 @@ std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file)
 // Returns false and fills `error` when a file is missing or a row is malformed.
 bool loadRecipes(const std::filesystem::path& folder, Recipes& out, std::string& error);
 
-} // namespace assetgen
+}  // namespace assetgen

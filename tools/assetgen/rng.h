@@ -11,8 +11,7 @@ public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
 
     // Seed derived from a text (an asset name), FNV-1a.
-    static Rng fromName(std::string_view name, std::uint64_t salt = 0)
-    {
+    static Rng fromName(std::string_view name, std::uint64_t salt = 0) {
         std::uint64_t h = 1469598103934665603ull ^ salt;
         for (unsigned char c : name) {
             h ^= c;
@@ -21,8 +20,7 @@ public:
         return Rng(h);
     }
 
-    std::uint64_t next()
-    {
+    std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
@@ -38,4 +36,4 @@ private:
     std::uint64_t state_;
 };
 
-} // namespace assetgen
+}  // namespace assetgen

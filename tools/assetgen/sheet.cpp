@@ -1,22 +1,21 @@
 // Contact sheets for review: every image on a checkerboard cell with its name and pixel size.
-#include "generator.h"
-
-#include "codec.h"
+#include <cairo.h>
 
 #include <algorithm>
-#include <cairo.h>
 #include <cstdio>
+
+#include "codec.h"
+#include "generator.h"
 
 namespace assetgen {
 namespace {
 
 constexpr int kCols = 6;
 constexpr int kRows = 5;
-constexpr int kCell = 250;     // pixels per cell
-constexpr int kCaption = 40;   // caption band under each picture
+constexpr int kCell = 250;    // pixels per cell
+constexpr int kCaption = 40;  // caption band under each picture
 
-void checker(cairo_t* cr, double x, double y, double w, double h)
-{
+void checker(cairo_t* cr, double x, double y, double w, double h) {
     const int step = 12;
     for (int j = 0; j * step < h; ++j) {
         for (int i = 0; i * step < w; ++i) {
@@ -29,11 +28,10 @@ void checker(cairo_t* cr, double x, double y, double w, double h)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> writeContactSheets(const Recipes& recipes, const std::filesystem::path& assets,
-                                            const std::filesystem::path& sheets)
-{
+                                            const std::filesystem::path& sheets) {
     std::vector<std::string> problems;
     std::filesystem::create_directories(sheets);
     const std::size_t perSheet = kCols * kRows;
@@ -90,4 +88,4 @@ std::vector<std::string> writeContactSheets(const Recipes& recipes, const std::f
     return problems;
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -3,12 +3,12 @@
 // so players can trim the encoder delay and padding; lame writes no ID3 tag or date, so bytes repeat.
 #include "sounds.h"
 
+#include <filesystem>
+
 #include "effects.h"
 #include "music.h"
 #include "process.h"
 #include "wav.h"
-
-#include <filesystem>
 
 namespace assetgen {
 namespace {
@@ -17,10 +17,9 @@ namespace {
 constexpr double kPeak = 0.7;
 constexpr double kRms = 0.14;
 
-bool encode(const std::string& wav, const std::string& mp3, bool stereo, std::string& error)
-{
-    std::vector<std::string> argv = {"lame", "--quiet", "--noreplaygain", "--cbr", "-b", stereo ? "128" : "96",
-                                     "-m", stereo ? "j" : "m", wav, mp3};
+bool encode(const std::string& wav, const std::string& mp3, bool stereo, std::string& error) {
+    std::vector<std::string> argv = {
+        "lame", "--quiet", "--noreplaygain", "--cbr", "-b", stereo ? "128" : "96", "-m", stereo ? "j" : "m", wav, mp3};
     if (runProgram(argv) != 0) {
         error = "lame failed for " + mp3;
         return false;
@@ -28,12 +27,12 @@ bool encode(const std::string& wav, const std::string& mp3, bool stereo, std::st
     return true;
 }
 
-bool speak(const std::string& text, const std::string& workDir, Track& out, std::string& error)
-{
+bool speak(const std::string& text, const std::string& workDir, Track& out, std::string& error) {
     const std::string raw = workDir + "/speech.wav";
     const std::string resampled = workDir + "/speech44.wav";
     // A bright, quick female voice variant reads as cheerful; -g adds a short pause between words.
-    if (runProgram({"espeak-ng", "-v", "en-us+f3", "-p", "78", "-s", "150", "-a", "190", "-g", "2", "-w", raw, text}) != 0) {
+    if (runProgram({"espeak-ng", "-v", "en-us+f3", "-p", "78", "-s", "150", "-a", "190", "-g", "2", "-w", raw, text}) !=
+        0) {
         error = "espeak-ng failed for \"" + text + "\"";
         return false;
     }
@@ -48,10 +47,9 @@ bool speak(const std::string& text, const std::string& workDir, Track& out, std:
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool makeSound(const SoundRecipe& recipe, const std::string& outPath, const std::string& workDir, std::string& error)
-{
+bool makeSound(const SoundRecipe& recipe, const std::string& outPath, const std::string& workDir, std::string& error) {
     std::filesystem::create_directories(workDir);
     const std::string wav = workDir + "/sound.wav";
     bool ok = false;
@@ -77,4 +75,4 @@ bool makeSound(const SoundRecipe& recipe, const std::string& outPath, const std:
     return ok;
 }
 
-} // namespace assetgen
+}  // namespace assetgen

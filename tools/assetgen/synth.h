@@ -1,10 +1,10 @@
 // A small additive/subtractive synthesiser for the game's sound effects and music.
 // Tracks are float sample buffers at 44.1 kHz; times are in seconds, frequencies in Hz.
 #pragma once
-#include "rng.h"
-
 #include <cstddef>
 #include <vector>
+
+#include "rng.h"
 
 namespace assetgen {
 
@@ -55,4 +55,4 @@ private:
 double midiToHz(double note);
 double envelopeAt(const Envelope& env, double t, double length);
 
-} // namespace assetgen
+}  // namespace assetgen

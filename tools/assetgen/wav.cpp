@@ -1,40 +1,35 @@
 // RIFF/WAVE reading and writing (PCM, 16 bit, little endian).
 #include "wav.h"
 
-#include "codec.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "codec.h"
+
 namespace assetgen {
 namespace {
 
-void put32(Bytes& b, std::uint32_t v)
-{
+void put32(Bytes& b, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xff));
 }
-void put16(Bytes& b, std::uint16_t v)
-{
+void put16(Bytes& b, std::uint16_t v) {
     b.push_back(static_cast<unsigned char>(v & 0xff));
     b.push_back(static_cast<unsigned char>(v >> 8));
 }
-std::uint32_t get32(const Bytes& b, std::size_t at)
-{
+std::uint32_t get32(const Bytes& b, std::size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 std::uint16_t get16(const Bytes& b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8)); }
-std::int16_t toPcm(float s)
-{
+std::int16_t toPcm(float s) {
     const double v = std::clamp(static_cast<double>(s), -1.0, 1.0) * 32767.0;
     return static_cast<std::int16_t>(std::lround(v));
 }
 
-} // namespace
+}  // namespace
 
-bool writeWav(const std::string& path, const Track& left, const Track* right)
-{
+bool writeWav(const std::string& path, const Track& left, const Track* right) {
     const int channels = right ? 2 : 1;
     const std::size_t frames = left.size();
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
@@ -59,10 +54,10 @@ bool writeWav(const std::string& path, const Track& left, const Track* right)
     return writeFile(path, b);
 }
 
-bool readWavMono(const std::string& path, Track& out)
-{
+bool readWavMono(const std::string& path, Track& out) {
     const Bytes b = readFile(path);
-    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return false;
+    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        return false;
     std::size_t at = 12;
     int channels = 0, bits = 0;
     std::uint32_t rate = 0;
@@ -86,4 +81,4 @@ bool readWavMono(const std::string& path, Track& out)
     return false;
 }
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -1,8 +1,8 @@
 // 16-bit PCM WAV files: written for the MP3 encoder, read back from the speech synthesiser.
 #pragma once
-#include "synth.h"
-
 #include <string>
+
+#include "synth.h"
 
 namespace assetgen {
 
@@ -11,4 +11,4 @@ bool writeWav(const std::string& path, const Track& left, const Track* right = n
 // Reads a mono 16-bit 44.1 kHz file into a track; false when the format is anything else.
 bool readWavMono(const std::string& path, Track& out);
 
-} // namespace assetgen
+}  // namespace assetgen

@@ -1,8 +1,5 @@
 // Checks the generated asset folder against the asset list: every name present, non-empty and of a
 // valid format (PNG header and size, MP3 frames with the LAME tag, particle plists with an embedded texture).
-#include "codec.h"
-#include "recipes.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,13 +8,15 @@
 #include <regex>
 #include <set>
 
+#include "codec.h"
+#include "recipes.h"
+
 namespace fs = std::filesystem;
 using namespace assetgen;
 
 namespace {
 
-Recipes loadOrFail()
-{
+Recipes loadOrFail() {
     Recipes r;
     std::string error;
     EXPECT_TRUE(loadRecipes(GW_RECIPE_DIR, r, error)) << error;
@@ -27,8 +26,7 @@ Recipes loadOrFail()
 std::string extensionOf(const std::string& name) { return fs::path(name).extension().string(); }
 
 // PNG signature, then the IHDR chunk with big-endian width and height.
-bool pngSize(const Bytes& b, int& w, int& h)
-{
+bool pngSize(const Bytes& b, int& w, int& h) {
     static const unsigned char sig[8] = {137, 80, 78, 71, 13, 10, 26, 10};
     if (b.size() < 33 || std::memcmp(b.data(), sig, 8) != 0 || std::memcmp(b.data() + 12, "IHDR", 4) != 0) return false;
     auto be32 = [&](std::size_t at) { return (b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]; };
@@ -38,8 +36,7 @@ bool pngSize(const Bytes& b, int& w, int& h)
 }
 
 // A strict reading of the plist: only the tags a straightforward loader knows, one flat <dict>.
-bool readPlist(const std::string& text, std::map<std::string, std::string>& values, std::string& why)
-{
+bool readPlist(const std::string& text, std::map<std::string, std::string>& values, std::string& why) {
     static const std::set<std::string> allowed = {"plist", "dict", "key", "real", "integer", "string", "true", "false"};
     std::regex tag("<(/?)([a-zA-Z]+)[^>]*?(/?)>");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it) {
@@ -54,10 +51,9 @@ bool readPlist(const std::string& text, std::map<std::string, std::string>& valu
     return true;
 }
 
-} // namespace
+}  // namespace
 
-TEST(AssetList, CommittedCopyEqualsTheSharedList)
-{
+TEST(AssetList, CommittedCopyEqualsTheSharedList) {
     const fs::path shared = GW_SHARED_ASSET_LIST;
     if (!fs::exists(shared)) GTEST_SKIP() << "no shared asset list beside the repository";
     // The copy keeps the name and role columns of every row, in the same order.
@@ -69,8 +65,7 @@ TEST(AssetList, CommittedCopyEqualsTheSharedList)
     EXPECT_EQ(expected, readTsv(fs::path(GW_RECIPE_DIR) / "assets.tsv"));
 }
 
-TEST(GeneratedAssets, EveryListedNameExistsAndIsNonEmpty)
-{
+TEST(GeneratedAssets, EveryListedNameExistsAndIsNonEmpty) {
     const Recipes r = loadOrFail();
     ASSERT_GT(r.assets.size(), 700u);
     for (const auto& a : r.assets) {
@@ -80,8 +75,7 @@ TEST(GeneratedAssets, EveryListedNameExistsAndIsNonEmpty)
     }
 }
 
-TEST(GeneratedAssets, ImagesAreValidPngsOfTheirRecipeSize)
-{
+TEST(GeneratedAssets, ImagesAreValidPngsOfTheirRecipeSize) {
     const Recipes r = loadOrFail();
     std::map<std::string, const ImageRecipe*> images;
     for (const auto& i : r.images) images[i.name] = &i;
@@ -95,8 +89,7 @@ TEST(GeneratedAssets, ImagesAreValidPngsOfTheirRecipeSize)
     }
 }
 
-TEST(GeneratedAssets, SoundsAreMp3WithTheEncoderTagForGaplessTrimming)
-{
+TEST(GeneratedAssets, SoundsAreMp3WithTheEncoderTagForGaplessTrimming) {
     const Recipes r = loadOrFail();
     for (const auto& a : r.assets) {
         if (extensionOf(a.name) != ".mp3") continue;
@@ -112,13 +105,27 @@ TEST(GeneratedAssets, SoundsAreMp3WithTheEncoderTagForGaplessTrimming)
     }
 }
 
-TEST(GeneratedAssets, ParticleFilesAreFlatPlistsWithAnEmbeddedTexture)
-{
+TEST(GeneratedAssets, ParticleFilesAreFlatPlistsWithAnEmbeddedTexture) {
     const Recipes r = loadOrFail();
-    const char* required[] = {"maxParticles", "angle", "duration", "blendFuncSource", "blendFuncDestination",
-                              "startColorRed", "finishColorAlpha", "startParticleSize", "finishParticleSize",
-                              "emitterType", "gravityy", "speed", "particleLifespan", "maxRadius", "minRadius",
-                              "rotatePerSecond", "sourcePositionVariancex", "textureFileName", "textureImageData"};
+    const char* required[] = {"maxParticles",
+                              "angle",
+                              "duration",
+                              "blendFuncSource",
+                              "blendFuncDestination",
+                              "startColorRed",
+                              "finishColorAlpha",
+                              "startParticleSize",
+                              "finishParticleSize",
+                              "emitterType",
+                              "gravityy",
+                              "speed",
+                              "particleLifespan",
+                              "maxRadius",
+                              "minRadius",
+                              "rotatePerSecond",
+                              "sourcePositionVariancex",
+                              "textureFileName",
+                              "textureImageData"};
     for (const auto& a : r.assets) {
         if (extensionOf(a.name) != ".plist") continue;
         const Bytes raw = readFile((fs::path(GW_ASSET_OUT) / a.name).string());

@@ -1,20 +1,19 @@
 // The generator's building blocks: byte codecs, tone derivation, loudness levelling and seamless loops.
-#include "codec.h"
-#include "colour.h"
-#include "music.h"
-#include "synth.h"
-#include "wav.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
+#include "codec.h"
+#include "colour.h"
+#include "music.h"
+#include "synth.h"
+#include "wav.h"
+
 using namespace assetgen;
 
-TEST(Codec, Base64AndGzipRoundTrip)
-{
+TEST(Codec, Base64AndGzipRoundTrip) {
     const std::vector<Bytes> cases = {{}, {0}, {1, 2}, {255, 254, 253}, Bytes(1000, 7)};
     for (const Bytes& data : cases) {
         EXPECT_EQ(base64Decode(base64Encode(data)), data);
@@ -29,8 +28,7 @@ TEST(Codec, Base64AndGzipRoundTrip)
     EXPECT_EQ(base64Encode({'M', 'a'}), "TWE=");
 }
 
-TEST(Tones, OutlineIsDarkAndLightIsLighterForEveryPaletteColour)
-{
+TEST(Tones, OutlineIsDarkAndLightIsLighterForEveryPaletteColour) {
     for (int i = 1; i <= 7; ++i) {
         const Rgb base = paletteColour(i);
         const Tones t = tonesOf(base);
@@ -41,16 +39,17 @@ TEST(Tones, OutlineIsDarkAndLightIsLighterForEveryPaletteColour)
     }
 }
 
-TEST(Synth, NormaliseRespectsBothPeakAndRmsCeilings)
-{
+TEST(Synth, NormaliseRespectsBothPeakAndRmsCeilings) {
     struct Case {
         double amp;
         bool dense;  // a steady tone (RMS-limited) or a single click (peak-limited)
     };
     for (const Case c : {Case{0.05, false}, Case{2.0, false}, Case{0.05, true}, Case{2.0, true}}) {
         Track t(0.5);
-        if (c.dense) t.tone(0, 0.5, 440, 440, Wave::Sine, c.amp, Envelope{0.001, 10, 1, 0.001});
-        else t.samples()[100] = static_cast<float>(c.amp);
+        if (c.dense)
+            t.tone(0, 0.5, 440, 440, Wave::Sine, c.amp, Envelope{0.001, 10, 1, 0.001});
+        else
+            t.samples()[100] = static_cast<float>(c.amp);
         t.normalise(0.7, 0.14);
         EXPECT_LE(t.peak(), 0.7 + 1e-6);
         EXPECT_LE(t.rms(), 0.14 + 1e-6);
@@ -58,8 +57,7 @@ TEST(Synth, NormaliseRespectsBothPeakAndRmsCeilings)
     }
 }
 
-TEST(Synth, CircularTrackWrapsTailsIntoTheStart)
-{
+TEST(Synth, CircularTrackWrapsTailsIntoTheStart) {
     Track t(1.0, true);
     t.tone(0.9, 0.3, 440, 440, Wave::Sine, 0.5, Envelope{0.001, 10, 1, 0.001});
     double startEnergy = 0;
@@ -67,8 +65,7 @@ TEST(Synth, CircularTrackWrapsTailsIntoTheStart)
     EXPECT_GT(startEnergy, 100.0) << "the note's last 0.2 s must sound at the loop start";
 }
 
-TEST(Music, BackgroundTuneLoopsWithoutAClick)
-{
+TEST(Music, BackgroundTuneLoopsWithoutAClick) {
     const StereoTrack m = renderBackgroundMusic();
     EXPECT_GE(m.left.seconds(), 20.0);
     EXPECT_LE(m.left.seconds(), 40.0);
@@ -76,7 +73,8 @@ TEST(Music, BackgroundTuneLoopsWithoutAClick)
     for (const Track* t : {&m.left, &m.right}) {
         const auto& s = t->samples();
         double largestStep = 0;
-        for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, double(std::fabs(s[i] - s[i - 1])));
+        for (std::size_t i = 1; i < s.size(); ++i)
+            largestStep = std::max(largestStep, double(std::fabs(s[i] - s[i - 1])));
         const double seam = std::fabs(s.front() - s.back());
         EXPECT_LE(seam, largestStep) << "the jump from the last sample to the first is no bigger than any inside";
         EXPECT_GT(t->peak(), 0.3);
@@ -84,8 +82,7 @@ TEST(Music, BackgroundTuneLoopsWithoutAClick)
     }
 }
 
-TEST(Wav, WrittenMonoFileReadsBackTheSameSamples)
-{
+TEST(Wav, WrittenMonoFileReadsBackTheSameSamples) {
     Track t(0.05);
     for (std::size_t i = 0; i < t.size(); ++i) t.samples()[i] = static_cast<float>(std::sin(i * 0.05) * 0.5);
     const auto path = (std::filesystem::temp_directory_path() / "assetgen-wav-test.wav").string();

@@ -1,8 +1,7 @@
 // The launcher icons the Android build packs: one per density at its exact size, a rounded tile (clear
 // corners, solid middle) and the same pixels on every run.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <cstring>

@@ -4,6 +4,7 @@
 // script's own expectations holds, and lays the generated images over the nodes' canvas boxes.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,8 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,8 +30,7 @@ struct DumpedNode {
 using Dump = std::vector<DumpedNode>;
 
 // The text after `"key": ` on a dump line (the dump writes one node per line).
-std::string field(const std::string& line, const std::string& key)
-{
+std::string field(const std::string& line, const std::string& key) {
     const std::string tag = "\"" + key + "\": ";
     const auto at = line.find(tag);
     if (at == std::string::npos) return {};
@@ -42,8 +40,7 @@ std::string field(const std::string& line, const std::string& key)
     return line.substr(from, line.find_first_of(",}", from) - from);
 }
 
-Dump readDump(const fs::path& file)
-{
+Dump readDump(const fs::path& file) {
     Dump nodes;
     std::ifstream in(file);
     std::string line;
@@ -66,8 +63,7 @@ struct Anchor {
 
 // Plays tests/scripts/<script> headless with a `dump` after each anchor (pictures left out) and reads the
 // dumps. Each script and set of anchors runs once per test program.
-const std::map<std::string, Dump>& dumpsOf(const std::string& script, const std::vector<Anchor>& anchors)
-{
+const std::map<std::string, Dump>& dumpsOf(const std::string& script, const std::vector<Anchor>& anchors) {
     static std::map<std::string, std::map<std::string, Dump>> cache;
     std::string key = script;
     for (const Anchor& a : anchors) key += "\n" + a.after;
@@ -76,7 +72,8 @@ const std::map<std::string, Dump>& dumpsOf(const std::string& script, const std:
     std::map<std::string, Dump>& dumps = cache[key];
 
     // CTest runs the cases as parallel processes: each plays in a folder of its own.
-    const fs::path dir = fs::path(GW_OVERLAY_WORK) / (fs::path(script).stem().string() + "-" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::path(GW_OVERLAY_WORK) / (fs::path(script).stem().string() + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ifstream in(fs::path(GW_SCRIPT_DIR) / script);
@@ -101,8 +98,7 @@ const std::map<std::string, Dump>& dumpsOf(const std::string& script, const std:
 }
 
 // The first node of the dump named `name`, or nullptr.
-const DumpedNode* findNode(const Dump& dump, const std::string& name)
-{
+const DumpedNode* findNode(const Dump& dump, const std::string& name) {
     const auto node = std::find_if(dump.begin(), dump.end(), [&](const DumpedNode& n) { return n.name == name; });
     return node == dump.end() ? nullptr : &*node;
 }
@@ -114,8 +110,7 @@ struct Mask {
     std::vector<unsigned char> alpha;
 
     // Opaque at the canvas point (px, py)?
-    bool at(double px, double py) const
-    {
+    bool at(double px, double py) const {
         const double u = (px - left) / boxW, v = (top - py) / boxH;
         if (u < 0 || v < 0 || u >= 1 || v >= 1) return false;
         return alpha[static_cast<int>(v * h) * w + static_cast<int>(u * w)] > 128;
@@ -127,15 +122,13 @@ struct Mask {
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-Surface loadPng(const std::string& name)
-{
+Surface loadPng(const std::string& name) {
     const std::string file = std::string(GW_ASSET_OUT) + "/" + name;
     return Surface(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
 }
 
 // The image `texture` (the node's own when empty) over the box of the first node named `name`.
-Mask place(const Dump& dump, const std::string& name, const std::string& texture = {})
-{
+Mask place(const Dump& dump, const std::string& name, const std::string& texture = {}) {
     Mask m;
     const DumpedNode* node = findNode(dump, name);
     EXPECT_NE(node, nullptr) << "no node " << name;
@@ -158,8 +151,7 @@ Mask place(const Dump& dump, const std::string& name, const std::string& texture
 }
 
 // Share of the opaque pixels of `top` that lie over opaque pixels of any of `under`.
-double shareOver(const Mask& top, const std::vector<Mask>& under)
-{
+double shareOver(const Mask& top, const std::vector<Mask>& under) {
     int opaque = 0, over = 0;
     for (int r = 0; r < top.h; ++r)
         for (int c = 0; c < top.w; ++c) {
@@ -172,16 +164,14 @@ double shareOver(const Mask& top, const std::vector<Mask>& under)
 }
 
 // Lowest canvas y of an opaque pixel.
-double bottomEdge(const Mask& m)
-{
+double bottomEdge(const Mask& m) {
     for (int r = m.h - 1; r >= 0; --r)
         for (int c = 0; c < m.w; ++c)
             if (m.alpha[r * m.w + c] > 128) return m.py(r);
     return 1e9;
 }
 
-const std::map<std::string, Dump>& nailDumps()
-{
+const std::map<std::string, Dump>& nailDumps() {
     return dumpsOf("nail_playthrough.txt", {{"expect node Bowl x 320", "bowl"},
                                             {"expect node UseTool opacity 254", "finish"},
                                             {"expect node PlacedTool2 visible true", "pieces"},
@@ -189,29 +179,25 @@ const std::map<std::string, Dump>& nailDumps()
                                             {"expect node PolishCap y 714", "capped"}});
 }
 
-const std::map<std::string, Dump>& brushDumps()
-{
+const std::map<std::string, Dump>& brushDumps() {
     return dumpsOf("brush_playthrough.txt", {{"expect node BrushSlot1 opacity 255", "assembled"},
                                              {"expect node ColourPanel4 y 91", "coloured"}});
 }
 
-const std::map<std::string, Dump>& toolboxDumps()
-{
-    return dumpsOf("toolbox_playthrough.txt",
-                   {{"expect node BowlItem1 scalex 1", "first item"},
-                    {"expect node MixAnim texture BoxMk_Mix_Anim_5.png", "batter"},
-                    {"expect node OvenSwitch opacity 255", "bake 1"},
-                    {"expect node BoxDecor6 scalex 1", "decorated"},
-                    {"expect node OvenSwitch opacity 255", "bake 2"},
-                    {"expect node StoveMix texture BoxMk_Step_14_Mixer_4.png", "stove"},
-                    {"expect node OvenSwitch opacity 255", "bake 3"}});
+const std::map<std::string, Dump>& toolboxDumps() {
+    return dumpsOf("toolbox_playthrough.txt", {{"expect node BowlItem1 scalex 1", "first item"},
+                                               {"expect node MixAnim texture BoxMk_Mix_Anim_5.png", "batter"},
+                                               {"expect node OvenSwitch opacity 255", "bake 1"},
+                                               {"expect node BoxDecor6 scalex 1", "decorated"},
+                                               {"expect node OvenSwitch opacity 255", "bake 2"},
+                                               {"expect node StoveMix texture BoxMk_Step_14_Mixer_4.png", "stove"},
+                                               {"expect node OvenSwitch opacity 255", "bake 3"}});
 }
 
-} // namespace
+}  // namespace
 
 // Each dark place is covered by its pieces where they are placed, and the pieces stay on it.
-TEST(Overlays, PiecesCoverTheirDarkPlaces)
-{
+TEST(Overlays, PiecesCoverTheirDarkPlaces) {
     const struct {
         const char* what;
         const Dump& dump;
@@ -233,8 +219,7 @@ TEST(Overlays, PiecesCoverTheirDarkPlaces)
 }
 
 // The spread finish draws its coat over the shape it finishes.
-TEST(Overlays, NailFinishLiesOverItsShape)
-{
+TEST(Overlays, NailFinishLiesOverItsShape) {
     const Dump& dump = nailDumps().at("finish");
     const Mask shape = place(dump, "UseItem1");
     const Mask finish = place(dump, "UseItem2");
@@ -245,8 +230,7 @@ TEST(Overlays, NailFinishLiesOverItsShape)
 
 // The colour drops start at the tip of the brush that pours them, not in the air beside it: the drops are
 // made at scale 0, so their boxes are the points they start from.
-TEST(Overlays, ColourDropsFallFromTheBrushTip)
-{
+TEST(Overlays, ColourDropsFallFromTheBrushTip) {
     const Dump& dump = nailDumps().at("pouring");
     const Mask pot = place(dump, "ColourPot");
     ASSERT_GT(pot.w, 0);
@@ -264,8 +248,7 @@ TEST(Overlays, ColourDropsFallFromTheBrushTip)
 // The cap comes down over the open bottle's neck: it hides the whole neck (the narrow top rows of the
 // bottle's front layer, above where it widens to the collar) and its rim ends on the collar, not lower on
 // the glass.
-TEST(Overlays, PolishCapComesDownOverTheNeck)
-{
+TEST(Overlays, PolishCapComesDownOverTheNeck) {
     const Dump& dump = nailDumps().at("capped");
     const Mask bottle = place(dump, "BoxFront");
     const Mask cap = place(dump, "PolishCap");
@@ -302,8 +285,7 @@ struct BowlCase {
     const Dump& dump;
     const char *back, *front, *contents, *frame;
 };
-void expectContentsShow(const BowlCase& c, double maxUnderRim)
-{
+void expectContentsShow(const BowlCase& c, double maxUnderRim) {
     const Mask back = place(c.dump, c.back);
     const Mask front = place(c.dump, c.front);
     const Mask m = place(c.dump, c.contents, c.frame);
@@ -312,28 +294,26 @@ void expectContentsShow(const BowlCase& c, double maxUnderRim)
     EXPECT_LT(shareOver(m, {front}), maxUnderRim) << c.contents;
 }
 
-} // namespace
+}  // namespace
 
 // Contents placed in the nail level's shallow bowl show above its front band and stay inside the bowl.
-TEST(Overlays, NailBowlContentsShowInsideTheBowl)
-{
+TEST(Overlays, NailBowlContentsShowInsideTheBowl) {
     const Dump& dump = nailDumps().at("bowl");
-    for (const BowlCase& c : {BowlCase{dump, "Bowl", "BowlRim", "BowlCake", ""},
-                              BowlCase{dump, "Bowl", "BowlRim", "BowlWater", ""},
-                              BowlCase{dump, "Bowl", "BowlRim", "BowlMix", "NailP_Step3_BowlAnim_4.png"}})
+    for (const BowlCase& c :
+         {BowlCase{dump, "Bowl", "BowlRim", "BowlCake", ""}, BowlCase{dump, "Bowl", "BowlRim", "BowlWater", ""},
+          BowlCase{dump, "Bowl", "BowlRim", "BowlMix", "NailP_Step3_BowlAnim_4.png"}})
         expectContentsShow(c, 0.7);
 }
 
 // Contents of the deep bowls show above the front rim (the rim hides their lower part, most of a low
 // mound) and stay inside the bowl.
-TEST(Overlays, DeepBowlContentsShowAboveTheFrontRim)
-{
-    const Dump& blushBowl = dumpsOf("blush_marshmallow.txt", {{"expect node BowlMarshmallow opacity 255", "filled"}})
-                                .at("filled");
+TEST(Overlays, DeepBowlContentsShowAboveTheFrontRim) {
+    const Dump& blushBowl =
+        dumpsOf("blush_marshmallow.txt", {{"expect node BowlMarshmallow opacity 255", "filled"}}).at("filled");
     const auto& melting = dumpsOf("blush_melting.txt", {{"expect node PanMarshmallow opacity 255", "marshmallow"},
                                                         {"expect node Mixture opacity 255", "mixture"}});
-    const Dump& dough = dumpsOf("blush_dough.txt", {{"expect node MixedDough texture Step4_BowlMix_4.png", "mixed"}})
-                            .at("mixed");
+    const Dump& dough =
+        dumpsOf("blush_dough.txt", {{"expect node MixedDough texture Step4_BowlMix_4.png", "mixed"}}).at("mixed");
     const BowlCase cases[] = {
         {blushBowl, "Bowl", "BowlRim", "BowlMarshmallow", ""},
         {melting.at("marshmallow"), "Pan", "PanRim", "PanMarshmallow", ""},
@@ -347,23 +327,23 @@ TEST(Overlays, DeepBowlContentsShowAboveTheFrontRim)
 
 // The toolbox level's cake box (the second cream) hides both cake layers under it, and the decorations
 // placed on its front lie on it.
-TEST(Overlays, CakeBoxCoversTheCakeAndHoldsItsDecorations)
-{
+TEST(Overlays, CakeBoxCoversTheCakeAndHoldsItsDecorations) {
     const Dump& dump = toolboxDumps().at("decorated");
     const Mask box = place(dump, "Cream2");
     ASSERT_GT(box.w, 0);
-    for (const char* layer : {"CakeLayer1", "CakeLayer2"}) EXPECT_GT(shareOver(place(dump, layer), {box}), 0.97) << layer;
+    for (const char* layer : {"CakeLayer1", "CakeLayer2"})
+        EXPECT_GT(shareOver(place(dump, layer), {box}), 0.97) << layer;
     for (const char* decor : {"BoxDecor3", "BoxDecor4", "BoxDecor5", "BoxDecor6"})
         EXPECT_GT(shareOver(place(dump, decor), {box}), 0.97) << decor;
 }
 
 // Every decoration shows on the cake box: the two tucked behind it peek out over its rim, and the four on
 // its front keep clear of each other.
-TEST(Overlays, CakeBoxDecorationsAllShow)
-{
+TEST(Overlays, CakeBoxDecorationsAllShow) {
     const Dump& dump = toolboxDumps().at("decorated");
     const Mask box = place(dump, "Cream2");
-    for (const char* behind : {"BoxDecor1", "BoxDecor2"}) EXPECT_LT(shareOver(place(dump, behind), {box}), 0.7) << behind;
+    for (const char* behind : {"BoxDecor1", "BoxDecor2"})
+        EXPECT_LT(shareOver(place(dump, behind), {box}), 0.7) << behind;
     const char* front[] = {"BoxDecor3", "BoxDecor4", "BoxDecor5", "BoxDecor6"};
     for (const char* a : front)
         for (const char* b : front)
@@ -373,8 +353,7 @@ TEST(Overlays, CakeBoxDecorationsAllShow)
 }
 
 // Whatever bakes, the closed door hides it: the tray, the lipstick mould and the colour bowl at scale 0.35.
-TEST(Overlays, ClosedOvenDoorHidesWhatBakes)
-{
+TEST(Overlays, ClosedOvenDoorHidesWhatBakes) {
     const struct {
         const char *bake, *item;
     } cases[] = {{"bake 1", "BakeTray"}, {"bake 2", "Lipstick"}, {"bake 3", "ColorBowl"}};
@@ -387,8 +366,7 @@ TEST(Overlays, ClosedOvenDoorHidesWhatBakes)
 }
 
 // The closed oven door hides the oven's dark opening.
-TEST(Overlays, ClosedOvenDoorHidesTheOpening)
-{
+TEST(Overlays, ClosedOvenDoorHidesTheOpening) {
     const Dump& dump = toolboxDumps().at("bake 1");
     const auto oven = findNode(dump, "Oven");
     ASSERT_NE(oven, nullptr);
@@ -413,8 +391,7 @@ TEST(Overlays, ClosedOvenDoorHidesTheOpening)
 }
 
 // The stove mixture is drawn over the bowl's front wall, so it keeps above the front lip, inside the opening.
-TEST(Overlays, StoveMixtureDrawnOverTheFrontStaysInTheOpening)
-{
+TEST(Overlays, StoveMixtureDrawnOverTheFrontStaysInTheOpening) {
     const Dump& dump = toolboxDumps().at("stove");
     const Mask back = place(dump, "StoveBowl");
     const Mask front = place(dump, "StoveBowlFront");
@@ -428,9 +405,9 @@ TEST(Overlays, StoveMixtureDrawnOverTheFrontStaysInTheOpening)
 
 // The charm hangs from the bag whichever bag is chosen: its ring (the top quarter of the charm's picture)
 // lies partly on the bag's side, and every bag shape ends inside its picture (no point cut flat).
-TEST(Overlays, CharmRingHoldsOnToEveryBag)
-{
-    const Dump& dump = dumpsOf("bag_playthrough.txt", {{"expect node MusicButton scalex 0.9714", "dressed"}}).at("dressed");
+TEST(Overlays, CharmRingHoldsOnToEveryBag) {
+    const Dump& dump =
+        dumpsOf("bag_playthrough.txt", {{"expect node MusicButton scalex 0.9714", "dressed"}}).at("dressed");
     Mask charm = place(dump, "UseItem4");
     ASSERT_GT(charm.w, 0);
     std::fill(charm.alpha.begin() + charm.w * (charm.h / 4), charm.alpha.end(), 0);  // the ring only
@@ -440,8 +417,7 @@ TEST(Overlays, CharmRingHoldsOnToEveryBag)
     }
 }
 
-TEST(Overlays, BagShapesEndInsideTheirPictures)
-{
+TEST(Overlays, BagShapesEndInsideTheirPictures) {
     for (const char* pattern : {"BagView_UseItems_1_%d.png", "BagView_SubThumb_1_%d.png"})
         for (int bag = 1; bag <= 5; ++bag) {
             char name[64];
@@ -449,7 +425,8 @@ TEST(Overlays, BagShapesEndInsideTheirPictures)
             Surface s = loadPng(name);
             ASSERT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << name;
             const int w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
-            const unsigned char* last = cairo_image_surface_get_data(s.get()) + (h - 1) * cairo_image_surface_get_stride(s.get());
+            const unsigned char* last =
+                cairo_image_surface_get_data(s.get()) + (h - 1) * cairo_image_surface_get_stride(s.get());
             int opaque = 0;
             for (int c = 0; c < w; ++c) opaque += last[c * 4 + 3] > 128;
             EXPECT_EQ(opaque, 0) << name << ": the shape runs into the bottom edge";
@@ -458,8 +435,7 @@ TEST(Overlays, BagShapesEndInsideTheirPictures)
 
 // The eyebrow kit: both placed pieces lie in the kit case, in the dark wells drawn for them, so the result
 // reads as one assembled kit; and the pieces wait fully on screen, even at the top of their pulse (1.1).
-TEST(Overlays, EyebrowPiecesAssembleInTheKit)
-{
+TEST(Overlays, EyebrowPiecesAssembleInTheKit) {
     const auto& dumps = dumpsOf("eyebrow_playthrough.txt", {{"expect node Step3Piece3 visible true", "pieces"},
                                                             {"expect node ShineTool opacity 255", "assembled"}});
     const Dump& dump = dumps.at("assembled");
@@ -497,8 +473,7 @@ TEST(Overlays, EyebrowPiecesAssembleInTheKit)
 
 // The blush level's six cut spots lie on the dough: the cut lines on the rolled sheet while cutting, the
 // blank pieces on the salted dough once the sheet has gone.
-TEST(Overlays, BlushPiecesLieOnTheDough)
-{
+TEST(Overlays, BlushPiecesLieOnTheDough) {
     const auto& dumps = dumpsOf("blush_shapes.txt", {{"expect node CutterTool opacity 255", "cutting"},
                                                      {"expect node ColourPanel y 100", "blanks"}});
     const struct {
@@ -519,10 +494,10 @@ TEST(Overlays, BlushPiecesLieOnTheDough)
 // The blush kit's box: the design chosen for each of the four parts shows on the finished box (at least
 // half of what the design adds to the plain part is not hidden by what is drawn after it), and the
 // "tap to eat" caption covers none of the designs.
-TEST(Overlays, BlushBoxDesignsAllShow)
-{
-    const auto& dumps = dumpsOf("blush_packing.txt", {{"expect node BoxPart4 texture Step11_BoxUseItems_4_7.png", "decorated"},
-                                                      {"expect node BoxPart1 visible false", "eating"}});
+TEST(Overlays, BlushBoxDesignsAllShow) {
+    const auto& dumps =
+        dumpsOf("blush_packing.txt", {{"expect node BoxPart4 texture Step11_BoxUseItems_4_7.png", "decorated"},
+                                      {"expect node BoxPart1 visible false", "eating"}});
     const Dump& dump = dumps.at("decorated");
     const Dump& eating = dumps.at("eating");
     const auto caption = findNode(eating, "TapToEatCaption");
@@ -539,7 +514,8 @@ TEST(Overlays, BlushBoxDesignsAllShow)
         for (std::size_t k = part; k < order.size(); ++k) later.push_back(place(dump, order[k]));
         const Mask self = place(dump, name);
         const int stride = cairo_image_surface_get_stride(plain.get());
-        const unsigned char *d = cairo_image_surface_get_data(decorated.get()), *q = cairo_image_surface_get_data(plain.get());
+        const unsigned char *d = cairo_image_surface_get_data(decorated.get()),
+                            *q = cairo_image_surface_get_data(plain.get());
         int design = 0, shown = 0, underCaption = 0;
         for (int r = 0; r < self.h; ++r)
             for (int c = 0; c < self.w; ++c) {

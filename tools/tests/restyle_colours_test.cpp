@@ -14,8 +14,7 @@ struct Mean {
 };
 
 // Mean colour of the clearly opaque pixels of a generated image (outline and gloss included alike).
-Mean meanColour(const std::string& name)
-{
+Mean meanColour(const std::string& name) {
     const std::string file = std::string(GW_ASSET_OUT) + "/" + name;
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> s(
         cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
@@ -39,10 +38,9 @@ Mean meanColour(const std::string& name)
 
 double distance(const Mean& a, const Mean& b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
 
-} // namespace
+}  // namespace
 
-TEST(RestyleColours, EveryVariantDiffersFromEveryDecorationsOwnColour)
-{
+TEST(RestyleColours, EveryVariantDiffersFromEveryDecorationsOwnColour) {
     for (int shape = 1; shape <= 6; ++shape) {
         const Mean own = meanColour("Step9_BoxUseItm_" + std::to_string(shape) + ".png");
         for (int variant = 1; variant <= 7; ++variant) {
