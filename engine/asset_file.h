@@ -29,4 +29,8 @@ AssetRead readAssetFile(const std::string& path, std::vector<uint8_t>& out, size
 // The first n bytes, fewer when the file is shorter; false when there is nothing to open.
 bool readAssetHead(const std::string& path, size_t n, std::vector<uint8_t>& out);
 
+// A thread of our own that read assets calls this before it ends: the file layer keeps per-thread
+// state (its last error text) that is freed only for threads it made itself.
+void endAssetReaderThread();
+
 }  // namespace gw

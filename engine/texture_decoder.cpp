@@ -1,6 +1,8 @@
 // Worker threads that decode PNG images queued by the texture cache; the main thread takes the results.
 #include "engine/texture_decoder.h"
 
+#include "engine/asset_file.h"
+
 #include <sched.h>
 
 #include <algorithm>
@@ -97,12 +99,13 @@ void TextureDecoder::work() {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
+            if (stopping_) break;
             job = std::move(queue_.front());
             queue_.pop_front();
         }
         job->run();  // a job the main thread took first is skipped
     }
+    endAssetReaderThread();
 }
 
 }  // namespace gw

@@ -78,4 +78,6 @@ bool readAssetHead(const std::string& path, size_t n, std::vector<uint8_t>& out)
     return true;
 }
 
+void endAssetReaderThread() { SDL_TLSCleanup(); }
+
 }  // namespace gw
