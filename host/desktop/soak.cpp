@@ -224,7 +224,7 @@ std::string soakHeader(const HostOptions& o) {
     std::string h = "#! --seed " + std::to_string(o.seed.value_or(1)) + " --window " + std::to_string(o.windowWidth) +
                     "x" + std::to_string(o.windowHeight);
     if (o.level) h += " --level " + std::to_string(o.level);
-    if (o.level == 2) h += " --blush-step " + std::to_string(o.blushStep);
+    if (o.level == 2 && o.blushStep) h += " --blush-step " + std::to_string(*o.blushStep);
     if (o.ads != "sim") h += " --ads " + o.ads;
     if (o.offline) h += " --offline";
     return h;

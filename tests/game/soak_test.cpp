@@ -50,10 +50,7 @@ private:
 class StuckWatchFixture : public ::testing::Test {
 protected:
     void SetUp() override { gw::Director::instance().reset(); }
-    void TearDown() override {
-        gw::Director::instance().reset();
-        gw::Director::instance().setOverlay(nullptr);
-    }
+    void TearDown() override { gw::Director::instance().reset(); }
 };
 
 TEST_F(StuckWatchFixture, StatesTheGameCannotLeaveAreReportedAndBriefOnesAreNot) {
