@@ -159,6 +159,10 @@ void EventDispatcher::touchCancelled(int id, Vec2 viewPx) {
 
 void EventDispatcher::cancelAllTouches() { active_.clear(); }
 
+bool EventDispatcher::isTouchLive(int id) const {
+    return std::any_of(active_.begin(), active_.end(), [&](const Active& a) { return a.touch.id == id; });
+}
+
 template <class F>
 void EventDispatcher::deliverKey(F&& f) {
     for (auto& e : keyListenersNow()) {

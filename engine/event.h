@@ -60,6 +60,8 @@ public:
     void keyReleased(KeyCode k);
     // Forget every touch in flight (scene switches).
     void cancelAllTouches();
+    // Whether the touch with this id is down and held by some listener (not ended, cancelled or forgotten).
+    bool isTouchLive(int id) const;
 
 private:
     struct TouchEntry {

@@ -94,8 +94,10 @@ bool ScrollView::touchBegan(Touch* t) {
     if (!touchEnabled_ || !isVisibleInTree()) return false;
     Vec2 p = convertToNodeSpace(t->getLocation());
     if (!Rect{{0, 0}, viewSize_}.containsPoint(p)) return false;
-    // A new finger takes the drag over: an earlier touch may have been dropped without an end
-    // (scene switches and a disabled dispatcher forget touches in flight).
+    // The drag belongs to the finger that started it: a second finger neither takes it over nor stops
+    // it. Only a drag whose touch the dispatcher has forgotten (scene switches drop touches in flight
+    // without an end) is taken over by the new finger.
+    if (dragging_ && t->id != touchId_ && Director::instance().dispatcher().isTouchLive(touchId_)) return false;
     dragging_ = true;
     touchId_ = t->id;
     lastTouch_ = p;

@@ -98,7 +98,6 @@ void LevelScreen::BuildLayout() {
 
 bool LevelScreen::onTouchBegan(Touch* touch) {
     Vec2 p = content_->convertToNodeSpace(touch->getLocation());
-    touchStart_ = convertToNodeSpace(touch->getLocation());
     // Once a stand is chosen its level is on the way in: Home would build it, enter it and drop it.
     if (home_->boundingBox().containsPoint(p) && home_->opacity() == 255 && chosenLevel_ == 0) {
         TapSound();
@@ -111,8 +110,9 @@ bool LevelScreen::onTouchBegan(Touch* touch) {
 }
 
 void LevelScreen::onTouchEnded(Touch* touch) {
+    // Each finger is judged by its own start: a second finger's press does not make a swipe a tap.
     Vec2 end = convertToNodeSpace(touch->getLocation());
-    if (end.distance(touchStart_) >= kTapSlop) return;
+    if (end.distance(convertToNodeSpace(touch->getStartLocation())) >= kTapSlop) return;
     // The strip's window is placed in the content layer, so the point is tested there: in level-layer
     // units every stand right of 890 - GameLayerPositionX would fall outside on wide screens.
     Rect window{strip_->position(), strip_->viewSize()};

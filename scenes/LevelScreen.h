@@ -26,5 +26,4 @@ private:
     gw::ScrollView* strip_ = nullptr;
     std::vector<gw::Sprite*> stands_;  // stand k at index k - 1
     int chosenLevel_ = 0;  // the tapped stand's level id, 1..7; 0 until a stand is chosen
-    gw::Vec2 touchStart_;  // level-layer space
 };

@@ -1,5 +1,5 @@
 // Horizontal scroll view: sizes and offsets, animated offset, touch dragging with clamping and fling,
-// touch on and off, item mapping and clipping.
+// one finger per drag, touch on and off, item mapping and clipping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -203,6 +203,49 @@ TEST_F(ScrollViewTest, TouchesThatStartOutsideTheViewDoNotScroll) {
     view->setVisible(false);
     drag(kInside, kInside + Vec2{-150, 0});
     EXPECT_EQ(offsetX(), 0) << "a hidden view ignores touches";
+}
+
+TEST_F(ScrollViewTest, TheDragBelongsToTheFingerThatBeganIt) {
+    // Finger 0 drags; finger 1 comes down on the view and moves, or only rests there, meanwhile.
+    struct Case {
+        const char* what;
+        float finger1Dx;
+    } cases[] = {{"finger 1 resting", 0}, {"finger 1 sliding the other way", 120}};
+    for (auto& tc : cases) {
+        view->setContentOffset({0, 0});
+        down(kInside, 0);
+        frame();
+        down(kInside + Vec2{50, 0}, 1);
+        frame();
+        for (int i = 1; i <= 10; ++i) {
+            move(kInside + Vec2{-15.f * i, 0}, 0);
+            move(kInside + Vec2{50 + tc.finger1Dx * i / 10, 0}, 1);
+            frame();
+        }
+        EXPECT_NEAR(offsetX(), -150, 0.01f) << tc.what;
+        up(kInside + Vec2{50 + tc.finger1Dx, 0}, 1);
+        move(kInside + Vec2{-200, 0}, 0);
+        EXPECT_NEAR(offsetX(), -200, 0.01f) << tc.what << ": finger 0 still drags after finger 1 lifts";
+        move(kInside + Vec2{-200, 0}, 0);
+        frame();
+        up(kInside + Vec2{-200, 0}, 0);
+        frame(120);
+    }
+}
+
+TEST_F(ScrollViewTest, ADragWhoseTouchWasForgottenIsTakenOverByTheNextFinger) {
+    down(kInside, 0);
+    move(kInside + Vec2{-50, 0}, 0);
+    frame();
+    // A scene switch forgets touches in flight: finger 0's end never comes.
+    Director::instance().dispatcher().cancelAllTouches();
+    frame(120);
+    float before = offsetX();
+    down(kInside, 1);
+    frame();
+    move(kInside + Vec2{-100, 0}, 1);
+    EXPECT_NEAR(offsetX(), before - 100, 0.01f);
+    up(kInside + Vec2{-100, 0}, 1);
 }
 
 TEST_F(ScrollViewTest, TouchScrollingOff) {
