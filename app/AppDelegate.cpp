@@ -66,8 +66,8 @@ GLContextAttrs& requestedContextAttrs() {
 }
 
 void AppDelegate::initGLContextAttrs() {
-    requestedContextAttrs() = {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8,
-                               .multisamplingCount = 0};
+    requestedContextAttrs() = {
+        .red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .multisamplingCount = 0};
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

@@ -24,8 +24,7 @@ std::weak_ptr<GameDialog>& current() {
 }
 
 // Places pictures side by side, centred on x, their centres at y.
-std::vector<gw::Sprite*> AddRow(gw::Node* parent, const std::vector<std::string>& images, float x, float y,
-                                float gap) {
+std::vector<gw::Sprite*> AddRow(gw::Node* parent, const std::vector<std::string>& images, float x, float y, float gap) {
     std::vector<gw::Sprite*> row;
     float width = -gap;
     for (const auto& image : images) {

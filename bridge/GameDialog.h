@@ -11,8 +11,8 @@
 class GameDialog : public gw::Node {
 public:
     struct Button {
-        std::string image;              // its picture, also the runner's @NAME
-        std::function<void()> onTap;    // runs after the dialog has closed; null: only closes
+        std::string image;            // its picture, also the runner's @NAME
+        std::function<void()> onTap;  // runs after the dialog has closed; null: only closes
     };
     struct Spec {
         std::string name;                             // the dialog node's name ("ExitDialog", ...)

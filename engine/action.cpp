@@ -47,7 +47,10 @@ public:
             if (target_) fn_(target_);
         }
     }
-    void startWithTarget(Node* n) override { Action::startWithTarget(n); fired_ = false; }
+    void startWithTarget(Node* n) override {
+        Action::startWithTarget(n);
+        fired_ = false;
+    }
     ActionPtr clone() const override { return std::make_shared<Instant>(fn_); }
 
 private:
@@ -148,8 +151,7 @@ private:
 
 class AnimateAction : public Action {
 public:
-    AnimateAction(std::vector<std::string> frames, float ft)
-        : Action(ft * frames.size()), frames_(std::move(frames)) {}
+    AnimateAction(std::vector<std::string> frames, float ft) : Action(ft * frames.size()), frames_(std::move(frames)) {}
     void startWithTarget(Node* n) override {
         Action::startWithTarget(n);
         shown_ = -1;
@@ -392,8 +394,7 @@ public:
             // An inner action of zero length runs once per frame, never in a tight loop.
             if (inner_->duration() <= kTimeEpsilon || dt <= 0) return;
         }
-        logWarning("RepeatForever: %d runs in one frame, the rest of the frame's time is dropped",
-                   kMaxRunsPerFrame);
+        logWarning("RepeatForever: %d runs in one frame, the rest of the frame's time is dropped", kMaxRunsPerFrame);
     }
     void update(float) override {}
     bool isDone() const override { return false; }
@@ -435,12 +436,18 @@ private:
 ActionPtr Call(std::function<void()> fn) {
     return std::make_shared<Instant>([fn = std::move(fn)](Node*) { fn(); });
 }
-ActionPtr Show() { return std::make_shared<Instant>([](Node* n) { n->setVisible(true); }); }
-ActionPtr Hide() { return std::make_shared<Instant>([](Node* n) { n->setVisible(false); }); }
+ActionPtr Show() {
+    return std::make_shared<Instant>([](Node* n) { n->setVisible(true); });
+}
+ActionPtr Hide() {
+    return std::make_shared<Instant>([](Node* n) { n->setVisible(false); });
+}
 ActionPtr RemoveSelf() {
     return std::make_shared<Instant>([](Node* n) { n->removeFromParent(); });
 }
-ActionPtr Place(Vec2 p) { return std::make_shared<Instant>([p](Node* n) { n->setPosition(p); }); }
+ActionPtr Place(Vec2 p) {
+    return std::make_shared<Instant>([p](Node* n) { n->setPosition(p); });
+}
 ActionPtr Sound(const std::string& file) {
     return std::make_shared<Instant>([file](Node*) { audio().playEffect(file); });
 }
@@ -509,14 +516,26 @@ void setColorOf(Node& n, RGB v) { n.setColor({toByte(v.r), toByte(v.g), toByte(v
 ActionPtr ScaleTo(float d, float s) { return ScaleTo(d, s, s); }
 ActionPtr ScaleTo(float d, float sx, float sy) {
     return tweenTo(
-        d, [](Node& n) { return XY{n.scaleX(), n.scaleY()}; }, [](Node& n, XY v) { n.setScale(v.x, v.y); },
-        [=](XY) { return XY{sx, sy}; });
+        d,
+        [](Node& n) {
+            return XY{n.scaleX(), n.scaleY()};
+        },
+        [](Node& n, XY v) { n.setScale(v.x, v.y); },
+        [=](XY) {
+            return XY{sx, sy};
+        });
 }
 ActionPtr ScaleBy(float d, float s) { return ScaleBy(d, s, s); }
 ActionPtr ScaleBy(float d, float sx, float sy) {
     return tweenTo(
-        d, [](Node& n) { return XY{n.scaleX(), n.scaleY()}; }, [](Node& n, XY v) { n.setScale(v.x, v.y); },
-        [=](XY f) { return XY{f.x * sx, f.y * sy}; });
+        d,
+        [](Node& n) {
+            return XY{n.scaleX(), n.scaleY()};
+        },
+        [](Node& n, XY v) { n.setScale(v.x, v.y); },
+        [=](XY f) {
+            return XY{f.x * sx, f.y * sy};
+        });
 }
 ActionPtr RotateTo(float d, float degrees) {
     return tweenTo(
@@ -553,15 +572,24 @@ ActionPtr Animate(std::vector<std::string> frames, float frameTime) {
 }
 ActionPtr ProgressFromTo(float d, float from, float to) {
     return Tween(
-        d, [from](Node* n) { if (auto* p = dynamic_cast<ProgressTimer*>(n)) p->setPercentage(from); },
+        d,
+        [from](Node* n) {
+            if (auto* p = dynamic_cast<ProgressTimer*>(n)) p->setPercentage(from);
+        },
         [=](Node* n, float t) {
             if (auto* p = dynamic_cast<ProgressTimer*>(n)) p->setPercentage(from + (to - from) * t);
         });
 }
 ActionPtr ProgressTo(float d, float percent) {
     return tweenTo(
-        d, [](Node& n) { auto* p = dynamic_cast<ProgressTimer*>(&n); return p ? p->percentage() : 0.f; },
-        [](Node& n, float v) { if (auto* p = dynamic_cast<ProgressTimer*>(&n)) p->setPercentage(v); },
+        d,
+        [](Node& n) {
+            auto* p = dynamic_cast<ProgressTimer*>(&n);
+            return p ? p->percentage() : 0.f;
+        },
+        [](Node& n, float v) {
+            if (auto* p = dynamic_cast<ProgressTimer*>(&n)) p->setPercentage(v);
+        },
         [=](float) { return percent; });
 }
 

@@ -92,10 +92,14 @@ ActionPtr ProgressFromTo(float d, float from, float to);
 // ---- composition ----
 ActionPtr Seq(std::vector<ActionPtr> parts);
 template <class... A>
-ActionPtr Seq(ActionPtr first, A... rest) { return Seq(std::vector<ActionPtr>{std::move(first), std::move(rest)...}); }
+ActionPtr Seq(ActionPtr first, A... rest) {
+    return Seq(std::vector<ActionPtr>{std::move(first), std::move(rest)...});
+}
 ActionPtr Spawn(std::vector<ActionPtr> parts);
 template <class... A>
-ActionPtr Spawn(ActionPtr first, A... rest) { return Spawn(std::vector<ActionPtr>{std::move(first), std::move(rest)...}); }
+ActionPtr Spawn(ActionPtr first, A... rest) {
+    return Spawn(std::vector<ActionPtr>{std::move(first), std::move(rest)...});
+}
 // Runs inner `times` times in a row (none for times <= 0); an inner action that never ends is left as it is.
 ActionPtr Repeat(ActionPtr inner, int times);
 ActionPtr RepeatForever(ActionPtr inner);

@@ -29,7 +29,10 @@ public:
     static Director& instance();
 
     // --- window and design resolution ---
-    void setWindowSize(Size pixels) { window_ = pixels; updateProjection(); }
+    void setWindowSize(Size pixels) {
+        window_ = pixels;
+        updateProjection();
+    }
     Size windowSize() const { return window_; }
     bool hasView() const { return hasView_; }
     void setHasView(bool v) { hasView_ = v; }

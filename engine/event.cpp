@@ -26,9 +26,9 @@ void EventDispatcher::removeListeners(Node* node) {
     touchListeners_.erase(std::remove_if(touchListeners_.begin(), touchListeners_.end(),
                                          [&](const TouchEntry& e) { return e.node == node; }),
                           touchListeners_.end());
-    keyListeners_.erase(std::remove_if(keyListeners_.begin(), keyListeners_.end(),
-                                       [&](const KeyEntry& e) { return e.node == node; }),
-                        keyListeners_.end());
+    keyListeners_.erase(
+        std::remove_if(keyListeners_.begin(), keyListeners_.end(), [&](const KeyEntry& e) { return e.node == node; }),
+        keyListeners_.end());
     for (auto& a : active_)
         a.claimed.erase(std::remove_if(a.claimed.begin(), a.claimed.end(),
                                        [&](auto& c) { return c.first.expired() || c.first.lock().get() == node; }),
@@ -143,18 +143,33 @@ void EventDispatcher::deliver(int id, Vec2 viewPx, F&& f, bool finish) {
 }
 
 void EventDispatcher::touchMoved(int id, Vec2 viewPx) {
-    deliver(id, viewPx, [](TouchListener& l, Touch* t) { if (l.onMoved) l.onMoved(t); }, false);
+    deliver(
+        id, viewPx,
+        [](TouchListener& l, Touch* t) {
+            if (l.onMoved) l.onMoved(t);
+        },
+        false);
 }
 
 void EventDispatcher::touchEnded(int id, Vec2 viewPx) {
-    deliver(id, viewPx, [](TouchListener& l, Touch* t) { if (l.onEnded) l.onEnded(t); }, true);
+    deliver(
+        id, viewPx,
+        [](TouchListener& l, Touch* t) {
+            if (l.onEnded) l.onEnded(t);
+        },
+        true);
 }
 
 void EventDispatcher::touchCancelled(int id, Vec2 viewPx) {
-    deliver(id, viewPx, [](TouchListener& l, Touch* t) {
-        if (l.onCancelled) l.onCancelled(t);
-        else if (l.onEnded) l.onEnded(t);
-    }, true);
+    deliver(
+        id, viewPx,
+        [](TouchListener& l, Touch* t) {
+            if (l.onCancelled)
+                l.onCancelled(t);
+            else if (l.onEnded)
+                l.onEnded(t);
+        },
+        true);
 }
 
 void EventDispatcher::cancelAllTouches() { active_.clear(); }

@@ -12,15 +12,13 @@ namespace {
 // Samples every MPEG layer III decoder outputs before the first encoded sample reaches it.
 constexpr int kDecoderDelay = 529;
 
-uint32_t readBE32(const uint8_t* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-}
+uint32_t readBE32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
 // Size of a leading ID3v2 tag, 0 when there is none.
 size_t id3v2Size(const uint8_t* data, size_t size) {
     if (size < 10 || std::memcmp(data, "ID3", 3) != 0) return 0;
-    size_t body = size_t(data[6] & 0x7f) << 21 | size_t(data[7] & 0x7f) << 14 |
-                  size_t(data[8] & 0x7f) << 7 | size_t(data[9] & 0x7f);
+    size_t body = size_t(data[6] & 0x7f) << 21 | size_t(data[7] & 0x7f) << 14 | size_t(data[8] & 0x7f) << 7 |
+                  size_t(data[9] & 0x7f);
     bool footer = (data[5] & 0x10) != 0;
     return 10 + body + (footer ? 10 : 0);
 }

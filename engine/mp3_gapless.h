@@ -14,9 +14,7 @@ struct Mp3Gapless {
     int encoderDelay = 0;     // samples the encoder put in front of the audio
     int padding = 0;          // samples the encoder appended after the audio
     // Samples of the original audio (per channel).
-    int64_t sampleCount() const {
-        return int64_t(frameCount) * samplesPerFrame - encoderDelay - padding;
-    }
+    int64_t sampleCount() const { return int64_t(frameCount) * samplesPerFrame - encoderDelay - padding; }
 };
 
 // Reads the Xing/Info header and its LAME extension from the first frame (after an optional

@@ -132,9 +132,7 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().
 
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
 
-Rect Node::boundingBox() const {
-    return transformRect({{0, 0}, contentSize_}, nodeToParentTransform());
-}
+Rect Node::boundingBox() const { return transformRect({{0, 0}, contentSize_}, nodeToParentTransform()); }
 
 // ---- actions ----
 
@@ -261,14 +259,13 @@ void Node::visit(Renderer& r, const DrawState& parent) {
     for (; i < kids.size(); ++i) kids[i]->visit(r, self);
 }
 
-void drawQuad(Renderer& r, Texture* tex, const Rect& rect, const DrawState& s, BlendFunc blend, bool flipX,
-              bool flipY, Rect uv) {
+void drawQuad(Renderer& r, Texture* tex, const Rect& rect, const DrawState& s, BlendFunc blend, bool flipX, bool flipY,
+              Rect uv) {
     float u0 = uv.minX(), u1 = uv.maxX(), v0 = uv.minY(), v1 = uv.maxY();
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     auto clampByte = [](float f) { return static_cast<uint8_t>(std::clamp(f * 255.f + 0.5f, 0.f, 255.f)); };
-    uint8_t cr = clampByte(s.color.r), cg = clampByte(s.color.g), cb = clampByte(s.color.b),
-            ca = clampByte(s.opacity);
+    uint8_t cr = clampByte(s.color.r), cg = clampByte(s.color.g), cb = clampByte(s.color.b), ca = clampByte(s.opacity);
     // Image rows run top to bottom, so the quad's top edge takes v0.
     Vec2 p[4] = {s.toWindow.apply({rect.minX(), rect.maxY()}), s.toWindow.apply({rect.maxX(), rect.maxY()}),
                  s.toWindow.apply({rect.minX(), rect.minY()}), s.toWindow.apply({rect.maxX(), rect.minY()})};

@@ -19,9 +19,9 @@ using Ptr = std::shared_ptr<T>;
 
 // What a parent hands down while drawing.
 struct DrawState {
-    Affine toWindow;       // node space -> window pixels
-    float opacity = 1.f;   // displayed opacity of the parent, 0..1
-    Color4F color;         // displayed colour of the parent
+    Affine toWindow;      // node space -> window pixels
+    float opacity = 1.f;  // displayed opacity of the parent, 0..1
+    Color4F color;        // displayed colour of the parent
 };
 
 class Node : public std::enable_shared_from_this<Node> {
@@ -61,7 +61,10 @@ public:
     void setContentSize(Size s) { contentSize_ = s; }
     Size contentSize() const { return contentSize_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     float scale() const { return scaleX_; }
@@ -220,7 +223,7 @@ private:
 };
 
 // Builds the vertices of a textured quad covering rect (node space) and submits them.
-void drawQuad(Renderer& r, Texture* tex, const Rect& rect, const DrawState& s, BlendFunc blend,
-              bool flipX = false, bool flipY = false, Rect uv = {{0, 0}, {1, 1}});
+void drawQuad(Renderer& r, Texture* tex, const Rect& rect, const DrawState& s, BlendFunc blend, bool flipX = false,
+              bool flipY = false, Rect uv = {{0, 0}, {1, 1}});
 
 }  // namespace gw

@@ -80,9 +80,12 @@ private:
                 int bracket = 0;
                 for (pos_ += 9; pos_ < s_.size(); ++pos_) {
                     char c = s_[pos_];
-                    if (c == '[') ++bracket;
-                    else if (c == ']') --bracket;
-                    else if (c == '>' && bracket <= 0) break;
+                    if (c == '[')
+                        ++bracket;
+                    else if (c == ']')
+                        --bracket;
+                    else if (c == '>' && bracket <= 0)
+                        break;
                 }
                 if (pos_ >= s_.size()) return fail("unterminated DOCTYPE");
                 ++pos_;
@@ -131,11 +134,16 @@ private:
             size_t semi = raw.find(';', i);
             if (semi == std::string_view::npos) return fail("unterminated entity");
             std::string_view ent = raw.substr(i + 1, semi - i - 1);
-            if (ent == "amp") out += '&';
-            else if (ent == "lt") out += '<';
-            else if (ent == "gt") out += '>';
-            else if (ent == "quot") out += '"';
-            else if (ent == "apos") out += '\'';
+            if (ent == "amp")
+                out += '&';
+            else if (ent == "lt")
+                out += '<';
+            else if (ent == "gt")
+                out += '>';
+            else if (ent == "quot")
+                out += '"';
+            else if (ent == "apos")
+                out += '\'';
             else if (ent.size() > 1 && ent[0] == '#') {
                 bool hex = ent[1] == 'x' || ent[1] == 'X';
                 std::string digits(ent.substr(hex ? 2 : 1));
@@ -292,12 +300,12 @@ bool isPng(const std::vector<uint8_t>& b) {
 struct Range {
     float lo, hi;
 };
-constexpr Range kCount{0, 100000};                 // particles
+constexpr Range kCount{0, 100000};  // particles
 constexpr Range kEmitterType{0, 1};
-constexpr Range kDuration{-1, 86400};              // seconds, -1 = forever
-constexpr Range kLife{0, 3600};                    // seconds
-constexpr Range kLifeVar{-3600, 3600};             // seconds
-constexpr Range kDegrees{-36000, 36000};           // angles and spins
+constexpr Range kDuration{-1, 86400};     // seconds, -1 = forever
+constexpr Range kLife{0, 3600};           // seconds
+constexpr Range kLifeVar{-3600, 3600};    // seconds
+constexpr Range kDegrees{-36000, 36000};  // angles and spins
 constexpr Range kColour{0, 1};
 constexpr Range kColourVar{-1, 1};
 constexpr Range kStartSize{0, 8192};               // units

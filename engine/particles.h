@@ -11,9 +11,9 @@ namespace gw {
 
 struct ParticleConfig {
     int maxParticles = 0;
-    float duration = -1;  // seconds, -1 = forever
-    float emissionRate = 0;  // particles per second (maxParticles / lifespan)
-    int emitterType = 0;  // 0 gravity, 1 radial
+    float duration = -1;            // seconds, -1 = forever
+    float emissionRate = 0;         // particles per second (maxParticles / lifespan)
+    int emitterType = 0;            // 0 gravity, 1 radial
     float angle = 0, angleVar = 0;  // degrees
     float lifespan = 1, lifespanVar = 0;
     Vec2 sourcePosVar;

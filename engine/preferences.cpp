@@ -89,10 +89,18 @@ std::string serialize(const std::string& header, const std::map<std::string, Pre
     for (const auto& [key, value] : values) {
         std::string line;
         switch (value.index()) {
-            case 0: line = "b " + escape(key) + (std::get<bool>(value) ? " 1" : " 0"); break;
-            case 1: line = "i " + escape(key) + " " + formatNumber(std::get<int>(value)); break;
-            case 2: line = "f " + escape(key) + " " + formatNumber(std::get<float>(value)); break;
-            default: line = "s " + escape(key) + " " + escape(std::get<std::string>(value)); break;
+            case 0:
+                line = "b " + escape(key) + (std::get<bool>(value) ? " 1" : " 0");
+                break;
+            case 1:
+                line = "i " + escape(key) + " " + formatNumber(std::get<int>(value));
+                break;
+            case 2:
+                line = "f " + escape(key) + " " + formatNumber(std::get<float>(value));
+                break;
+            default:
+                line = "s " + escape(key) + " " + escape(std::get<std::string>(value));
+                break;
         }
         out += line + "\n";
     }
@@ -153,7 +161,8 @@ std::optional<std::map<std::string, Preferences::Value>> parse(const std::string
                 values[*key] = *v;
                 break;
             }
-            default: return std::nullopt;
+            default:
+                return std::nullopt;
         }
     }
     return std::nullopt;  // no trailer: the file was cut short
@@ -206,8 +215,10 @@ void moveAside(const std::string& path) {
             logWarning("preferences file %s is unreadable or corrupt; moved to %s, starting from defaults",
                        path.c_str(), target.c_str());
         else
-            logWarning("preferences file %s is unreadable or corrupt and cannot be moved aside (%s); "
-                       "starting from defaults", path.c_str(), std::strerror(errno));
+            logWarning(
+                "preferences file %s is unreadable or corrupt and cannot be moved aside (%s); "
+                "starting from defaults",
+                path.c_str(), std::strerror(errno));
         return;
     }
 }
@@ -248,9 +259,13 @@ void Preferences::open(const std::string& dir, const std::string& appName) {
 
     std::string text;
     switch (readWhole(path_, text)) {
-        case ReadResult::Missing: return;
-        case ReadResult::Failed: moveAside(path_); return;
-        case ReadResult::Ok: break;
+        case ReadResult::Missing:
+            return;
+        case ReadResult::Failed:
+            moveAside(path_);
+            return;
+        case ReadResult::Ok:
+            break;
     }
     if (auto parsed = parse(header_, text)) {
         values_ = std::move(*parsed);

@@ -109,7 +109,8 @@ void RenderTexture::draw(Renderer& r, const DrawState& /*self*/) {
     }
     if (queue_.empty() && !queueClears_) return;
     r.setTarget(target_.get(), queueClears_, queueClearColor_);
-    for (const auto& b : queue_) r.drawTriangles(b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.blend);
+    for (const auto& b : queue_)
+        r.drawTriangles(b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.blend);
     r.setTarget(nullptr, false, {});
     queue_.clear();
     queueClears_ = false;

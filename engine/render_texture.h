@@ -40,7 +40,7 @@ private:
     std::vector<Batch> pending_;  // since begin
     bool clearPending_ = false;
     Color4F clearColor_{0, 0, 0, 0};
-    std::vector<Batch> queue_;    // ended, drawn into the target at the next draw
+    std::vector<Batch> queue_;  // ended, drawn into the target at the next draw
     bool queueClears_ = false;
     Color4F queueClearColor_{0, 0, 0, 0};
     std::unique_ptr<RenderTarget> target_;

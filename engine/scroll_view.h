@@ -47,7 +47,7 @@ private:
     bool dragging_ = false;
     bool listenerAdded_ = false;
     Vec2 lastTouch_;
-    float velocity_ = 0;  // design units per second
+    float velocity_ = 0;   // design units per second
     float dragDelta_ = 0;  // x moved by the finger since the last update (design units)
     int touchId_ = -1;
 };

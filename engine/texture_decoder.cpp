@@ -1,12 +1,11 @@
 // Worker threads that decode PNG images queued by the texture cache; the main thread takes the results.
 #include "engine/texture_decoder.h"
 
-#include "engine/asset_file.h"
-
 #include <sched.h>
 
 #include <algorithm>
 
+#include "engine/asset_file.h"
 #include "engine/texture.h"
 
 namespace gw {

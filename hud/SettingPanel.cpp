@@ -153,18 +153,15 @@ void SettingPanel::OpenSettingPanel() {
     settings_->setOpacity(kOpen);
     float w = settings_->boundingBox().size.width;
     Vec2 at = settings_->position();
-    home_->run(BackOut(Spawn(ScaleTo(0.25f, ArtScale()), MoveTo(0.25f, {at.x + 1.15f * w, at.y}),
-                             RotateBy(0.25f, 2160))));
-    music_->run(BackOut(Spawn(ScaleTo(0.5f, ArtScale()), MoveTo(0.5f, {at.x + 2.3f * w, at.y}),
-                              RotateBy(0.5f, 2880))));
+    home_->run(
+        BackOut(Spawn(ScaleTo(0.25f, ArtScale()), MoveTo(0.25f, {at.x + 1.15f * w, at.y}), RotateBy(0.25f, 2160))));
+    music_->run(BackOut(Spawn(ScaleTo(0.5f, ArtScale()), MoveTo(0.5f, {at.x + 2.3f * w, at.y}), RotateBy(0.5f, 2880))));
 }
 
 void SettingPanel::CloseSettingPanel() {
     settings_->setOpacity(255);
-    home_->run(Seq(BackIn(Spawn(MoveTo(0.25f, CornerPoint()), RotateBy(0.25f, -2160))), ScaleTo(0, 0),
-                   Delay(1.0f)));
-    music_->run(Seq(BackIn(Spawn(MoveTo(0.5f, CornerPoint()), RotateBy(0.5f, -2880))), ScaleTo(0, 0),
-                    Delay(1.0f)));
+    home_->run(Seq(BackIn(Spawn(MoveTo(0.25f, CornerPoint()), RotateBy(0.25f, -2160))), ScaleTo(0, 0), Delay(1.0f)));
+    music_->run(Seq(BackIn(Spawn(MoveTo(0.5f, CornerPoint()), RotateBy(0.5f, -2880))), ScaleTo(0, 0), Delay(1.0f)));
 }
 
 void SettingPanel::play_vocal() {

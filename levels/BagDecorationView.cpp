@@ -26,6 +26,7 @@ Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
+    // clang-format off
     static constexpr LayoutNode<View> kLayout[] = {
         {.name = "MainPanel", .asset = "BagView_MainPanel.png", .pos = {320 + kPanelPark, 265}, .slot = &View::MainPanel},
         {.name = "MainTool%d", .asset = "BagView_MainTool_%d.png", .pos = {114, 271}, .opacity = kSpent, .scale = {0, 0},
@@ -43,6 +44,7 @@ void View::AddLevelNodes() {
         {.name = "UseItem4", .asset = "BagView_UseItems_4_1.png", .pos = {0, 132}, .opacity = kSpent, .scale = {0, 0},
          .parent = &View::bag_, .series = &View::UseItem},
     };
+    // clang-format on
     BuildLayout<View>(this, kLayout);
     bag_->setAnchorPoint({0.5f, 1.0f});
     for (Sprite* button : MainTool) button->setColor(kClosedGrey);

@@ -33,17 +33,28 @@ const char* View::BackgroundAsset() const {
 
 std::unique_ptr<View::Step> View::MakeStep(int step) {
     switch (step) {
-        case 1: return std::make_unique<CreamCake>(*this);
-        case 2: return std::make_unique<Marshmallow>(*this);
-        case 3: return std::make_unique<Melting>(*this);
-        case 4: return std::make_unique<Dough>(*this);
-        case 5: return std::make_unique<Kneading>(*this);
-        case 6: return std::make_unique<Rolling>(*this);
-        case 7: return std::make_unique<CakeAndBox>(*this);
-        case 8: return std::make_unique<Shapes>(*this);
-        case 9: return std::make_unique<Compact>(*this);
-        case 10: return std::make_unique<Packing>(*this);
-        default: return nullptr;
+        case 1:
+            return std::make_unique<CreamCake>(*this);
+        case 2:
+            return std::make_unique<Marshmallow>(*this);
+        case 3:
+            return std::make_unique<Melting>(*this);
+        case 4:
+            return std::make_unique<Dough>(*this);
+        case 5:
+            return std::make_unique<Kneading>(*this);
+        case 6:
+            return std::make_unique<Rolling>(*this);
+        case 7:
+            return std::make_unique<CakeAndBox>(*this);
+        case 8:
+            return std::make_unique<Shapes>(*this);
+        case 9:
+            return std::make_unique<Compact>(*this);
+        case 10:
+            return std::make_unique<Packing>(*this);
+        default:
+            return nullptr;
     }
 }
 
@@ -51,11 +62,13 @@ void View::AddLevelNodes() {
     StepNumber = ViewNumber;
     step_ = MakeStep(StepNumber);
     if (step_) step_->Build();
+    // clang-format off
     static constexpr LayoutNode<View> kHints[] = {
         {.name = "HandHint", .asset = hint::kHandAsset, .pos = kParked, .z = 10, .slot = &View::handHint_},
         {.name = "TapHint", .asset = hint::kTapAsset, .pos = {118, 600}, .z = 10, .hidden = true,
          .idle = hint::kTapIdle, .slot = &View::tapHint_},
     };
+    // clang-format on
     BuildLayout<View>(this, kHints);
     tapHint_->setPosition(D(118, 600));
 }

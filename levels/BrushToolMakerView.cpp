@@ -25,10 +25,10 @@ constexpr Idle kOutline = Blink(1.0f, 1.0f);
 
 // The knife's stroke over one blank.
 struct Cut {
-    Vec2 placed;        // where the knife snaps when it meets the guide
+    Vec2 placed;         // where the knife snaps when it meets the guide
     Vec2 first, second;  // the stroke, 0.3 s per leg
     const char* cutTexture;
-    Vec2 away;          // where it leaves to afterwards
+    Vec2 away;  // where it leaves to afterwards
 };
 constexpr Cut kCuts[] = {
     {{315, 424}, {300, 387}, {329, 340}, "Brush_Step1_Item_2.png", {388 + kOff, 345}},
@@ -39,8 +39,8 @@ constexpr Cut kCuts[] = {
 struct BoxPart {
     const char* fillAsset;  // "%d" = palette option
     const char* name;
-    Vec2 at;                // in the box
-    Vec2 burst;             // where the completion particles go
+    Vec2 at;     // in the box
+    Vec2 burst;  // where the completion particles go
 };
 constexpr BoxPart kBoxParts[] = {
     {"Brush_Step6_BottomUseItem_%d.png", "BoxFillBottom", {307, 150}, {327, 600}},
@@ -56,6 +56,7 @@ Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
+    // clang-format off
     static constexpr LayoutNode<View> kLayout[] = {
         // Steps 1 and 2: two blanks and the knife.
         {.name = "Step1Item", .asset = "Brush_Step1_Item_1.png", .pos = {332 + kOff, 510}, .slot = &View::step1Item_},
@@ -104,6 +105,7 @@ void View::AddLevelNodes() {
         {.name = "PalettePanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - kOff}, .z = 5,
          .slot = &View::palettePanel_},
     };
+    // clang-format on
     BuildLayout<View>(this, kLayout);
 
     // Shown from its right end; the showcase scrolls it to the left end.
@@ -280,8 +282,8 @@ void View::ChooseColour(int i) {
     ShowNext();
     LockInput(1.0f);
     colourOptions_[i - 1]->run(Seq(ScaleTo(0.3f, 0.9f), ScaleTo(0.3f, 1)));
-    colourFill4_ = ReplaceFill(colourFill4_, darkBrush4_, Numbered("Brush_Step4_Bottom_Color_%d.png", i),
-                               "ColourFill4", {72, 204}, {0, 1}, {0, 1}, 1.0f);
+    colourFill4_ = ReplaceFill(colourFill4_, darkBrush4_, Numbered("Brush_Step4_Bottom_Color_%d.png", i), "ColourFill4",
+                               {72, 204}, {0, 1}, {0, 1}, 1.0f);
     audio().playEffect("particle 2.mp3");
     StepDoneAt({315, 490});
 }
@@ -329,8 +331,8 @@ void View::FinishLevel() {
     palettePanel_->run(Seq(BackIn(MoveBy(0.5f, {0, -kOff})), Call([this] { LevelComplete(); })));
 }
 
-ProgressTimer* View::ReplaceFill(ProgressTimer* old, Node* parent, const std::string& asset, const char* name,
-                                 Vec2 at, Vec2 midpoint, Vec2 rate, float seconds) {
+ProgressTimer* View::ReplaceFill(ProgressTimer* old, Node* parent, const std::string& asset, const char* name, Vec2 at,
+                                 Vec2 midpoint, Vec2 rate, float seconds) {
     if (old) old->removeFromParent();
     auto fill = ProgressTimer::create(asset);
     fill->setName(name);

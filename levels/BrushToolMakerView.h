@@ -51,14 +51,14 @@ private:
     void FinishLevel();
 
     // The step's own fill: the old one goes, a new bar timer grows from empty.
-    gw::ProgressTimer* ReplaceFill(gw::ProgressTimer* old, gw::Node* parent, const std::string& asset,
-                                   const char* name, gw::Vec2 at, gw::Vec2 midpoint, gw::Vec2 rate, float seconds);
+    gw::ProgressTimer* ReplaceFill(gw::ProgressTimer* old, gw::Node* parent, const std::string& asset, const char* name,
+                                   gw::Vec2 at, gw::Vec2 midpoint, gw::Vec2 rate, float seconds);
 
     int step = 1;
-    int pieceIndex = 1;         // which step-3 part the finger holds, 1 or 2
+    int pieceIndex = 1;          // which step-3 part the finger holds, 1 or 2
     bool draggingPiece = false;  // a step-3 part is in the finger
-    int nextCount = 0;          // Next presses so far
-    int paletteStage = 1;       // 1 lower part of the box, 2 upper part
+    int nextCount = 0;           // Next presses so far
+    int paletteStage = 1;        // 1 lower part of the box, 2 upper part
 
     gw::Sprite* knife_ = nullptr;
     gw::Sprite* step1Item_ = nullptr;

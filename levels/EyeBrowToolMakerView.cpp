@@ -54,6 +54,7 @@ void View::AddLevelNodes() {
     static constexpr Idle kGuideBlink = Blink(1.0f, 1.0f);
     static constexpr Idle kOutlineBlink = Blink(1.0f, 1.0f, 100, 150);
     static constexpr Idle kPiecePulse = Pulse(1.1f);
+    // clang-format off
     static constexpr LayoutNode<View> kLayout[] = {
         {.name = "Step1Item", .asset = "EBrow_Step1_Items_1.png", .pos = {1320, 468}, .opacity = kSpent,
          .slot = &View::step1Item_},
@@ -92,6 +93,7 @@ void View::AddLevelNodes() {
         {.name = "TapHint", .asset = hint::kTapAsset, .pos = {418, 450}, .z = 10, .hidden = true,
          .idle = hint::kTapIdle, .slot = &View::tapHint_},
     };
+    // clang-format on
     BuildLayout<View>(this, kLayout);
 }
 
@@ -102,8 +104,8 @@ void View::WhichStepEnter() {
     switch (step) {
         case 1:
             step1Item_->run(ElasticInOut(MoveBy(1.0f, {-1000, 0})));
-            knife_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), ElasticInOut(MoveBy(1.0f, {-1000, 0})),
-                            FadeTo(0, 255)));
+            knife_->run(
+                Seq(Delay(0.5f), Sound("Panel Entry.mp3"), ElasticInOut(MoveBy(1.0f, {-1000, 0})), FadeTo(0, 255)));
             break;
         case 2:
             cutStage += 1;
@@ -112,8 +114,8 @@ void View::WhichStepEnter() {
                             FadeTo(0, 255)));
             break;
         case 3:
-            step3Base_->run(Seq(ElasticInOut(MoveBy(1.0f, {-1000, 0})),
-                                Call([this] { step3Piece3_->setVisible(true); })));
+            step3Base_->run(
+                Seq(ElasticInOut(MoveBy(1.0f, {-1000, 0})), Call([this] { step3Piece3_->setVisible(true); })));
             break;
         case 4:
             subCount = 1;
@@ -208,8 +210,8 @@ void View::TapFinishedPiece() {
     step1Item_->run(Squash(0.98f, 1.05f));
     step1ItemRound_->run(ScaleTo(0.5f, 1, 1));
     StepDone(roundHint_);
-    step1Item_->run(Seq(Delay(1.0f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {-1000, 0})),
-                        Call([this] { AdvanceStep(); })));
+    step1Item_->run(
+        Seq(Delay(1.0f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {-1000, 0})), Call([this] { AdvanceStep(); })));
 }
 
 // ---- step 3: assembling and polishing ----
@@ -262,8 +264,8 @@ void View::FinishShine() {
     StepDone(shine_);
     shine_->setOpacity(255);
     AcceptJob(shineTool_);
-    shineTool_->run(Seq(Delay(1.0f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {1000, 0})),
-                        Call([this] { AdvanceStep(); })));
+    shineTool_->run(
+        Seq(Delay(1.0f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {1000, 0})), Call([this] { AdvanceStep(); })));
 }
 
 void View::DropShineTool() {
@@ -275,9 +277,7 @@ void View::DropShineTool() {
 
 // ---- steps 4 and 5: the option panel ----
 
-void View::BringPanel() {
-    RaiseOptionPanel(toolPanel_, bottomTools_);
-}
+void View::BringPanel() { RaiseOptionPanel(toolPanel_, bottomTools_); }
 
 void View::ChooseOption(int i) {
     PressOption(bottomTools_[i - 1]);
@@ -309,7 +309,6 @@ void View::ClosePanel() {
 }
 
 // ---- the tool star ----
-
 
 // ---- touches ----
 

@@ -16,6 +16,7 @@ void View::AddLevelNodes() {
     // Parked tools wait 1000 to the right of (or 1000 below) where they work.
     static constexpr Idle kToolPulse = Pulse(0.85f);
     static constexpr Idle kIndication = Blink(1.0f, 0.5f);
+    // clang-format off
     static constexpr LayoutNode<View> kLayout[] = {
         {.name = "LashCard", .asset = "ELMake_Step1_UseItm_1.png", .pos = {320, -1043}, .slot = &View::lashCard_},
         {.name = "LashPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, -900}, .z = 5, .slot = &View::lashPanel_},
@@ -48,6 +49,7 @@ void View::AddLevelNodes() {
         {.name = "TopOption%d", .asset = "ELMake_Step4_PanelTool_%d.png", .pos = {80, 100}, .z = 5, .opacity = kSpent,
          .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &View::topOptions_},
     };
+    // clang-format on
     BuildLayout<View>(this, kLayout);
 
     lashStrip_ = MakeItemPanel(lashPanel_, {.name = "LashStrip",
@@ -67,8 +69,8 @@ void View::AddLevelNodes() {
 void View::ViewStart() {
     if (StepCount != 1) return;
     // Once the panel is up, the strip peeks from its right end to its left end while input stays locked.
-    lashPanel_->run(Seq(Sound("Panel Entry.mp3"), BackOut(MoveTo(0.5f, {319, 100})),
-                        Call([this] { PeekStrip(lashStrip_.view); })));
+    lashPanel_->run(
+        Seq(Sound("Panel Entry.mp3"), BackOut(MoveTo(0.5f, {319, 100})), Call([this] { PeekStrip(lashStrip_.view); })));
 }
 
 void View::ChooseLash(int i) {
@@ -79,8 +81,8 @@ void View::ChooseLash(int i) {
     lashCard_->stopAllActions();
     lashCard_->setTexture(Numbered("ELMake_Step1_UseItm_%d.png", i));
     lashCard_->setPosition(320, -1043);
-    lashCard_->run(Seq(Sound("Panel Entry.mp3"), ElasticInOut(MoveTo(1.0f, {320, 457})),
-                       Call([this] { StepDone(lashCard_); })));
+    lashCard_->run(
+        Seq(Sound("Panel Entry.mp3"), ElasticInOut(MoveTo(1.0f, {320, 457})), Call([this] { StepDone(lashCard_); })));
 }
 
 void View::NextPressed() {
@@ -96,10 +98,10 @@ void View::NextPressed() {
 // A tool turns live only once its entry has ended, so it cannot be picked while it is still sliding in.
 void View::BringFirstPiece() {
     PanelOut(lashPanel_);
-    piece2_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), ElasticInOut(MoveBy(1.0f, {-1000, 0})), Call([this] {
-                         knife_->run(Seq(Sound("Panel Entry.mp3"), ElasticInOut(MoveBy(1.0f, {-1000, 0})),
-                                         FadeTo(0, 255)));
-                     })));
+    piece2_->run(
+        Seq(Delay(0.5f), Sound("Panel Entry.mp3"), ElasticInOut(MoveBy(1.0f, {-1000, 0})), Call([this] {
+                knife_->run(Seq(Sound("Panel Entry.mp3"), ElasticInOut(MoveBy(1.0f, {-1000, 0})), FadeTo(0, 255)));
+            })));
 }
 
 // ---- phase 2: making ----
@@ -126,8 +128,12 @@ void View::CutStrip(const StripCut& cut, ActionPtr afterwards) {
 }
 
 void View::CutFirstStrip() {
-    CutStrip({.line = cutLine2_, .from = {263, 416}, .to = {274, 294}, .piece = piece2_,
-              .cutTexture = "ELMake_Step2_UseItem_2.png", .part = cutPart2_},
+    CutStrip({.line = cutLine2_,
+              .from = {263, 416},
+              .to = {274, 294},
+              .piece = piece2_,
+              .cutTexture = "ELMake_Step2_UseItem_2.png",
+              .part = cutPart2_},
              Call([this] {
                  knife_->run(IdleAction(Pulse(0.85f)));
                  roundHint_->setPosition(445, 477);
@@ -148,8 +154,12 @@ void View::TapRing() {
 }
 
 void View::CutSecondStrip() {
-    CutStrip({.line = cutLine3_, .from = {446, 365}, .to = {450, 306}, .piece = piece3_,
-              .cutTexture = "ELMake_Step3_UseItem_2.png", .part = cutPart3_},
+    CutStrip({.line = cutLine3_,
+              .from = {446, 365},
+              .to = {450, 306},
+              .piece = piece3_,
+              .cutTexture = "ELMake_Step3_UseItem_2.png",
+              .part = cutPart3_},
              Seq(Sound("Panel Entry.mp3"), Call([this] {
                      // Piece 3 leaves as piece 4 arrives at (327, 474); then the scissors come.
                      piece3_->run(BackIn(MoveBy(0.5f, {-1000, 0})));

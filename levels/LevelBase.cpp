@@ -31,8 +31,9 @@ bool LevelBase::init() {
     LockInput(1.2f);
 
     if (HasNextButton()) {
-        nextButton_ = AddSprite(content_, "NextButton", "NextBtn.png", SafeTopRight({593, 1037 + 2.9f * LongdeviceScaleYDiff}),
-                                10, true, 255, {1, 1}, Pulse(0.9f), false);
+        nextButton_ =
+            AddSprite(content_, "NextButton", "NextBtn.png", SafeTopRight({593, 1037 + 2.9f * LongdeviceScaleYDiff}),
+                      10, true, 255, {1, 1}, Pulse(0.9f), false);
     }
 
     AddParticles(content_, "BGParticle1.plist", {320, 850}, ArtScale(), 0, true);
@@ -45,8 +46,8 @@ bool LevelBase::init() {
     completion_[2] = AddParticles(content_, "RoundToolCompletionParticle.plist", kParked, ArtScale() * 1.5f, 30, false);
     completion_[3] = AddParticles(content_, "NewToolCompletionParticle.plist", kParked, ArtScale() * 1.5f, 30, false);
     bool portrait = screenSize.width < screenSize.height;
-    completion_[4] = AddParticles(content_, "fallingstar.plist", portrait ? Vec2{320, 1068} : Vec2{568, 820},
-                                  ArtScale(), 30, false);
+    completion_[4] =
+        AddParticles(content_, "fallingstar.plist", portrait ? Vec2{320, 1068} : Vec2{568, 820}, ArtScale(), 30, false);
     completion_[5] = AddParticles(content_, "ToolStarParticle.plist", kParked, 1, 30, true);
     completion_[5]->start();
 
@@ -277,8 +278,10 @@ void LevelBase::PanelIn(Node* panel) { panel->run(Seq(Sound("Panel Entry.mp3"), 
 void LevelBase::PanelOut(Node* panel) { panel->run(Seq(Sound("Panel Exit.mp3"), BackOut(MoveBy(0.5f, {0, -1000})))); }
 
 void LevelBase::PeekStrip(ScrollView* strip, float lead) {
-    background_->run(Seq(Delay(lead), Call([strip] { strip->setContentOffsetInDuration({0, 0}, 1.0f); }), Delay(1.05f),
-                         Call([strip] { strip->setTouchEnabled(true); })));
+    background_->run(Seq(Delay(lead), Call([strip] {
+                             strip->setContentOffsetInDuration({0, 0}, 1.0f);
+                         }),
+                         Delay(1.05f), Call([strip] { strip->setTouchEnabled(true); })));
 }
 
 // ---- option panels ----

@@ -63,8 +63,8 @@ constexpr Idle Bounce(float height, float seconds) {
 namespace hint {
 constexpr const char* kTapAsset = "head_click1.png";  // TapHint: a tapping hand
 constexpr Idle kTapIdle = Frames("head_click1.png", "head_click2.png", 0.4f);
-constexpr const char* kHandAsset = "head_move.png";  // HandHint: the moving hand
-constexpr const char* kRoundAsset = "ELMake_Step2_Round.png";  // RoundHint: a ring on a drop or tap spot
+constexpr const char* kHandAsset = "head_move.png";                // HandHint: the moving hand
+constexpr const char* kRoundAsset = "ELMake_Step2_Round.png";      // RoundHint: a ring on a drop or tap spot
 constexpr const char* kArrowAsset = "common_ArrowIndication.png";  // DropArrow: shown flipped vertically
 }  // namespace hint
 
@@ -89,15 +89,15 @@ template <class Level>
 struct LayoutNode {
     const char* name = nullptr;  // the runner's @Name; null leaves the node to be found by its image
     const char* asset = nullptr;
-    gw::Vec2 pos;                // design units, in the parent's space
+    gw::Vec2 pos;  // design units, in the parent's space
     int z = 0;
     bool hidden = false;
-    int opacity = 255;           // kSpent: created spent
+    int opacity = 255;  // kSpent: created spent
     gw::Vec2 scale = {1, 1};
     Idle idle = {};
     bool flipY = false;
-    gw::Sprite* Level::*slot = nullptr;                 // the member that keeps the node
-    gw::Sprite* Level::*parent = nullptr;               // an earlier row's member; null: the content layer
+    gw::Sprite* Level::*slot = nullptr;    // the member that keeps the node
+    gw::Sprite* Level::*parent = nullptr;  // an earlier row's member; null: the content layer
     int count = 1;
     gw::Vec2 step = {};
     std::vector<gw::Sprite*> Level::*series = nullptr;  // the member that keeps a series
@@ -107,15 +107,15 @@ struct LayoutNode {
 // tall, the content is the panel's height tall, the items sit at half the content's height.
 struct StripLayout {
     const char* name = nullptr;
-    gw::Vec2 pos;                // in the panel
+    gw::Vec2 pos;  // in the panel
     float viewWidth = 609;
     float viewHeightFactor = 1.5f;
     float contentWidth = 0;
-    gw::Vec2 offset;             // content offset set once at creation
+    gw::Vec2 offset;                  // content offset set once at creation
     const char* itemAsset = nullptr;  // "%d" = item number 1..count
     const char* itemName = nullptr;
     int count = 0;
-    float firstX = 0;            // x of item 1 in the content
+    float firstX = 0;  // x of item 1 in the content
     float spacing = 0;
 };
 
@@ -271,8 +271,8 @@ protected:
             for (int k = 1; k <= row.count; ++k) {
                 gw::Sprite* sprite = AddSprite(parent, row.count > 1 ? Numbered(row.name, k) : Text(row.name),
                                                row.count > 1 ? Numbered(row.asset, k) : Text(row.asset),
-                                               row.pos + row.step * float(k - 1), row.z, row.hidden,
-                                               row.opacity, row.scale, row.idle, row.flipY);
+                                               row.pos + row.step * float(k - 1), row.z, row.hidden, row.opacity,
+                                               row.scale, row.idle, row.flipY);
                 if (row.slot) self->*row.slot = sprite;
                 if (row.series) (self->*row.series).push_back(sprite);
             }
@@ -285,7 +285,7 @@ protected:
     gw::Sprite* nextButton_ = nullptr;
     gw::Sprite* probe_ = nullptr;
     gw::Sprite* handHint_ = nullptr;
-    gw::Vec2 touchStart_;  // level-layer space, stored by every accepted touch-began
+    gw::Vec2 touchStart_;        // level-layer space, stored by every accepted touch-began
     std::optional<int> finger_;  // id of the touch the level follows while it is down
 
     // The completion set, made after AddLevelNodes(), so a level reaches it from FirstStepEntry() on.
@@ -299,8 +299,8 @@ protected:
 
 private:
     static std::string Text(const char* s) { return s ? s : ""; }
-    gw::Sprite* AddSprite(gw::Node* parent, const std::string& name, const std::string& asset, gw::Vec2 pos,
-                          int z, bool hidden, int opacity, gw::Vec2 scale, const Idle& idle, bool flipY);
+    gw::Sprite* AddSprite(gw::Node* parent, const std::string& name, const std::string& asset, gw::Vec2 pos, int z,
+                          bool hidden, int opacity, gw::Vec2 scale, const Idle& idle, bool flipY);
     bool TestNext(gw::Vec2 p);
 
     // The completion set: 1 tool complete, 2 star burst, 3 round, 4 new tool, 5 falling stars, 6 tool star.

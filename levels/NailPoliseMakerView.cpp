@@ -17,7 +17,8 @@ constexpr float kPark = 1000;
 constexpr float kFar = 1500;
 
 // The kitchen tools breathe a little faster on the way down than on the way up (seconds).
-constexpr Idle kKitchenPulse{.kind = Idle::Pulse, .scaleTo = 0.9f, .scaleBack = 1, .outSeconds = 0.4f, .backSeconds = 0.5f};
+constexpr Idle kKitchenPulse{
+    .kind = Idle::Pulse, .scaleTo = 0.9f, .scaleBack = 1, .outSeconds = 0.4f, .backSeconds = 0.5f};
 constexpr Idle kToolPulse = Pulse(0.85f);
 constexpr Idle kHomePulse = Pulse(0.9f);
 constexpr Idle kIndication = Blink(1.0f, 1.0f);
@@ -55,6 +56,7 @@ Ptr<Scene> View::createScene() { return screen::SceneOf<View>(); }
 Ptr<View> View::create() { return screen::Create<View>(); }
 
 void View::AddLevelNodes() {
+    // clang-format off
     static constexpr LayoutNode<View> kKitchen[] = {
         {.name = "Plate", .asset = "NailP_Step1_BGPlat.png", .pos = {320 - kFar, 547}, .slot = &View::plate_},
         {.name = "Cake", .asset = "NailP_Step1_Cake.png", .pos = {315 + kFar, 570}, .slot = &View::cake_},
@@ -76,6 +78,7 @@ void View::AddLevelNodes() {
         {.name = "WaterJug", .asset = "CakeMake_PanelTool_WaterJug.png", .pos = {510 + kPark, 521}, .opacity = kSpent,
          .idle = kKitchenPulse, .slot = &View::waterJug_},
     };
+    // clang-format on
     BuildLayout<View>(this, kKitchen);
     bowlMix_->run(RepeatForever(
         Animate({"NailP_Step3_BowlAnim_1.png", "NailP_Step3_BowlAnim_2.png", "NailP_Step3_BowlAnim_3.png"}, 0.3f)));
@@ -84,6 +87,7 @@ void View::AddLevelNodes() {
     tapWaterFx_->setName("TapWaterFx");
     tapWaterFx_->setRotation(75);
 
+    // clang-format off
     static constexpr LayoutNode<View> kBottle[] = {
         {.name = "SpoonMix", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {498 + kPark, 414}, .opacity = kSpent,
          .idle = kKitchenPulse, .slot = &View::spoonMix_},
@@ -97,6 +101,7 @@ void View::AddLevelNodes() {
         {.name = "BoxFront", .asset = "NailP_Step1_NailPolice_Box_3.png", .pos = {}, .slot = &View::boxFront_,
          .parent = &View::polishBox_},
     };
+    // clang-format on
     BuildLayout<View>(this, kBottle);
     Size box = polishBox_->contentSize();
     boxFront_->setPosition(box.width / 2, box.height / 2);
@@ -104,6 +109,7 @@ void View::AddLevelNodes() {
     liquidDropFx_ = AddParticles(content_, "Liq_Drop.plist", {453, 748}, ArtScale(), 30, false);
     liquidDropFx_->setName("LiquidDropFx");
 
+    // clang-format off
     static constexpr LayoutNode<View> kShape[] = {
         {.name = "CutItem", .asset = "NailP_Step5_CutItem_1.png", .pos = {320 + kPark, 485}, .slot = &View::cutItem_},
         {.name = "CutGuide1", .asset = "NailP_Step5_Cut_Indication_1.png", .pos = {229, 490}, .hidden = true,
@@ -136,6 +142,7 @@ void View::AddLevelNodes() {
         {.name = "ColourPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - kPark}, .z = 5,
          .slot = &View::colourPanel_},
     };
+    // clang-format on
     BuildLayout<View>(this, kShape);
 
     // Seven colours at a pitch of 150 fill the content; it starts scrolled to its right end.
@@ -152,6 +159,7 @@ void View::AddLevelNodes() {
                                                 .spacing = 150});
     for (size_t i = 0; i < colourStrip_.items.size(); ++i) colourStrip_.items[i]->setTag(2001 + static_cast<int>(i));
 
+    // clang-format off
     static constexpr LayoutNode<View> kFinish[] = {
         {.name = "ColourPot", .asset = "Step7_ShapUseColor_1.png", .pos = {379 + kPark, 797}, .z = 10, .opacity = kSpent,
          .slot = &View::colourPot_},
@@ -165,6 +173,7 @@ void View::AddLevelNodes() {
         {.name = "TapHint", .asset = hint::kTapAsset, .pos = {357, 780}, .z = 10, .hidden = true,
          .idle = hint::kTapIdle, .slot = &View::tapHint_},
     };
+    // clang-format on
     BuildLayout<View>(this, kFinish);
 }
 
@@ -175,12 +184,12 @@ void View::WhichStepEnter() {
     switch (step) {
         case 1:
             plate_->run(ElasticInOut(MoveBy(1.0f, {kFar, 0})));
-            cake_->run(Seq(Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"), ElasticInOut(MoveBy(1.0f, {-kFar, 0})),
-                           Call([this] {
-                               audio().playEffect("Panel Entry.mp3");
-                               spoonScoop_->run(Seq(ElasticInOut(MoveBy(1.0f, {-kPark, 0})), FadeTo(0, 255)));
-                               bowl_->run(ElasticInOut(MoveBy(1.0f, {kPark, 0})));
-                           })));
+            cake_->run(
+                Seq(Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"), ElasticInOut(MoveBy(1.0f, {-kFar, 0})), Call([this] {
+                        audio().playEffect("Panel Entry.mp3");
+                        spoonScoop_->run(Seq(ElasticInOut(MoveBy(1.0f, {-kPark, 0})), FadeTo(0, 255)));
+                        bowl_->run(ElasticInOut(MoveBy(1.0f, {kPark, 0})));
+                    })));
             break;
         case 2:
             bowl_->run(MoveTo(0.5f, {223, 519}));
@@ -192,15 +201,15 @@ void View::WhichStepEnter() {
             break;
         case 4:
             // The hand shows the way to the bottle while the bowl waits to be picked.
-            bowl_->run(Seq(MoveTo(0.5f, kBowlFillPlace), Call([this] { CallIndication(bowl_->position(), kBottleMouth); }),
-                           FadeTo(0.5f, 255)));
+            bowl_->run(Seq(MoveTo(0.5f, kBowlFillPlace),
+                           Call([this] { CallIndication(bowl_->position(), kBottleMouth); }), FadeTo(0.5f, 255)));
             polishBox_->run(MoveBy(0.5f, {-kPark, 0}));
             break;
         case 5:
             subCount = 1;
             cutItem_->run(ElasticInOut(MoveBy(1.0f, {-kPark, 0})));
-            knife_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), ElasticInOut(MoveBy(1.0f, {-kPark, 0})),
-                            FadeTo(0.5f, 255)));
+            knife_->run(
+                Seq(Delay(0.5f), Sound("Panel Entry.mp3"), ElasticInOut(MoveBy(1.0f, {-kPark, 0})), FadeTo(0.5f, 255)));
             break;
         case 6:
             useItem1_->run(MoveBy(0.5f, {-kPark, 0}));
@@ -256,8 +265,8 @@ void View::ScoopCake() {
                              cake_->setTexture("NailP_Step1_Cake_1.png");
                              StepDone(cake_);
                          }),
-                         Delay(0.3f), Spawn(JumpBy(0.5f, {0, 0}, 40, 1), MoveTo(0.5f, {252, 612})),
-                         RotateBy(0.5f, -30), MoveBy(0.5f, {-80, -80}), Call([this] {
+                         Delay(0.3f), Spawn(JumpBy(0.5f, {0, 0}, 40, 1), MoveTo(0.5f, {252, 612})), RotateBy(0.5f, -30),
+                         MoveBy(0.5f, {-80, -80}), Call([this] {
                              spoonPiece_->run(ScaleTo(0.3f, 0));
                              bowlCake_->run(BackOut(ScaleTo(0.5f, 1)));
                          }),

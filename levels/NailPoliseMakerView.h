@@ -68,7 +68,7 @@ private:
     int subCount = 1;        // step 3: stir count (1..100); step 5: the next cut (1, 2; 3 = both done)
     int panelToolIndex = 1;  // step 7: the piece in the finger
     bool draggingPanelTool = false;
-    int chosenColour = 0;    // step 8: the colour picked last, 1..7
+    int chosenColour = 0;  // step 8: the colour picked last, 1..7
     const gw::Vec2 panelToolHome1{190, 90};
     const gw::Vec2 panelToolHome2{485, 90};
 

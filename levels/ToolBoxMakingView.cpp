@@ -38,6 +38,7 @@ void View::AddLevelNodes() {
     oven_ = std::make_unique<Oven>(*this);
     stove_ = std::make_unique<Stove>(*this);
     static constexpr Idle kToolPulse = Pulse(0.85f);
+    // clang-format off
     static constexpr LayoutNode<View> kLayout[] = {
         // Shared hints.
         {.name = "HandHint", .asset = hint::kHandAsset, .pos = kParked, .z = 10, .slot = &View::handHint_},
@@ -105,9 +106,11 @@ void View::AddLevelNodes() {
          .slot = &View::trayBatter2_, .parent = &View::bakeTray_},
 
     };
+    // clang-format on
     BuildLayout<View>(this, kLayout);
     oven_->Build();
 
+    // clang-format off
     static constexpr LayoutNode<View> kCakeAndOn[] = {
         // Step 2: table, cake layers, cream, knife and decorations.
         {.name = "CakeTable", .asset = "BlushMake_Table.png", .pos = {320, 496 - 1500}, .slot = &View::cakeTable_},
@@ -182,9 +185,11 @@ void View::AddLevelNodes() {
          .slot = &View::lipstickTop_, .parent = &View::lipstick_},
 
     };
+    // clang-format on
     BuildLayout<View>(this, kCakeAndOn);
     stove_->Build();
 
+    // clang-format off
     static constexpr LayoutNode<View> kStoveBowlAndOn[] = {
         // Step 4: the bowl on the stove, the pieces and the spoon.
         {.name = "StoveBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = {312 + 1000, 638}, .opacity = kSpent,
@@ -282,6 +287,7 @@ void View::AddLevelNodes() {
         {.name = "StylePanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
          .slot = &View::stylePanel_},
     };
+    // clang-format on
     BuildLayout<View>(this, kStoveBowlAndOn);
 
     // Overlays that sit at the centre of their parent.
@@ -300,8 +306,7 @@ void View::AddLevelNodes() {
     useTools_[6]->run(RepeatForever(
         Animate({"BoxMk_Use_Blander_1.png", "BoxMk_Use_Blander_2.png", "BoxMk_Use_Blander_3.png"}, 0.1f)));
     for (int n = 1; n <= 4; ++n) {
-        lollipops_[n - 1]->run(
-            RepeatForever(Seq(Delay(0.3f * n), BackOut(ScaleTo(0.5f, 1.05f)), ScaleTo(0.3f, 1.0f))));
+        lollipops_[n - 1]->run(RepeatForever(Seq(Delay(0.3f * n), BackOut(ScaleTo(0.5f, 1.05f)), ScaleTo(0.3f, 1.0f))));
     }
     candleFlame_->run(Forever(BackOut(ScaleTo(0.3f, 1, 1.1f)), ScaleTo(0.3f, 1, 1)));
     candleFlame_->run(RepeatForever(Seq(RotateBy(1, -10), RotateBy(1, 10), RotateBy(1, 10), RotateBy(1, -10))));
@@ -310,8 +315,7 @@ void View::AddLevelNodes() {
     stoveMix_->run(RepeatForever(
         Animate({"BoxMk_Step_14_Mixer_1.png", "BoxMk_Step_14_Mixer_2.png", "BoxMk_Step_14_Mixer_3.png"}, 0.4f)));
     colorSwirl_->run(RepeatForever(Animate(
-        {"BoxMk_Step_15_Color_anim_1.png", "BoxMk_Step_15_Color_anim_2.png", "BoxMk_Step_15_Color_anim_3.png"},
-        0.4f)));
+        {"BoxMk_Step_15_Color_anim_1.png", "BoxMk_Step_15_Color_anim_2.png", "BoxMk_Step_15_Color_anim_3.png"}, 0.4f)));
     for (Sprite* slot : {lipstickSlot_, blushSlot_})
         slot->run(Forever(TintTo(0.5f, {100, 100, 100}), TintTo(0.5f, {255, 255, 255})));
 
@@ -417,8 +421,8 @@ void View::NextPressed() {
 void View::ToolCome() {
     audio().playEffect("Tool Entry & Exit 1.mp3");
     if (ToolIndex == 1) flourSpoon_->run(BackOut(MoveTo(0.5f, {543, 851})));
-    panelTools_[ToolIndex - 1]->run(Seq(BackOut(MoveTo(0.5f, kToolTarget[ToolIndex - 1])),
-                                        Call([this] { ArrivalHint(); }), FadeTo(0, 255)));
+    panelTools_[ToolIndex - 1]->run(
+        Seq(BackOut(MoveTo(0.5f, kToolTarget[ToolIndex - 1])), Call([this] { ArrivalHint(); }), FadeTo(0, 255)));
 }
 
 void View::ArrivalHint() {
@@ -498,7 +502,10 @@ void View::DragPanelTool(Vec2 p) {
 void View::Pour(int tool) {
     Sprite* use = useTools_[tool - 1];
     Vec2 dropped = use->position();
-    ParticleSystem* stream = tool == 1 ? flourStream_ : tool == 2 ? sugarStream_ : tool == 5 ? spiceStream_ : milkStream_;
+    ParticleSystem* stream = tool == 1   ? flourStream_
+                             : tool == 2 ? sugarStream_
+                             : tool == 5 ? spiceStream_
+                                         : milkStream_;
     ActionPtr toPourPoint;
     ActionPtr motion;
     if (tool == 2) {
@@ -536,19 +543,19 @@ void View::CrackEgg() {
     Sprite* egg = useTools_[2];
     panelTools_[2]->run(MoveBy(0.5f, {1000, 0}));
     egg->run(JumpBy(1, {0, 0}, 30, 3));
-    egg->run(Seq(Place({527, 492}), Delay(1), Sound("egg_crack.mp3"), MoveTo(0.5f, {314, 667}), Call([this, egg] {
-                     egg->setVisible(false);
-                     eggAnim_->setVisible(true);
-                     eggAnim_->run(Animate(
-                         {"BoxMk_Egg_Anim_1.png", "BoxMk_Egg_Anim_2.png", "BoxMk_Egg_Anim_3.png"}, 0.3f));
-                     bowlItems_[2]->run(BackOut(ScaleTo(0.5f, 1)));
-                 }),
-                 Delay(1), Call([this] {
-                     eggAnim_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
-                     StepDoneAt(mixBowl_->position() + Vec2{0, 20});
-                     ++ToolIndex;
-                     ToolCome();
-                 })));
+    egg->run(
+        Seq(Place({527, 492}), Delay(1), Sound("egg_crack.mp3"), MoveTo(0.5f, {314, 667}), Call([this, egg] {
+                egg->setVisible(false);
+                eggAnim_->setVisible(true);
+                eggAnim_->run(Animate({"BoxMk_Egg_Anim_1.png", "BoxMk_Egg_Anim_2.png", "BoxMk_Egg_Anim_3.png"}, 0.3f));
+                bowlItems_[2]->run(BackOut(ScaleTo(0.5f, 1)));
+            }),
+            Delay(1), Call([this] {
+                eggAnim_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
+                StepDoneAt(mixBowl_->position() + Vec2{0, 20});
+                ++ToolIndex;
+                ToolCome();
+            })));
 }
 
 void View::AddButter() {
@@ -599,8 +606,10 @@ void View::FinishBlending() {
     Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
     use->run(BackIn(MoveTo(0.5f, use->position() - Vec2{1000, 0})));
     // The full bowl waits by the tray it is poured into.
-    mixBowl_->run(Seq(Delay(1), Sound("Panel Entry.mp3"),
-                      Call([this] { bakeTray_->run(MoveBy(0.5f, {-1000, 0})); }), MoveTo(0.5f, {227, 655}),
+    mixBowl_->run(Seq(Delay(1), Sound("Panel Entry.mp3"), Call([this] {
+                          bakeTray_->run(MoveBy(0.5f, {-1000, 0}));
+                      }),
+                      MoveTo(0.5f, {227, 655}),
                       Spawn(FadeTo(1, 255), Seq(Delay(0.5f), Call([this] {
                                                     CallIndication(mixBowl_->position(), bakeTray_->position(), kHand);
                                                 })))));
@@ -673,13 +682,13 @@ void View::DropMixBowl() {
 // ---- step 2: cake ----
 
 void View::EnterCake() {
-    cakeTable_->run(Seq(Elastic(MoveBy(1, {0, 1500})), Call([this] {
-                            audio().playEffect("Panel Entry.mp3");
-                            cakeLayer1_->run(Seq(MoveTo(0.5f, {308, cakeLayer1_->position().y}), Delay(0.5f),
-                                                 MoveTo(0.5f, {308, 516}), Squash(0.98f, 1.05f)));
-                            creamKnife_->run(Seq(Delay(1), Sound("Panel Entry.mp3"), Elastic(MoveBy(1, {-1000, 0})),
-                                                 FadeTo(0, 255)));
-                        })));
+    cakeTable_->run(Seq(
+        Elastic(MoveBy(1, {0, 1500})), Call([this] {
+            audio().playEffect("Panel Entry.mp3");
+            cakeLayer1_->run(Seq(MoveTo(0.5f, {308, cakeLayer1_->position().y}), Delay(0.5f), MoveTo(0.5f, {308, 516}),
+                                 Squash(0.98f, 1.05f)));
+            creamKnife_->run(Seq(Delay(1), Sound("Panel Entry.mp3"), Elastic(MoveBy(1, {-1000, 0})), FadeTo(0, 255)));
+        })));
 }
 
 void View::PickKnife() {
@@ -718,13 +727,14 @@ void View::CreamDone(Sprite* cream) {
                              creamKnife_->stopAllActions();
                              audio().playEffect("Well_Done.mp3");
                              background_->run(Seq(Delay(1), Call([this] {
-                                                      for (Sprite* s : {cream1_, cakeLayer1_, cakeLayer2_}) s->setOpacity(0);
-                                                      decorPanel_->run(Seq(BackInOut(MoveBy(1, {0, 1000})), Call([this] {
-                                                                               for (int k = 1; k <= 3; ++k)
-                                                                                   decors_[k - 1]->run(Seq(
-                                                                                       Delay(0.1f * k),
-                                                                                       Elastic(ScaleTo(0.5f, 1))));
-                                                                           })));
+                                                      for (Sprite* s : {cream1_, cakeLayer1_, cakeLayer2_})
+                                                          s->setOpacity(0);
+                                                      decorPanel_->run(
+                                                          Seq(BackInOut(MoveBy(1, {0, 1000})), Call([this] {
+                                                                  for (int k = 1; k <= 3; ++k)
+                                                                      decors_[k - 1]->run(Seq(
+                                                                          Delay(0.1f * k), Elastic(ScaleTo(0.5f, 1))));
+                                                              })));
                                                   })));
                          })));
 }
@@ -804,8 +814,7 @@ void View::ChooseLollipop(int n) {
         top->setTexture(Numbered("BoxMk_Step13_Lipstick_TopPart_%d.png", n));
     mortarCandy_->setTexture(Numbered("BoxMk_Step11_Kothdi_Lolipop_%d_1.png", n));
 
-    lollipops_[n - 1]->run(Seq(ScaleTo(0.5f, 0.9f), ScaleTo(0.3f, 1.0f), Sound("Tool Entry & Exit 1.mp3"),
-                               Call([this] {
+    lollipops_[n - 1]->run(Seq(ScaleTo(0.5f, 0.9f), ScaleTo(0.3f, 1.0f), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
                                    for (Sprite* l : lollipops_) l->run(BackIn(ScaleTo(0.5f, 0)));
                                }),
                                Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
@@ -824,12 +833,12 @@ void View::Crush() {
     Spend(hammer_);
     tapHint_->setVisible(false);
     auto strike = [this] {
-        return Seq(RotateBy(0.5f, 90), BackIn(RotateBy(0.5f, -90)), Call([this] {
-                       ++HammerHits;
-                       mortarCandy_->setTexture(
-                           Numbered("BoxMk_Step11_Kothdi_Lolipop_%d_%d.png", LollipopColor, HammerHits));
-                       audio().playEffect("Hummer.mp3");
-                   }));
+        return Seq(
+            RotateBy(0.5f, 90), BackIn(RotateBy(0.5f, -90)), Call([this] {
+                ++HammerHits;
+                mortarCandy_->setTexture(Numbered("BoxMk_Step11_Kothdi_Lolipop_%d_%d.png", LollipopColor, HammerHits));
+                audio().playEffect("Hummer.mp3");
+            }));
     };
     hammer_->run(Seq(strike(), strike()));
     background_->run(Seq(Delay(3), Call([this] {
@@ -887,7 +896,9 @@ void View::LightCandle() {
                              StepDoneAt({324, 769});
                              burner_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {1000, 0}))));
                              meltBowl_->run(Seq(Delay(0.5f), Spawn(MoveTo(0.5f, {137, 649}), ScaleTo(0.5f, 0.55f)),
-                                                Call([this] { CallIndication(meltBowl_->position(), {322, 768}, kHand); }),
+                                                Call([this] {
+                                                    CallIndication(meltBowl_->position(), {322, 768}, kHand);
+                                                }),
                                                 FadeTo(0, 255)));
                              lipstick_->run(Seq(Delay(0.5f), BackOut(MoveBy(0.5f, {-1000, 0}))));
                          })));
@@ -1075,8 +1086,7 @@ void View::PourMixture() {
                                                }),
                                                Hide()));
                         }),
-                        Delay(0.8f), RotateBy(0.5f, -70), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})),
-                        Call([this] {
+                        Delay(0.8f), RotateBy(0.5f, -70), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})), Call([this] {
                             colorTool_->run(Seq(Elastic(MoveBy(1, {-1000, 0})), Call([this] {
                                                     tapHint_->setPosition(colorTool_->position());
                                                     tapHint_->setVisible(true);
@@ -1095,16 +1105,16 @@ void View::AddColour() {
     TapSound();
     tapHint_->setVisible(false);
     Spend(colorTool_);
-    colorDrop_->run(Seq(Spawn(ScaleTo(0.5f, 1), MoveBy(0.5f, {0, -50})), Call([this] {
-                            audio().playEffect("Drop.mp3");
-                            colorInBowl_->run(BackOut(ScaleTo(0.5f, 1)));
-                            StepDone(colorBowl_);
-                            colorTool_->run(
-                                Seq(Delay(0.3f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {-1000, 0}))));
-                            spoon_->setPosition(485 + 1000, 939);
-                            spoon_->run(Seq(Delay(0.3f), BackIn(MoveTo(0.5f, {485, 766})), FadeTo(0, 255)));
-                        }),
-                        Hide()));
+    colorDrop_->run(
+        Seq(Spawn(ScaleTo(0.5f, 1), MoveBy(0.5f, {0, -50})), Call([this] {
+                audio().playEffect("Drop.mp3");
+                colorInBowl_->run(BackOut(ScaleTo(0.5f, 1)));
+                StepDone(colorBowl_);
+                colorTool_->run(Seq(Delay(0.3f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {-1000, 0}))));
+                spoon_->setPosition(485 + 1000, 939);
+                spoon_->run(Seq(Delay(0.3f), BackIn(MoveTo(0.5f, {485, 766})), FadeTo(0, 255)));
+            }),
+            Hide()));
 }
 
 void View::StirColour(Vec2 p) {
@@ -1184,7 +1194,9 @@ void View::PressBlush() {
     powderTool_->run(Seq(BackIn(MoveTo(0.5f, {522 + 1000, 762})), Call([this] {
                              ProgressCount = 0;
                              cleaner_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(MoveBy(0.5f, {-1000, 0})),
-                                               Call([this] { CallIndication(cleaner_->position(), {324, 343}, kHand); }),
+                                               Call([this] {
+                                                   CallIndication(cleaner_->position(), {324, 343}, kHand);
+                                               }),
                                                FadeTo(0.5f, 255)));
                          })));
 }
@@ -1226,12 +1238,12 @@ void View::CleanDust() {
     ParkToolStar();
     StepDone(blushBase_);
     AcceptJob(cleaner_);
-    cleaner_->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})), Call([this] {
-                          blushBase_->run(MoveBy(1, {0, 80}));
-                          audio().playEffect("Panel Entry.mp3");
-                          colorPanel_->run(Seq(BackOut(MoveBy(0.5f, {0, 1000})),
-                                               Call([this] { PeekStrip(colorStrip_.view); })));
-                      })));
+    cleaner_->run(
+        Seq(BackIn(MoveBy(0.5f, {1000, 0})), Call([this] {
+                blushBase_->run(MoveBy(1, {0, 80}));
+                audio().playEffect("Panel Entry.mp3");
+                colorPanel_->run(Seq(BackOut(MoveBy(0.5f, {0, 1000})), Call([this] { PeekStrip(colorStrip_.view); })));
+            })));
 }
 
 void View::DropCleaner() {
@@ -1301,11 +1313,11 @@ void View::DropBoxItem(Sprite* item, Sprite* slot, Vec2 home) {
 }
 
 void View::BoxFilled() {
-    boxPanel_->run(Seq(Delay(1), Sound("Tool Entry & Exit 1.mp3"), BackIn(MoveBy(0.5f, {0, -1000})), Delay(0.5f),
-                       Sound("Panel Entry.mp3"), Call([this] {
-                           stylePanel_->run(Seq(BackOut(MoveBy(0.5f, {0, 1000})),
-                                                Call([this] { PeekStrip(styleStrip_.view); })));
-                       })));
+    boxPanel_->run(
+        Seq(Delay(1), Sound("Tool Entry & Exit 1.mp3"), BackIn(MoveBy(0.5f, {0, -1000})), Delay(0.5f),
+            Sound("Panel Entry.mp3"), Call([this] {
+                stylePanel_->run(Seq(BackOut(MoveBy(0.5f, {0, 1000})), Call([this] { PeekStrip(styleStrip_.view); })));
+            })));
 }
 
 void View::ChooseStyle(int f) {

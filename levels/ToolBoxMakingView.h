@@ -117,12 +117,12 @@ private:
     void FinishLevel();
 
     // ---- state ----
-    int StepCount = 1;      // current step 1..7
-    int ToolIndex = 1;      // current ingredient of step 1, 1..7
-    int ButterCount = 1;    // butter pieces done + 1
-    int BlendMoves = 0;     // counted blender moves at full mix
-    int CreamLayer = 1;     // cake layer being creamed, 1..2
-    int DecorSel = 0;       // decoration being dragged, 1..5
+    int StepCount = 1;    // current step 1..7
+    int ToolIndex = 1;    // current ingredient of step 1, 1..7
+    int ButterCount = 1;  // butter pieces done + 1
+    int BlendMoves = 0;   // counted blender moves at full mix
+    int CreamLayer = 1;   // cake layer being creamed, 1..2
+    int DecorSel = 0;     // decoration being dragged, 1..5
     bool DecorDragging = false;
     int ProgressCount = 0;  // decorations placed, pieces dropped, stirring moves: reset when its step ends
     int LollipopColor = 0;  // lollipop picked, 1..4

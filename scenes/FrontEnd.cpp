@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-
 namespace frontend {
 
 gw::Sprite* AddSprite(gw::Node* parent, const std::string& file, gw::Vec2 pos, int z, const std::string& name) {

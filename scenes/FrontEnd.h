@@ -10,8 +10,7 @@
 namespace frontend {
 
 // A sprite of file at pos (parent space), z; name is the runner's @NAME (empty: found by its image).
-gw::Sprite* AddSprite(gw::Node* parent, const std::string& file, gw::Vec2 pos, int z = 0,
-                      const std::string& name = {});
+gw::Sprite* AddSprite(gw::Node* parent, const std::string& file, gw::Vec2 pos, int z = 0, const std::string& name = {});
 // pattern with "%d" = 1..count, frameTime seconds per frame, repeated without end.
 gw::ActionPtr FramesForever(const char* pattern, int count, float frameTime);
 using screen::AddBlackBar;

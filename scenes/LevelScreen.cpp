@@ -36,7 +36,9 @@ bool LevelScreen::init() {
         // The right end shows first, then the strip glides to its left end.
         strip_->setContentOffset({-(kStripContent.width - kStripView.width), 0});
         strip_->setTouchEnabled(false);
-        background_->run(Seq(Delay(0.5f), Call([this] { strip_->setContentOffsetInDuration({0, 0}, 2.0f); }),
+        background_->run(Seq(Delay(0.5f), Call([this] {
+                                 strip_->setContentOffsetInDuration({0, 0}, 2.0f);
+                             }),
                              Delay(1.05f), Call([this] { strip_->setTouchEnabled(true); })));
     } else {
         strip_->setContentOffset({static_cast<float>(scroll_percentage_store), 0});

@@ -25,5 +25,5 @@ private:
     gw::Sprite* home_ = nullptr;
     gw::ScrollView* strip_ = nullptr;
     std::vector<gw::Sprite*> stands_;  // stand k at index k - 1
-    int chosenLevel_ = 0;  // the tapped stand's level id, 1..7; 0 until a stand is chosen
+    int chosenLevel_ = 0;              // the tapped stand's level id, 1..7; 0 until a stand is chosen
 };

@@ -92,8 +92,8 @@ void MainScreen::BuildLayout() {
     musicSwitch_->setScale(0);
     rate_ = AddSprite(c, "MS_RateBtn.png", {363, 535}, 0, "RateButton");
     rate_->setScale(0);
-    privacy_ = AddSprite(c, "Privecy_Policy.png", SafeTopLeft({94, 1099 + LongdeviceScaleYDiff}) + Vec2{0, kPrivacyParked},
-                         0, "PrivacyButton");
+    privacy_ = AddSprite(c, "Privecy_Policy.png",
+                         SafeTopLeft({94, 1099 + LongdeviceScaleYDiff}) + Vec2{0, kPrivacyParked}, 0, "PrivacyButton");
     moreApps_ = AddSprite(c, "MoreAppBtn.png", SafeTopRight({567, 1046 + LongdeviceScaleYDiff}), 0, "MoreAppsButton");
     Size more = moreApps_->contentSize();
     Sprite* morePicture = AddSprite(moreApps_, "MoreAppImg_1.png", {more.width / 2, more.height / 2});
@@ -170,7 +170,8 @@ bool MainScreen::onTouchBegan(Touch* touch) {
         // The idle pulse would snap the button back to its own scale as soon as the squash ends.
         play_->stopAllActions();
         play_->run(Seq(Squash(), Delay(0.7f), Call([] {
-                           Director::instance().replaceScene(TransitionFade::create(1.0f, LoadingScreen::createScene()));
+                           Director::instance().replaceScene(
+                               TransitionFade::create(1.0f, LoadingScreen::createScene()));
                        })));
     } else if (hit(rate_)) {
         Guarded([this] {

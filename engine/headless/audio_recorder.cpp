@@ -75,8 +75,7 @@ AudioRecorder::~AudioRecorder() {
     if (log_) std::fclose(log_);
 }
 
-void AudioRecorder::record(const char* op, const std::string& file, bool loop, unsigned id,
-                           float volume) {
+void AudioRecorder::record(const char* op, const std::string& file, bool loop, unsigned id, float volume) {
     if (ended_) return;
     AudioCall call;
     call.t = Director::instance().totalTime();
@@ -94,9 +93,7 @@ void AudioRecorder::record(const char* op, const std::string& file, bool loop, u
     calls_.push_back(std::move(call));
 }
 
-void AudioRecorder::playBackgroundMusic(const std::string& file, bool loop) {
-    record("music", file, loop);
-}
+void AudioRecorder::playBackgroundMusic(const std::string& file, bool loop) { record("music", file, loop); }
 
 void AudioRecorder::stopBackgroundMusic() { record("stopMusic"); }
 

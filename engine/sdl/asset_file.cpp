@@ -35,10 +35,14 @@ bool readPiece(SDL_RWops* rw, std::vector<uint8_t>& out, size_t n, size_t& got) 
 
 const char* describe(AssetRead result) {
     switch (result) {
-        case AssetRead::Ok: return "read";
-        case AssetRead::Missing: return "no such file";
-        case AssetRead::TooLarge: return "file too large";
-        case AssetRead::Unreadable: return "cannot read the file";
+        case AssetRead::Ok:
+            return "read";
+        case AssetRead::Missing:
+            return "no such file";
+        case AssetRead::TooLarge:
+            return "file too large";
+        case AssetRead::Unreadable:
+            return "cannot read the file";
     }
     return "cannot read the file";
 }

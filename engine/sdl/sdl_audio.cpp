@@ -2,6 +2,8 @@
 // channel. The device opens on its own thread so the first frame does not wait for it (a failing probe
 // takes about 0.1 s); until then, and without an audio device, it runs silent but still answers like a
 // working engine.
+#include "engine/sdl/sdl_audio.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <sys/stat.h>
@@ -12,7 +14,6 @@
 #include <set>
 #include <thread>
 
-#include "engine/sdl/sdl_audio.h"
 #include "engine/asset_file.h"
 #include "engine/log.h"
 #include "seamless_loop.h"
@@ -76,13 +77,13 @@ private:
     std::thread opener_;
     // Guards everything below: the opener thread finishes the opening under it.
     mutable std::mutex mutex_;
-    bool opening_ = true;      // the opener has not finished
-    bool settled_ = false;     // settle() has run after the opening
-    std::string openFailure_;  // why the device did not open, to be logged once
+    bool opening_ = true;                                   // the opener has not finished
+    bool settled_ = false;                                  // settle() has run after the opening
+    std::string openFailure_;                               // why the device did not open, to be logged once
     bool pendingMusic_ = false, pendingMusicLoop_ = false;  // music asked for while opening
     std::string pendingMusicFile_;
     bool paused_ = false;
-    bool open_ = false;        // the device is playing
+    bool open_ = false;  // the device is playing
     bool ended_ = false;
     bool ownsSdlAudio_ = false;
     float musicVolume_ = 1;
@@ -90,7 +91,7 @@ private:
     unsigned nextId_ = 1;
     std::map<std::string, Mix_Chunk*> effects_;
     std::set<std::string> missing_;
-    std::set<std::string> present_;  // silent engine only: sounds found readable
+    std::set<std::string> present_;     // silent engine only: sounds found readable
     std::vector<unsigned> channelIds_;  // the effect id last started on each channel
     std::string musicFile_;
     LoopPcm musicPcm_;
@@ -152,8 +153,7 @@ std::string SdlAudioEngine::pathOf(const std::string& file) const {
 
 void SdlAudioEngine::reportMissing(const std::string& file, const char* why) {
     bool inMissingFolder = assetDirMissing_ && !file.starts_with('/');
-    if (missing_.insert(file).second && !inMissingFolder)
-        logWarning("cannot play sound \"%s\": %s", file.c_str(), why);
+    if (missing_.insert(file).second && !inMissingFolder) logWarning("cannot play sound \"%s\": %s", file.c_str(), why);
 }
 
 bool SdlAudioEngine::readSound(const std::string& file, std::vector<uint8_t>& bytes) {

@@ -11,17 +11,28 @@ namespace gw {
 
 inline SDL_BlendFactor sdlFactor(int f) {
     switch (f) {
-        case kZero: return SDL_BLENDFACTOR_ZERO;
-        case kOne: return SDL_BLENDFACTOR_ONE;
-        case kSrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
-        case kOneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
-        case kSrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
-        case kOneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-        case kDstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
-        case kOneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
-        case kDstColor: return SDL_BLENDFACTOR_DST_COLOR;
-        case kOneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
-        default: return SDL_BLENDFACTOR_ONE;
+        case kZero:
+            return SDL_BLENDFACTOR_ZERO;
+        case kOne:
+            return SDL_BLENDFACTOR_ONE;
+        case kSrcColor:
+            return SDL_BLENDFACTOR_SRC_COLOR;
+        case kOneMinusSrcColor:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+        case kSrcAlpha:
+            return SDL_BLENDFACTOR_SRC_ALPHA;
+        case kOneMinusSrcAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case kDstAlpha:
+            return SDL_BLENDFACTOR_DST_ALPHA;
+        case kOneMinusDstAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+        case kDstColor:
+            return SDL_BLENDFACTOR_DST_COLOR;
+        case kOneMinusDstColor:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+        default:
+            return SDL_BLENDFACTOR_ONE;
     }
 }
 

@@ -258,8 +258,9 @@ public:
         const size_t row = static_cast<size_t>(frameArea_.w) * 4;
         for (int y = 0; y < frameArea_.h; ++y)
             std::copy_n(frame.begin() + static_cast<std::ptrdiff_t>(y * row), row,
-                        rgba.begin() + static_cast<std::ptrdiff_t>((static_cast<size_t>(y + frameArea_.y) * w +
-                                                                    static_cast<size_t>(frameArea_.x)) * 4));
+                        rgba.begin() +
+                            static_cast<std::ptrdiff_t>(
+                                (static_cast<size_t>(y + frameArea_.y) * w + static_cast<size_t>(frameArea_.x)) * 4));
         return true;
     }
 
@@ -304,13 +305,12 @@ private:
     // The frame texture for a kept frame, at the frame's size.
     void ensureFrameTexture() {
         int w = 0, h = 0;
-        if (frame_ && SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h) == 0 && w == frameArea_.w &&
-            h == frameArea_.h)
+        if (frame_ && SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h) == 0 && w == frameArea_.w && h == frameArea_.h)
             return;
         if (frame_) SDL_DestroyTexture(frame_);
         SDL_SetRenderTarget(sdl_, nullptr);
-        frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, frameArea_.w,
-                                   frameArea_.h);
+        frame_ =
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, frameArea_.w, frameArea_.h);
         if (!frame_) {
             logWarning("cannot keep the frame off-screen: %s", SDL_GetError());
             keep_ = false;
@@ -357,7 +357,8 @@ private:
         }
         SDL_RenderSetClipRect(sdl_, nullptr);
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, byte(clearColor_.r), byte(clearColor_.g), byte(clearColor_.b), byte(clearColor_.a));
+        SDL_SetRenderDrawColor(sdl_, byte(clearColor_.r), byte(clearColor_.g), byte(clearColor_.b),
+                               byte(clearColor_.a));
         SDL_RenderFillRect(sdl_, nullptr);
         applyClip();
     }
@@ -428,8 +429,7 @@ private:
         const int stride = sizeof(Vertex);
         // Our Vertex carries position, colour and texture coordinates like SDL's, read in place.
         SDL_RenderGeometryRaw(sdl_, tex, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r), stride,
-                              tex ? &v->u : nullptr, tex ? stride : 0, static_cast<int>(batch_.size()), nullptr,
-                              0, 0);
+                              tex ? &v->u : nullptr, tex ? stride : 0, static_cast<int>(batch_.size()), nullptr, 0, 0);
         ++drawCalls_;
         batch_.clear();
     }
@@ -490,7 +490,8 @@ std::unique_ptr<Renderer> createSdlRenderer(SDL_Window* window, bool vsync, std:
         int index = driverIndex(name);
         if (index < 0) continue;
         bool software = std::strcmp(name, "software") == 0;
-        Uint32 flags = SDL_RENDERER_TARGETTEXTURE | vsyncFlag | (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+        Uint32 flags =
+            SDL_RENDERER_TARGETTEXTURE | vsyncFlag | (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
         SDL_Renderer* sdl = SDL_CreateRenderer(window, index, flags);
         if (!sdl) {
             logDebug("render", "SDL renderer %s unavailable: %s", name, SDL_GetError());

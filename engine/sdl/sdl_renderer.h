@@ -18,7 +18,8 @@ std::unique_ptr<Renderer> createSdlRenderer(SDL_Window* window, bool vsync, std:
 // Confines the frames of a renderer made by createSdlRenderer to a rectangle of its window (output
 // pixels, origin top-left); the rest of the window shows black. The renderer's output size is then the
 // rectangle's, drawing and clip rectangles are in its pixels (the frame is drawn through a viewport,
-// the bars cleared black), and readPixels still returns the whole window, bars included. An empty rectangle gives the whole window again; other renderers ignore it.
+// the bars cleared black), and readPixels still returns the whole window, bars included. An empty rectangle gives the
+// whole window again; other renderers ignore it.
 void setSdlViewport(Renderer& renderer, int x, int y, int width, int height);
 
 // The SDL texture a renderer made by createSdlRenderer draws texture with (an image, uploaded now if it

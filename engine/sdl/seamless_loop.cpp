@@ -21,8 +21,7 @@ bool decodeSeamlessLoop(const std::vector<uint8_t>& file, LoopPcm& out) {
     // The LAME tag sits in the first audio frame, after any ID3v2 tag (which may hold cover art).
     if (auto info = readMp3Gapless(file.data(), file.size())) span = gaplessSpan(*info, decoded, freq);
 
-    out.bytes.assign(chunk->abuf + span.first * frameBytes,
-                     chunk->abuf + (span.first + span.count) * frameBytes);
+    out.bytes.assign(chunk->abuf + span.first * frameBytes, chunk->abuf + (span.first + span.count) * frameBytes);
     out.frames = span.count;
     out.trimmedLead = span.first;
     out.trimmedTail = decoded - span.first - span.count;

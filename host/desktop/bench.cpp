@@ -19,8 +19,8 @@
 
 #include "bridge/AdNetwork.h"
 #include "engine/director.h"
-#include "engine/random.h"
 #include "engine/preferences.h"
+#include "engine/random.h"
 #include "engine/sdl/sdl_draw_rules.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/texture.h"
@@ -44,9 +44,7 @@ constexpr int kAtlasPadding = 2;
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -165,9 +163,11 @@ private:
     void packAtlas(const std::vector<CapturedBatch>& batches) {
         std::vector<gw::Texture*> images;
         for (const CapturedBatch& b : batches)
-            if (b.texture && b.texture->hasImage() && std::find(images.begin(), images.end(), b.texture) == images.end())
+            if (b.texture && b.texture->hasImage() &&
+                std::find(images.begin(), images.end(), b.texture) == images.end())
                 images.push_back(b.texture);
-        std::sort(images.begin(), images.end(), [](gw::Texture* a, gw::Texture* b) { return a->height() > b->height(); });
+        std::sort(images.begin(), images.end(),
+                  [](gw::Texture* a, gw::Texture* b) { return a->height() > b->height(); });
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sdl_, &info);
         int largest = std::min(kMaxAtlasSide, info.max_texture_width > 0 ? info.max_texture_width : kMaxAtlasSide);
@@ -224,7 +224,8 @@ private:
         if (it != own_.end()) return it->second;
         bool hadPixels = t->isDecoded();
         const std::vector<uint8_t>& px = t->pixels();
-        SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
+        SDL_Texture* tex =
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
         if (tex) {
             SDL_UpdateTexture(tex, nullptr, px.data(), t->width() * 4);
             SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -263,8 +264,11 @@ private:
                 SDL_Vertex sv{{v[k].x, v[k].y}, {v[k].r, v[k].g, v[k].b, v[k].a}, {v[k].u, v[k].v}};
                 if (placed != placed_.end()) {
                     const float page = static_cast<float>(side_);
-                    sv.tex_coord.x = (static_cast<float>(placed->second.x) + v[k].u * static_cast<float>(b.texture->width())) / page;
-                    sv.tex_coord.y = (static_cast<float>(placed->second.y) + v[k].v * static_cast<float>(b.texture->height())) / page;
+                    sv.tex_coord.x =
+                        (static_cast<float>(placed->second.x) + v[k].u * static_cast<float>(b.texture->width())) / page;
+                    sv.tex_coord.y =
+                        (static_cast<float>(placed->second.y) + v[k].v * static_cast<float>(b.texture->height())) /
+                        page;
                 }
                 out.push_back(sv);
             }
@@ -443,13 +447,13 @@ int runBenchmark(const HostOptions& opts, OffscreenView& view) {
     gw::Renderer* r = view.renderer(&error);
     if (!r) std::printf("no renderer (%s): render columns left empty\n", error.c_str());
     SDL_Renderer* sdl = view.window() ? SDL_GetRenderer(view.window()) : nullptr;
-    std::printf("benchmark: window %dx%d, renderer %s, medians over up to %d frames of 1/60 s\n",
-                opts.windowWidth, opts.windowHeight, r ? view.driver().c_str() : "none", kFrames);
+    std::printf("benchmark: window %dx%d, renderer %s, medians over up to %d frames of 1/60 s\n", opts.windowWidth,
+                opts.windowHeight, r ? view.driver().c_str() : "none", kFrames);
     std::printf("%-16s %10s %10s %8s %8s %6s %6s %6s %8s %6s %8s %5s %7s %8s\n", "scene", "build cold", "build warm",
                 "update", "render", "frames", "draws", "tris", "floor", "draws", "ours/fl", "diff", "tex MB",
                 "peak MB");
-    std::printf("%-16s %10s %10s %8s %8s %6s %6s %6s %8s %6s %8s %5s %7s %8s\n", "", "ms", "ms", "ms", "ms", "", "",
-                "", "ms", "floor", "", "max", "", "");
+    std::printf("%-16s %10s %10s %8s %8s %6s %6s %6s %8s %6s %8s %5s %7s %8s\n", "", "ms", "ms", "ms", "ms", "", "", "",
+                "ms", "floor", "", "max", "", "");
     const GameViewport& v = view.viewport();
     const SDL_Rect area{v.x, v.y, v.width, v.height};
     std::vector<Row> rows;

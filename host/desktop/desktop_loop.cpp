@@ -24,6 +24,7 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/texture.h"
+#include "host/common/pointer_ids.h"
 #include "host/desktop/audio_noise.h"
 #include "host/desktop/game_viewport.h"
 #include "host/desktop/game_window.h"
@@ -31,7 +32,6 @@
 #include "host/desktop/host_services.h"
 #include "host/desktop/host_setup.h"
 #include "host/desktop/page_opener.h"
-#include "host/common/pointer_ids.h"
 #include "host/desktop/scene_probe.h"
 #include "host/desktop/touch_recorder.h"
 
@@ -117,14 +117,16 @@ private:
                 break;
             case SDL_MOUSEMOTION:
                 if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
-                    touch(PointerIds::kMouse, kMoved, viewport().clampedToViewport(
-                                         toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+                    touch(PointerIds::kMouse, kMoved,
+                          viewport().clampedToViewport(
+                              toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && mouseDown_) {
                     mouseDown_ = false;
-                    touch(PointerIds::kMouse, kEnded, viewport().clampedToViewport(
-                                         toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
+                    touch(PointerIds::kMouse, kEnded,
+                          viewport().clampedToViewport(
+                              toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -135,10 +137,13 @@ private:
                 bool down = e.type == SDL_FINGERDOWN;
                 std::optional<gw::Vec2> inside = viewport().toViewport(window);
                 if (down && !inside) break;
-                std::optional<int> id = down ? pointers_.fingerDown(e.tfinger.fingerId)
-                                             : pointers_.finger(e.tfinger.fingerId);
+                std::optional<int> id =
+                    down ? pointers_.fingerDown(e.tfinger.fingerId) : pointers_.finger(e.tfinger.fingerId);
                 if (!id) break;
-                touch(*id, down ? kBegan : e.type == SDL_FINGERUP ? kEnded : kMoved,
+                touch(*id,
+                      down                     ? kBegan
+                      : e.type == SDL_FINGERUP ? kEnded
+                                               : kMoved,
                       inside ? *inside : viewport().clampedToViewport(window));
                 if (e.type == SDL_FINGERUP) pointers_.fingerUp(e.tfinger.fingerId);
                 break;
@@ -192,15 +197,18 @@ int runDesktop(const HostOptions& opts) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "glitter: cannot open a window (%s). Headless runs need no display: "
-                             "glitter --headless --seconds 5 --screenshot out.png\n", SDL_GetError());
+        std::fprintf(stderr,
+                     "glitter: cannot open a window (%s). Headless runs need no display: "
+                     "glitter --headless --seconds 5 --screenshot out.png\n",
+                     SDL_GetError());
         return 1;
     }
     // SDL falls back to its offscreen driver when no display answers: a window there shows nothing.
     const char* video = SDL_GetCurrentVideoDriver();
     if (video && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0)) {
-        std::fprintf(stderr, "glitter: no display found, cannot open the game window. Headless runs need none: "
-                             "glitter --headless --seconds 5 --screenshot out.png\n");
+        std::fprintf(stderr,
+                     "glitter: no display found, cannot open the game window. Headless runs need none: "
+                     "glitter --headless --seconds 5 --screenshot out.png\n");
         SDL_Quit();
         return 1;
     }
@@ -216,8 +224,8 @@ int runDesktop(const HostOptions& opts) {
         width = desktop.w;
         height = desktop.h;
     }
-    SDL_Window* window = SDL_CreateWindow("Glitter Workshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, flags);
+    SDL_Window* window =
+        SDL_CreateWindow("Glitter Workshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         std::fprintf(stderr, "glitter: cannot create the window: %s\n", SDL_GetError());
         SDL_Quit();

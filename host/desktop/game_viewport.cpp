@@ -27,7 +27,8 @@ gw::Vec2 GameViewport::clampedToViewport(gw::Vec2 windowPx) const {
 
 GameViewport fittedViewport(int windowWidth, int windowHeight, int gameWidth, int gameHeight) {
     if (gameWidth <= 0 || gameHeight <= 0) return gameViewport(windowWidth, windowHeight);
-    double scale = std::min(static_cast<double>(windowWidth) / gameWidth, static_cast<double>(windowHeight) / gameHeight);
+    double scale =
+        std::min(static_cast<double>(windowWidth) / gameWidth, static_cast<double>(windowHeight) / gameHeight);
     int width = std::clamp(static_cast<int>(std::lround(gameWidth * scale)), 1, std::max(windowWidth, 1));
     int height = std::clamp(static_cast<int>(std::lround(gameHeight * scale)), 1, std::max(windowHeight, 1));
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};

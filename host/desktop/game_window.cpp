@@ -21,8 +21,7 @@ void GameWindowFit::refit() {
     SDL_GetWindowSizeInPixels(window_, &outputWidth_, &outputHeight_);
     viewport_ = fittedViewport(outputWidth_, outputHeight_, gameWidth_, gameHeight_);
     gw::setSdlViewport(renderer_, viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-    gw::Director::instance().setWindowSize(
-        {static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)});
+    gw::Director::instance().setWindowSize({static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)});
     gw::logDebug("host", "window %dx%d pixels, game %dx%d at %d,%d", outputWidth_, outputHeight_, viewport_.width,
                  viewport_.height, viewport_.x, viewport_.y);
 }

@@ -6,7 +6,9 @@
 #include "engine/log.h"
 #include "engine/trace.h"
 
-std::string shareText() { return std::string("Glitter Workshop \xE2\x80\x94 make toy cosmetics! ") + GW_STORE_PAGE_URL; }
+std::string shareText() {
+    return std::string("Glitter Workshop \xE2\x80\x94 make toy cosmetics! ") + GW_STORE_PAGE_URL;
+}
 
 namespace {
 

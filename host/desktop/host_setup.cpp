@@ -1,12 +1,11 @@
 // Shared start-up of the desktop and headless hosts: seeding, preferences, assets, the launch call.
 #include "host/desktop/host_setup.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
-
-#include <SDL.h>
 
 #include "app/AppDelegate.h"
 #include "app/HostConfig.h"

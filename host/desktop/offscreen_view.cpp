@@ -96,4 +96,3 @@ bool OffscreenView::screenshot(const std::string& path, std::string& error) {
     }
     return true;
 }
-

@@ -32,9 +32,9 @@ struct HostOptions {
     std::optional<bool> parentalGate;
     std::string ads = "sim";
     bool bench = false;
-    int soakEvents = 0;     // headless: random events of a soak run (0: no soak)
+    int soakEvents = 0;                   // headless: random events of a soak run (0: no soak)
     std::string soakScript = "soak.txt";  // where a soak run writes its script
-    std::string benchJson;  // --bench also writes its rows here as JSON
+    std::string benchJson;                // --bench also writes its rows here as JSON
     bool help = false;
 };
 
@@ -47,8 +47,7 @@ constexpr int kHeadlessWidth = 720, kHeadlessHeight = 1280;
 
 // Applies the flags in order (a later flag wins over an earlier one). False with a message on a bad
 // flag or value. allowScript false rejects --script (inside a script's own "#!" lines).
-bool parseFlags(const std::vector<std::string>& args, HostOptions& opts, std::string& error,
-                bool allowScript = true);
+bool parseFlags(const std::vector<std::string>& args, HostOptions& opts, std::string& error, bool allowScript = true);
 
 // The flags of the "#!" lines at the top of a script text, split at white space.
 std::vector<std::string> scriptHeaderFlags(const std::string& scriptText);

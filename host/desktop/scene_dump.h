@@ -10,7 +10,6 @@
 // scene first; "overlay" lists the director's overlay tree (drawn above the scene), if any.
 // globals are name -> JSON value text; time in game seconds.
 std::string sceneDumpJson(gw::Scene* scene, double time,
-                          const std::vector<std::pair<std::string, std::string>>& globals,
-                          gw::Node* overlay = nullptr);
+                          const std::vector<std::pair<std::string, std::string>>& globals, gw::Node* overlay = nullptr);
 // A JSON number, or null when not finite.
 std::string jsonNumber(double v);

@@ -60,9 +60,9 @@ bool parseExpect(const std::vector<std::string>& w, ScriptCommand& c, std::strin
     const std::string& kind = w[1];
     if (kind == "scene" || kind == "sound" || kind == "nosound" || kind == "call" || kind == "nocall") {
         c.expect = kind == "scene"     ? ExpectKind::Scene
-                 : kind == "sound"     ? ExpectKind::Sound
-                 : kind == "nosound"   ? ExpectKind::NoSound
-                 : kind == "call"      ? ExpectKind::Call
+                   : kind == "sound"   ? ExpectKind::Sound
+                   : kind == "nosound" ? ExpectKind::NoSound
+                   : kind == "call"    ? ExpectKind::Call
                                        : ExpectKind::NoCall;
         c.subject = rest(w, 2);
         return true;
@@ -224,8 +224,8 @@ bool parseLine(std::vector<std::string> w, ScriptCommand& c, std::string& error)
 }  // namespace
 
 bool isNodeProperty(const std::string& p) {
-    static const char* const kProps[] = {"visible", "opacity", "texture", "x", "y", "scalex",
-                                         "scaley", "rotation", "tag", "actions"};
+    static const char* const kProps[] = {"visible", "opacity", "texture",  "x",   "y",
+                                         "scalex",  "scaley",  "rotation", "tag", "actions"};
     for (const char* k : kProps)
         if (p == k) return true;
     return false;

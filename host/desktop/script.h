@@ -6,15 +6,25 @@
 // A point in a script: canvas coordinates, or the centre of a named node's box plus an offset.
 struct ScriptPoint {
     bool named = false;
-    std::string name;  // node name or texture file name when named
+    std::string name;    // node name or texture file name when named
     float x = 0, y = 0;  // canvas position, or the offset from the named node's centre (design units)
-    bool operator==(const ScriptPoint& o) const {
-        return named == o.named && name == o.name && x == o.x && y == o.y;
-    }
+    bool operator==(const ScriptPoint& o) const { return named == o.named && name == o.name && x == o.x && y == o.y; }
 };
 
 enum class ScriptOp {
-    Wait, Down, Move, Up, Tap, Drag, KeyBack, Background, Foreground, Dump, Screenshot, Snapshot, Expect
+    Wait,
+    Down,
+    Move,
+    Up,
+    Tap,
+    Drag,
+    KeyBack,
+    Background,
+    Foreground,
+    Dump,
+    Screenshot,
+    Snapshot,
+    Expect
 };
 
 // What an `expect` line checks.
@@ -23,17 +33,17 @@ enum class ExpectKind { Scene, Node, Sound, NoSound, Pref, Global, Call, NoCall,
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;
     int line = 0;
-    int frames = 0;          // wait: round(seconds * 60)
-    ScriptPoint a, b;        // down/move/up/tap, expect pixels: a; drag: a to b
-    int moves = 20;          // drag: number of moves
-    int finger = 0;          // down/move/up/tap/drag: the touch id (0 unless a trailing `finger N`)
-    std::string path;        // dump, screenshot
+    int frames = 0;    // wait: round(seconds * 60)
+    ScriptPoint a, b;  // down/move/up/tap, expect pixels: a; drag: a to b
+    int moves = 20;    // drag: number of moves
+    int finger = 0;    // down/move/up/tap/drag: the touch id (0 unless a trailing `finger N`)
+    std::string path;  // dump, screenshot
     ExpectKind expect = ExpectKind::Scene;
-    std::string subject;     // expect: class, node name, sound file, key, global name, call name, or
-                             // (pixels) a snapshot's name or an RRGGBB colour; snapshot: its name
-    std::string property;    // expect node: the property; expect pixels: same, differ, show or lack
-    float radius = 0;        // expect pixels: half the side of the square around a (canvas units)
-    std::string value;       // expect node/pref/global: the expected value
+    std::string subject;   // expect: class, node name, sound file, key, global name, call name, or
+                           // (pixels) a snapshot's name or an RRGGBB colour; snapshot: its name
+    std::string property;  // expect node: the property; expect pixels: same, differ, show or lack
+    float radius = 0;      // expect pixels: half the side of the square around a (canvas units)
+    std::string value;     // expect node/pref/global: the expected value
 };
 
 struct Script {

@@ -24,10 +24,10 @@ namespace {
 // caught all the same, and a sanitizer build drawing every frame on a busy machine stays under it.
 constexpr double kHangSeconds = 300;
 // Game seconds after which a state counts as stuck.
-constexpr double kInputOffLimit = 5;       // the dispatcher off while no fade runs (Home takes 0.4 s)
-constexpr double kFadeLimit = 5;           // one fade (fades last 1 s)
-constexpr double kSelfMovingLimit = 30;    // splash and loading move on by themselves within 5 s
-constexpr double kLockLimit = 60;          // the input lock on the background without a break
+constexpr double kInputOffLimit = 5;     // the dispatcher off while no fade runs (Home takes 0.4 s)
+constexpr double kFadeLimit = 5;         // one fade (fades last 1 s)
+constexpr double kSelfMovingLimit = 30;  // splash and loading move on by themselves within 5 s
+constexpr double kLockLimit = 60;        // the input lock on the background without a break
 
 // One run's random choices; the game's own random engines are seeded apart by --seed.
 class Gestures {
@@ -171,7 +171,8 @@ private:
         while (!done_) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             if (clock() - since_ > kHangSeconds) {
-                std::fprintf(stderr, "soak: fault: hang: line %d has run for over %.0f s\n", line_.load(), kHangSeconds);
+                std::fprintf(stderr, "soak: fault: hang: line %d has run for over %.0f s\n", line_.load(),
+                             kHangSeconds);
                 _exit(kRunSoakFault);
             }
         }

@@ -21,8 +21,8 @@ std::string pointText(gw::Vec2 p) {
 }  // namespace
 
 std::string replayFlags(const HostOptions& o, int width, int height) {
-    std::string f = " --window " + std::to_string(width) + "x" + std::to_string(height) +
-                    " --seed " + std::to_string(o.seed.value_or(0)) + " --ads " + o.ads;
+    std::string f = " --window " + std::to_string(width) + "x" + std::to_string(height) + " --seed " +
+                    std::to_string(o.seed.value_or(0)) + " --ads " + o.ads;
     if (o.level) f += " --level " + std::to_string(o.level);
     if (o.blushStep) f += " --blush-step " + std::to_string(*o.blushStep);
     if (o.offline) f += " --offline";
@@ -74,7 +74,8 @@ void TouchRecorder::background(double t) { add(t, "background", false); }
 void TouchRecorder::foreground(double t) { add(t, "foreground", false); }
 
 std::string TouchRecorder::text() const {
-    std::string out = "#!" + header_ + "\n# A session recorded with glitter --record; replay with --headless --script.\n";
+    std::string out =
+        "#!" + header_ + "\n# A session recorded with glitter --record; replay with --headless --script.\n";
     for (const auto& l : lines_) out += l + "\n";
     return out;
 }

@@ -37,7 +37,7 @@ private:
     std::string path_;
     std::string header_;
     std::vector<std::string> lines_;
-    double replayTime_ = 0;      // game time a replay has reached after the last command
-    double lastMoveTime_ = -1;   // time of the last written move line (-1: the last line is not a move)
+    double replayTime_ = 0;     // game time a replay has reached after the last command
+    double lastMoveTime_ = -1;  // time of the last written move line (-1: the last line is not a move)
     gw::Vec2 lastPoint_;
 };

@@ -7,11 +7,11 @@
 #include "app/Globals.h"
 #include "app/Sound.h"
 #include "bridge/BannerSqueeze.h"
-#include "engine/director.h"
-#include "engine/renderer.h"
 #include "engine/action.h"
 #include "engine/audio.h"
+#include "engine/director.h"
 #include "engine/node.h"
+#include "engine/renderer.h"
 #include "levels/LevelBase.h"
 
 namespace blush {

@@ -8,6 +8,7 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::CakeAndBox::Build() {
+    // clang-format off
     const LayoutNode<CakeAndBox> kLayout[] = {
         {.name = "Table", .asset = "BlushMake_Table.png", .pos = D(320, 496) - Vec2{0, 1500},
          .slot = &CakeAndBox::table_},
@@ -35,6 +36,7 @@ void View::CakeAndBox::Build() {
         {.name = "PanelItem4", .asset = "Step6_BoxPanelItm_4.png", .pos = D(kSlots[3].x, kSlots[3].y),
          .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
     };
+    // clang-format on
     v.BuildLayout<CakeAndBox>(this, kLayout);
 }
 
@@ -111,8 +113,10 @@ void View::CakeAndBox::Began(Vec2 p) {
 }
 
 void View::CakeAndBox::Moved(Vec2 p) {
-    if (Held(sheet_)) LaySheet(p);
-    else if (DraggingItem) DragBoxItem(p);
+    if (Held(sheet_))
+        LaySheet(p);
+    else if (DraggingItem)
+        DragBoxItem(p);
 }
 
 void View::CakeAndBox::Ended(Touch* touch, Vec2 p) {

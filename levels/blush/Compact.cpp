@@ -10,6 +10,7 @@ using View = BlushToolMakeView;
 void View::Compact::Build() {
     MoveCount = 1;
     auto cutLineIdle = [] { return RepeatForever(Seq(BackIn(ScaleTo(0.5f, 1, 0.85f)), ScaleTo(0.5f, 1, 1))); };
+    // clang-format off
     const LayoutNode<Compact> kLayout[] = {
         {.name = "PartOne", .asset = "Step9_Part1_1.png", .pos = D(307, 508) - Vec2{1000, 0}, .opacity = kSpent,
          .slot = &Compact::part1_},
@@ -50,6 +51,7 @@ void View::Compact::Build() {
         {.name = "DecorationTarget3", .asset = "Step9_Part5_3.png", .pos = D(309, 988), .hidden = true,
          .scale = {0.5f, 0.5f}, .series = &Compact::targets_},
     };
+    // clang-format on
     v.BuildLayout<Compact>(this, kLayout);
     part1Line_->run(cutLineIdle());
     for (Sprite* line : part4Lines_) line->run(cutLineIdle());
@@ -155,16 +157,16 @@ void View::Compact::PolishPart(Vec2 p) {
     v.StepDone(shine_);
     AcceptJob(polisher_);
     v.background_->run(Seq(Delay(0.5f), Call([this] {
-                             audio().playEffect("Panel Entry.mp3");
-                             part2_->run(MoveTo(0.5f, {-1000, part2_->position().y}));
-                             shine_->run(MoveTo(0.5f, {-1000, shine_->position().y}));
-                             part3_->run(Seq(MoveTo(0.5f, D(307, 508)), Call([this] {
-                                                 v.tapHint_->setPosition(part3_->position());
-                                                 v.tapHint_->setVisible(true);
-                                                 part3_->setOpacity(255);
-                                             })));
-                             polisher_->run(BackInShift({1500, 0}));
-                         })));
+                               audio().playEffect("Panel Entry.mp3");
+                               part2_->run(MoveTo(0.5f, {-1000, part2_->position().y}));
+                               shine_->run(MoveTo(0.5f, {-1000, shine_->position().y}));
+                               part3_->run(Seq(MoveTo(0.5f, D(307, 508)), Call([this] {
+                                                   v.tapHint_->setPosition(part3_->position());
+                                                   v.tapHint_->setVisible(true);
+                                                   part3_->setOpacity(255);
+                                               })));
+                               polisher_->run(BackInShift({1500, 0}));
+                           })));
 }
 
 void View::Compact::PlaceDecoration(Vec2 p) {
@@ -209,8 +211,10 @@ void View::Compact::Began(Vec2 p) {
 }
 
 void View::Compact::Moved(Vec2 p) {
-    if (Held(knife_)) CutCompact(p);
-    else if (Held(polisher_)) PolishPart(p);
+    if (Held(knife_))
+        CutCompact(p);
+    else if (Held(polisher_))
+        PolishPart(p);
     if (DraggingItem) PlaceDecoration(p);
 }
 

@@ -8,6 +8,7 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::CreamCake::Build() {
+    // clang-format off
     const LayoutNode<CreamCake> kLayout[] = {
         {.name = "Table", .asset = "BlushMake_Table.png", .pos = D(320, 496) - Vec2{0, 1500},
          .slot = &CreamCake::table_},
@@ -25,6 +26,7 @@ void View::CreamCake::Build() {
         {.name = "Knife", .asset = "BlushMake_Knief.png", .pos = D(415, 947) + Vec2{1000, 0}, .z = 4, .opacity = kSpent,
          .idle = Pulse(0.85f), .slot = &CreamCake::knife_},
     };
+    // clang-format on
     v.BuildLayout<CreamCake>(this, kLayout);
 }
 

@@ -8,15 +8,17 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Dough::Build() {
+    // clang-format off
     const LayoutNode<Dough> kLayout[] = {
         {.name = "TurnHint", .asset = "RotationIndication.png", .pos = D(296, 993), .z = 4, .hidden = true,
          .slot = &Dough::turnHint_},
         {.name = "ProgressFrame", .asset = "Step4_Progressbar_1.png", .pos = D(334, 1026), .z = 4, .scale = {0, 0},
          .slot = &Dough::progressFrame_},
     };
+    // clang-format on
     v.BuildLayout<Dough>(this, kLayout);
-    turnHint_->run(RepeatForever(Seq(Spawn(RotateBy(1.0f, -360), ScaleTo(1.0f, 0.7f)),
-                                     Spawn(RotateBy(1.0f, -360), ScaleTo(1.0f, 1)))));
+    turnHint_->run(RepeatForever(
+        Seq(Spawn(RotateBy(1.0f, -360), ScaleTo(1.0f, 0.7f)), Spawn(RotateBy(1.0f, -360), ScaleTo(1.0f, 1)))));
     auto bar = ProgressTimer::create("Step4_Progressbar_2.png");
     bar->setName("Progress");
     bar->setMidpoint({0, 0});
@@ -27,6 +29,7 @@ void View::Dough::Build() {
     progressFrame_->addChild(bar, 0);
     progress_ = bar.get();
 
+    // clang-format off
     const LayoutNode<Dough> kLayout2[] = {
         {.name = "MixingBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(307, 486) - Vec2{1000, 0}, .z = 4,
          .slot = &Dough::bowl_},
@@ -35,26 +38,33 @@ void View::Dough::Build() {
         {.name = "MixedDough", .asset = "Step4_BowlMix_1.png", .pos = D(227, 140), .z = 4, .opacity = 0,
          .slot = &Dough::bowlFill2_, .parent = &Dough::bowl_},
     };
+    // clang-format on
     v.BuildLayout<Dough>(this, kLayout2);
+    // clang-format off
     const LayoutNode<Dough> kLayout3[] = {
         {.name = "MixingBowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(bowl_), .z = 4,
          .parent = &Dough::bowl_},
     };
+    // clang-format on
     v.BuildLayout<Dough>(this, kLayout3);
 
+    // clang-format off
     const LayoutNode<Dough> kLayout4[] = {
         {.name = "Machine", .asset = "Step4_Machine.png", .pos = D(290, 768) + Vec2{1000, 0}, .z = 4,
          .slot = &Dough::machine_},
         {.name = "Crank", .asset = "Step4_Machine_Round.png", .pos = D(200, 843) + Vec2{1000, 0}, .z = 4,
          .slot = &Dough::crank_},
     };
+    // clang-format on
     v.BuildLayout<Dough>(this, kLayout4);
     crank_->setAnchorPoint({0.5f, 1});
     Spend(crank_);
+    // clang-format off
     const LayoutNode<Dough> kLayout5[] = {
         {.name = "CrankGhost", .asset = "Step4_Machine_Round.png", .pos = D(200, 843), .z = 4,
          .slot = &Dough::crankGhost_},
     };
+    // clang-format on
     v.BuildLayout<Dough>(this, kLayout5);
     crankGhost_->setAnchorPoint({0.5f, 1});
     crankGhost_->setVisible(false);
@@ -62,32 +72,40 @@ void View::Dough::Build() {
     crankGhost_->run(RepeatForever(RotateBy(3.0f, 360)));
     flour_ = v.AddParticles(v.content_, "FlourParticle.plist", D(288, 654), ArtScale(), 30, false);
 
+    // clang-format off
     const LayoutNode<Dough> kLayout6[] = {
         {.name = "FlourSpoon", .asset = "Step4_Spoon.png", .pos = D(494, 1012) + Vec2{1000, 0}, .opacity = kSpent,
          .idle = Pulse(0.85f), .slot = &Dough::spoon_},
     };
+    // clang-format on
     v.BuildLayout<Dough>(this, kLayout6);
     spoonFlour_ = v.AddParticles(spoon_, "FlourSpoonParticle.plist", D(52, 36), ArtScale(), 0, false);
 
+    // clang-format off
     const LayoutNode<Dough> kLayout7[] = {
         {.name = "LiquidBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(446, 741) + Vec2{1000, 0}, .z = 5,
          .opacity = kSpent, .scale = {0.7f, 0.7f}, .slot = &Dough::liquidBowl_},
         {.name = "Liquid", .asset = "Blush_Step3_BowlMixer_1.png", .pos = {230, 135}, .slot = &Dough::liquid_,
          .parent = &Dough::liquidBowl_},
     };
+    // clang-format on
     v.BuildLayout<Dough>(this, kLayout7);
+    // clang-format off
     const LayoutNode<Dough> kLayout8[] = {
         {.name = "LiquidBowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(liquidBowl_),
          .parent = &Dough::liquidBowl_},
     };
+    // clang-format on
     v.BuildLayout<Dough>(this, kLayout8);
     liquidPour_ = v.AddParticles(liquidBowl_, "MixParticle.plist", {80, 148}, ArtScale(), 0, false);
     liquidPour_->setRotation(90);
 
+    // clang-format off
     const LayoutNode<Dough> kLayout9[] = {
         {.name = "StirSpoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = D(485, 939) + Vec2{1000, 0}, .z = 10,
          .opacity = kSpent, .idle = Pulse(0.85f), .slot = &Dough::stirSpoon_},
     };
+    // clang-format on
     v.BuildLayout<Dough>(this, kLayout9);
 
     HandlePivot = v.content_->convertToWorldSpace(D(193, 843));
@@ -121,13 +139,13 @@ void View::Dough::SpoonFlour() {
     Loop("washing powder.mp3");
     v.background_->run(Seq(Delay(2.0f), Call([this] { flour_->start(); })));
     v.background_->run(Seq(Delay(6.0f), Call([this] {
-                             crankGhost_->setVisible(true);
-                             turnHint_->setVisible(true);
-                             crank_->setOpacity(255);
-                             spoonFlour_->stopSystem();
-                             audio().playEffect("Panel Exit.mp3");
-                             spoon_->run(BackInMove(D(485, 939) + Vec2{1000, 0}));
-                         })));
+                               crankGhost_->setVisible(true);
+                               turnHint_->setVisible(true);
+                               crank_->setOpacity(255);
+                               spoonFlour_->stopSystem();
+                               audio().playEffect("Panel Exit.mp3");
+                               spoon_->run(BackInMove(D(485, 939) + Vec2{1000, 0}));
+                           })));
 }
 
 void View::Dough::TurnCrank(Vec2 p) {
@@ -143,13 +161,12 @@ void View::Dough::TurnCrank(Vec2 p) {
     AcceptJob(crank_);
     v.StepDone(bowl_);
     flour_->stopSystem();
-    v.background_->run(Seq(Delay(1.0f), Call([this] {
-                             liquidBowl_->run(Seq(Elastic(MoveTo(1.0f, D(446, 741))), FadeTo(1.0f, 255)));
-                         }),
-                         Delay(1.5f), Call([this] {
-                             v.tapHint_->setPosition(D(447, 697));
-                             v.tapHint_->setVisible(true);
-                         })));
+    v.background_->run(
+        Seq(Delay(1.0f), Call([this] { liquidBowl_->run(Seq(Elastic(MoveTo(1.0f, D(446, 741))), FadeTo(1.0f, 255))); }),
+            Delay(1.5f), Call([this] {
+                v.tapHint_->setPosition(D(447, 697));
+                v.tapHint_->setVisible(true);
+            })));
 }
 
 void View::Dough::ReleaseCrank() {

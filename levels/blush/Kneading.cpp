@@ -8,6 +8,7 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Kneading::Build() {
+    // clang-format off
     const LayoutNode<Kneading> kLayout[] = {
         {.name = "Dough", .asset = "BlushMake_Step5_Loat.png", .pos = D(319, 566) + Vec2{0, 1000}, .opacity = kSpent,
          .slot = &Kneading::dough_},
@@ -16,6 +17,7 @@ void View::Kneading::Build() {
         {.name = "RightHand", .asset = "BlushMake_Step5_HandAnim_2.png", .pos = D(507, 450) + Vec2{1000, 0},
          .slot = &Kneading::rightHand_},
     };
+    // clang-format on
     v.BuildLayout<Kneading>(this, kLayout);
 }
 

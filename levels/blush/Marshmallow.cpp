@@ -8,6 +8,7 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Marshmallow::Build() {
+    // clang-format off
     const LayoutNode<Marshmallow> kLayout[] = {
         {.name = "Bag", .asset = "MashMallow_Packate_1.png", .pos = D(209, 545) - Vec2{1000, 0}, .z = 4,
          .opacity = kSpent, .slot = &Marshmallow::bag_},
@@ -22,12 +23,15 @@ void View::Marshmallow::Build() {
         {.name = "BowlMarshmallow", .asset = "Bowl_MashMallow.png", .pos = D(227, 122), .z = 4, .opacity = 0,
          .slot = &Marshmallow::bowlFill_, .parent = &Marshmallow::bowl_},
     };
+    // clang-format on
     v.BuildLayout<Marshmallow>(this, kLayout);
     cutLine_->run(RepeatForever(Seq(TintBy(0.5f, 100, 100, 100), TintBy(0.5f, 255, 255, 255))));
+    // clang-format off
     const LayoutNode<Marshmallow> kLayout2[] = {
         {.name = "BowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(bowl_), .z = 4,
          .parent = &Marshmallow::bowl_},
     };
+    // clang-format on
     v.BuildLayout<Marshmallow>(this, kLayout2);
     pour_ = v.AddParticles(v.content_, "MashMallowParticle.plist", D(270, 657), ArtScale(), 30, false);
 }
@@ -103,8 +107,10 @@ void View::Marshmallow::PourBag() {
 // ---- touches ----
 
 void View::Marshmallow::Began(Vec2 p) {
-    if (IsLive(knife_) && Contains(knife_, p)) PickBagKnife();
-    else if (IsLive(bag_) && Contains(bag_, p)) PourBag();
+    if (IsLive(knife_) && Contains(knife_, p))
+        PickBagKnife();
+    else if (IsLive(bag_) && Contains(bag_, p))
+        PourBag();
 }
 
 void View::Marshmallow::Moved(Vec2 p) {

@@ -8,6 +8,7 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Melting::Build() {
+    // clang-format off
     const LayoutNode<Melting> kLayout[] = {
         {.name = "Stove", .asset = "Blush_Step3_Gas.png", .pos = D(320, 419) - Vec2{1000, 0}, .slot = &Melting::stove_},
         {.name = "OffButton", .asset = "Blush_Step3_Gas_Btn_1.png", .pos = D(240, 105), .opacity = kSpent,
@@ -22,12 +23,14 @@ void View::Melting::Build() {
         {.name = "Mixture", .asset = "Blush_Step3_BowlMixer_1.png", .pos = {230, 135}, .opacity = 0,
          .slot = &Melting::bowlFill2_, .parent = &Melting::bowl_},
     };
+    // clang-format on
     v.BuildLayout<Melting>(this, kLayout);
     flame_->run(RepeatForever(
         Animate({"Blush_Step3_BowlGas_1.png", "Blush_Step3_BowlGas_2.png", "Blush_Step3_BowlGas_3.png"}, 0.2f)));
     bowlFill2_->run(RepeatForever(Squash(0.98f, 1.015f)));
     bowlFill2_->run(RepeatForever(
         Animate({"Blush_Step3_BowlMixer_1.png", "Blush_Step3_BowlMixer_2.png", "Blush_Step3_BowlMixer_3.png"}, 0.4f)));
+    // clang-format off
     const LayoutNode<Melting> kLayout2[] = {
         {.name = "PanRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(bowl_), .parent = &Melting::bowl_},
         {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = D(485, 939) + Vec2{1000, 0},
@@ -37,11 +40,14 @@ void View::Melting::Build() {
         {.name = "SmallBowlMarshmallow", .asset = "Bowl_MashMallow.png", .pos = D(227, 122), .z = 4,
          .slot = &Melting::smallBowlFill_, .parent = &Melting::smallBowl_},
     };
+    // clang-format on
     v.BuildLayout<Melting>(this, kLayout2);
+    // clang-format off
     const LayoutNode<Melting> kLayout3[] = {
         {.name = "SmallBowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(smallBowl_), .z = 4,
          .parent = &Melting::smallBowl_},
     };
+    // clang-format on
     v.BuildLayout<Melting>(this, kLayout3);
     pour_ = v.AddParticles(v.content_, "MashMallow2Particle.plist", D(340, 905), ArtScale(), 30, false);
 }
@@ -63,14 +69,14 @@ void View::Melting::SwitchStoveOn() {
     v.tapHint_->setVisible(false);
     flame_->setVisible(true);
     v.background_->run(Seq(Delay(0.3f), Call([this] {
-                             SteamSoundId = audio().playEffect("steam machine.mp3", true);
-                             audio().playEffect("Panel Entry.mp3");
-                             smallBowl_->run(Seq(Elastic(MoveTo(1.0f, D(409, 908))), Call([this] {
-                                                     v.tapHint_->setPosition(smallBowl_->position());
-                                                     v.tapHint_->setVisible(true);
-                                                     smallBowl_->setOpacity(255);
-                                                 })));
-                         })));
+                               SteamSoundId = audio().playEffect("steam machine.mp3", true);
+                               audio().playEffect("Panel Entry.mp3");
+                               smallBowl_->run(Seq(Elastic(MoveTo(1.0f, D(409, 908))), Call([this] {
+                                                       v.tapHint_->setPosition(smallBowl_->position());
+                                                       v.tapHint_->setVisible(true);
+                                                       smallBowl_->setOpacity(255);
+                                                   })));
+                           })));
 }
 
 void View::Melting::PourSmallBowl() {
@@ -136,10 +142,14 @@ void View::Melting::SwitchStoveOff() {
 // ---- touches ----
 
 void View::Melting::Began(Vec2 p) {
-    if (IsLive(onButton_) && Contains(v.tapHint_, p)) SwitchStoveOn();
-    else if (IsLive(smallBowl_) && Contains(smallBowl_, p)) PourSmallBowl();
-    else if (IsLive(spoon_) && Contains(spoon_, p)) v.PickTool(spoon_, 0.2f, true);
-    else if (IsLive(offButton_) && Contains(v.tapHint_, p)) SwitchStoveOff();
+    if (IsLive(onButton_) && Contains(v.tapHint_, p))
+        SwitchStoveOn();
+    else if (IsLive(smallBowl_) && Contains(smallBowl_, p))
+        PourSmallBowl();
+    else if (IsLive(spoon_) && Contains(spoon_, p))
+        v.PickTool(spoon_, 0.2f, true);
+    else if (IsLive(offButton_) && Contains(v.tapHint_, p))
+        SwitchStoveOff();
 }
 
 void View::Melting::Moved(Vec2 p) {

@@ -8,6 +8,7 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Packing::Build() {
+    // clang-format off
     const LayoutNode<Packing> kLayout[] = {
         {.name = "BoxPart1", .asset = "Step6_BoxUseItm_1.png",
          .pos = D(kBoxParts[0].x, kBoxParts[0].y) + Vec2{1500, 0}, .series = &Packing::boxParts_},
@@ -20,6 +21,7 @@ void View::Packing::Build() {
         {.name = "PackingPanel", .asset = "Step7_ShapColor_Panel.png", .pos = D(319, 100) - Vec2{0, 1000}, .z = 5,
          .slot = &Packing::panel_},
     };
+    // clang-format on
     v.BuildLayout<Packing>(this, kLayout);
     int shape = ShapeNumber();
     compact_ = AddChildSprite(v.content_, "Compact", Numbered("Step11_Panel_Blush_Shape_%d.png", shape),
@@ -31,23 +33,25 @@ void View::Packing::Build() {
                                        Numbered("Step7_Shap_Color_%d_%d.png", shape, PieceColour(i)), D(at.x, at.y), 5);
         piece->setScale(0.5f);
     }
+    // clang-format off
     const LayoutNode<Packing> kLayout2[] = {
         {.name = "Lipstick", .asset = "Step11_PanelLipsTick.png", .pos = D(474, 133) - Vec2{0, 1000}, .z = 5,
          .slot = &Packing::lipstick_},
         {.name = "DesignPanel", .asset = "Step7_ShapColor_Panel.png", .pos = D(319, 100) - Vec2{0, 1000}, .z = 5,
          .slot = &Packing::designPanel_},
     };
+    // clang-format on
     v.BuildLayout<Packing>(this, kLayout2);
     strip_ = v.MakeItemPanel(designPanel_, {.name = "DesignStrip",
-                                          .pos = {20, 0},
-                                          .viewWidth = kStripView,
-                                          .contentWidth = kStripContent,
-                                          .offset = kStripRightEnd,
-                                          .itemAsset = "Step11_BoxPanelTool_1_%d.png",
-                                          .itemName = "Design%d",
-                                          .count = 7,
-                                          .firstX = 90,
-                                          .spacing = 150});
+                                            .pos = {20, 0},
+                                            .viewWidth = kStripView,
+                                            .contentWidth = kStripContent,
+                                            .offset = kStripRightEnd,
+                                            .itemAsset = "Step11_BoxPanelTool_1_%d.png",
+                                            .itemName = "Design%d",
+                                            .count = 7,
+                                            .firstX = 90,
+                                            .spacing = 150});
     for (int k = 1; k <= 7; ++k) strip_.items[k - 1]->setTag(2000 + k);
     Size size = v.content_->contentSize();
     auto eat = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -57,10 +61,12 @@ void View::Packing::Build() {
     v.content_->addChild(eat, 2);
     eatTexture_ = eat.get();
     crumbs_ = v.AddParticles(v.content_, "EatParticle.plist", kParked, 1, 30, false);
+    // clang-format off
     const LayoutNode<Packing> kLayout3[] = {
         {.name = "TapToEatCaption", .asset = "tap_To_Eat.png", .pos = D(320, 290), .z = 20, .scale = {0, 0},
          .slot = &Packing::eatCaption_},
     };
+    // clang-format on
     v.BuildLayout<Packing>(this, kLayout3);
 }
 

@@ -8,6 +8,7 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Rolling::Build() {
+    // clang-format off
     const LayoutNode<Rolling> kLayout[] = {
         {.name = "DoughLump", .asset = "BlushMake_Step5_Loat.png", .pos = D(312, 583) + Vec2{0, 1000},
          .slot = &Rolling::dough_},
@@ -17,6 +18,7 @@ void View::Rolling::Build() {
         {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = D(319, 356) - Vec2{0, 1000},
          .opacity = kSpent, .slot = &Rolling::pin_},
     };
+    // clang-format on
     v.BuildLayout<Rolling>(this, kLayout);
     sparkle_ = v.AddParticles(v.content_, "MagicParticle.plist", kParked, 1, 30, true);
 }

@@ -8,15 +8,18 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 void View::Shapes::Build() {
+    // clang-format off
     const LayoutNode<Shapes> kLayout[] = {
         {.name = "SaltedDough", .asset = "Step7_UseLoat.png", .pos = D(316, 590), .opacity = 0,
          .slot = &Shapes::saltedDough_},
         {.name = "SaltShaker", .asset = "Step7_LoatBottol.png", .pos = D(137, 830) - Vec2{1000, 0}, .opacity = kSpent,
          .slot = &Shapes::shaker_},
     };
+    // clang-format on
     v.BuildLayout<Shapes>(this, kLayout);
     salt_ = v.AddParticles(shaker_, "SaltParticle.plist", {115, 280}, ArtScale(), 0, false);
     salt_->setRotation(-120);
+    // clang-format off
     const LayoutNode<Shapes> kLayout2[] = {
         // The dough sheet waits above the screen; its two later stages show in its place.
         {.name = "DoughSheet1", .asset = "Step7_LoatAnim_1.png", .pos = D(320, 583) + Vec2{0, 1500},
@@ -28,8 +31,10 @@ void View::Shapes::Build() {
         {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = D(319, 356) - Vec2{0, 1000},
          .opacity = kSpent, .slot = &Shapes::pin_},
     };
+    // clang-format on
     v.BuildLayout<Shapes>(this, kLayout2);
     sparkle_ = v.AddParticles(v.content_, "MagicParticle.plist", kParked, 1, 30, true);
+    // clang-format off
     const LayoutNode<Shapes> kLayout3[] = {
         {.name = "CutterPanel", .asset = "Step7_Shap_Panel.png", .pos = D(320, 585) + Vec2{1500, 0},
          .slot = &Shapes::cutterPanel_},
@@ -42,6 +47,7 @@ void View::Shapes::Build() {
         {.name = "Cutter4", .asset = "Step7_Shap_Cutter_4.png", .pos = D(534, 590), .opacity = kSpent, .scale = {0, 0},
          .series = &Shapes::cutters_},
     };
+    // clang-format on
     v.BuildLayout<Shapes>(this, kLayout3);
     for (int j = 1; j <= 6; ++j) {
         Vec2 spot = D(kShapeSpots[j - 1].x, kShapeSpots[j - 1].y);
@@ -59,28 +65,32 @@ void View::Shapes::Build() {
         colour->setOpacity(0);
         colourPieces_.push_back(colour);
     }
+    // clang-format off
     const LayoutNode<Shapes> kLayout4[] = {
         {.name = "CutterTool", .asset = "Step7_Shap_Cutter_1.png", .pos = D(546, 909) + Vec2{1000, 0},
          .opacity = kSpent, .slot = &Shapes::cutter_},
         {.name = "ColourPanel", .asset = "Step7_ShapColor_Panel.png", .pos = D(319, 100) - Vec2{0, 1000}, .z = 5,
          .slot = &Shapes::colourPanel_},
     };
+    // clang-format on
     v.BuildLayout<Shapes>(this, kLayout4);
     strip_ = v.MakeItemPanel(colourPanel_, {.name = "ColourStrip",
-                                          .pos = {10, 0},
-                                          .viewWidth = kStripView,
-                                          .contentWidth = kStripContent,
-                                          .offset = kStripRightEnd,
-                                          .itemAsset = "Step7_ShapColor_%d.png",
-                                          .itemName = "Swatch%d",
-                                          .count = 7,
-                                          .firstX = 90,
-                                          .spacing = 150});
+                                            .pos = {10, 0},
+                                            .viewWidth = kStripView,
+                                            .contentWidth = kStripContent,
+                                            .offset = kStripRightEnd,
+                                            .itemAsset = "Step7_ShapColor_%d.png",
+                                            .itemName = "Swatch%d",
+                                            .count = 7,
+                                            .firstX = 90,
+                                            .spacing = 150});
     for (int k = 1; k <= 7; ++k) strip_.items[k - 1]->setTag(2000 + k);
+    // clang-format off
     const LayoutNode<Shapes> kLayout5[] = {
         {.name = "Brush", .asset = "Step7_ShapUseColor_1.png", .pos = D(554, 905) + Vec2{1000, 0}, .z = 10,
          .opacity = kSpent, .slot = &Shapes::brush_},
     };
+    // clang-format on
     v.BuildLayout<Shapes>(this, kLayout5);
 }
 
@@ -138,14 +148,15 @@ void View::Shapes::RollShapeDough(Vec2 p) {
         v.StepDone(saltedDough_);
         sparkle_->setPosition(kParked);
         v.background_->run(Seq(Delay(0.5f), Call([this] {
-                                 audio().playEffect("Panel Entry.mp3");
-                                 // The choices pop up one by one once their panel has arrived.
-                                 cutterPanel_->run(Seq(Elastic(MoveTo(1.0f, D(320, 585))), Call([this] {
-                                     for (int k = 1; k <= 4; ++k)
-                                         cutters_[k - 1]->run(Seq(Delay(0.1f * float(k)), Sound("Panel Entry.mp3"),
-                                                                  BackOut(ScaleTo(0.3f, 1)), FadeTo(0.2f, 255)));
-                                 })));
-                             })));
+                                   audio().playEffect("Panel Entry.mp3");
+                                   // The choices pop up one by one once their panel has arrived.
+                                   cutterPanel_->run(Seq(Elastic(MoveTo(1.0f, D(320, 585))), Call([this] {
+                                                             for (int k = 1; k <= 4; ++k)
+                                                                 cutters_[k - 1]->run(Seq(
+                                                                     Delay(0.1f * float(k)), Sound("Panel Entry.mp3"),
+                                                                     BackOut(ScaleTo(0.3f, 1)), FadeTo(0.2f, 255)));
+                                                         })));
+                               })));
     }
 }
 
@@ -168,9 +179,9 @@ void View::Shapes::ChooseCutter(int k) {
         cutter_->run(Seq(Elastic(MoveTo(1.0f, D(546, 909))), MakeLive(cutter_)));
     };
     // The chosen cutter's own shrink runs alongside the others'; the chain goes on after it.
-    cutters_[k - 1]->run(Seq(BackIn(ScaleTo(0.5f, 0.85f)), ScaleTo(0.3f, 1), Call(shrinkAll),
-                             Delay(0.5f + 0.3f), Call([this] { cutterPanel_->run(BackIn(ScaleTo(0.5f, 0))); }),
-                             Delay(0.5f + 0.5f), Call(bringTool)));
+    cutters_[k - 1]->run(Seq(BackIn(ScaleTo(0.5f, 0.85f)), ScaleTo(0.3f, 1), Call(shrinkAll), Delay(0.5f + 0.3f),
+                             Call([this] { cutterPanel_->run(BackIn(ScaleTo(0.5f, 0))); }), Delay(0.5f + 0.5f),
+                             Call(bringTool)));
 }
 
 void View::Shapes::CutShape(Vec2 p) {
@@ -236,8 +247,8 @@ void View::Shapes::BrushPieces(Vec2 p) {
         brush_->run(BackInShift({-1500, 0}));
         PlacedCount = 0;
         for (Sprite* swatch : strip_.items) Spend(swatch);
-        colourPanel_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackInShift({0, -1000}),
-                              Call([this] { v.AdvanceStep(0); })));
+        colourPanel_->run(
+            Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackInShift({0, -1000}), Call([this] { v.AdvanceStep(0); })));
         return;
     }
 }

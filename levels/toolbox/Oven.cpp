@@ -29,6 +29,7 @@ constexpr Vec2 kInOven{256, 706};
 }  // namespace
 
 void View::Oven::Build() {
+    // clang-format off
     static constexpr LayoutNode<Oven> kLayout[] = {
         {.name = "Oven", .asset = "BoxMk_Step8_Ovan.png", .pos = {340 + 1000, 775}, .slot = &Oven::body_},
         {.name = "OvenSwitch", .asset = "BoxMk_Step8_Ovan_Btn_1.png", .pos = {380, 279}, .opacity = kSpent,
@@ -38,6 +39,7 @@ void View::Oven::Build() {
         {.name = "OvenDoor", .asset = "BoxMk_Step8_Ovan_Door_1.png", .pos = {248 + 1000, 705}, .opacity = kSpent,
          .slot = &Oven::door_},
     };
+    // clang-format on
     v.BuildLayout<Oven>(this, kLayout);
 }
 

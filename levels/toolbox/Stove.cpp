@@ -7,6 +7,7 @@ using namespace gw;
 using View = ToolBoxMakingView;
 
 void View::Stove::Build() {
+    // clang-format off
     static constexpr LayoutNode<Stove> kLayout[] = {
         {.name = "GasStove", .asset = "Blush_Step3_Gas.png", .pos = {320 - 1000, 419}, .slot = &Stove::body_},
         {.name = "GasOffSwitch", .asset = "Blush_Step3_Gas_Btn_1.png", .pos = {240, 105}, .opacity = kSpent,
@@ -16,6 +17,7 @@ void View::Stove::Build() {
         {.name = "GasFlame", .asset = "Blush_Step3_BowlGas_1.png", .pos = {313, 535}, .hidden = true,
          .slot = &Stove::flame_},
     };
+    // clang-format on
     v.BuildLayout<Stove>(this, kLayout);
     flame_->run(RepeatForever(
         Animate({"Blush_Step3_BowlGas_1.png", "Blush_Step3_BowlGas_2.png", "Blush_Step3_BowlGas_3.png"}, 0.2f)));

@@ -78,11 +78,16 @@ TEST(AndroidPolicy, APortraitGameForTheCurrentTargetSdk) {
 TEST(AndroidPolicy, AdRequestsAreChildDirected) {
     const std::string ads = readFile(kAdWrapper);
     const char* const required[] = {
-        "setTagForChildDirectedTreatment",       "TAG_FOR_CHILD_DIRECTED_TREATMENT_TRUE",
-        "setTagForUnderAgeOfConsent",            "TAG_FOR_UNDER_AGE_OF_CONSENT_TRUE",
-        "setMaxAdContentRating",                 "MAX_AD_CONTENT_RATING_G",
-        "MobileAds.setRequestConfiguration",     "putString(\"npa\", \"1\")",
-        "\"user.nonbehavioral\"",                "\"privacy.useroveragelimit\"",
+        "setTagForChildDirectedTreatment",
+        "TAG_FOR_CHILD_DIRECTED_TREATMENT_TRUE",
+        "setTagForUnderAgeOfConsent",
+        "TAG_FOR_UNDER_AGE_OF_CONSENT_TRUE",
+        "setMaxAdContentRating",
+        "MAX_AD_CONTENT_RATING_G",
+        "MobileAds.setRequestConfiguration",
+        "putString(\"npa\", \"1\")",
+        "\"user.nonbehavioral\"",
+        "\"privacy.useroveragelimit\"",
     };
     for (const char* call : required) EXPECT_NE(ads.find(call), std::string::npos) << call;
     // The configuration is in place before the SDK starts; Unity's metadata before its initialisation.

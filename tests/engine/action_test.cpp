@@ -56,7 +56,10 @@ private:
 }  // namespace
 
 TEST(ActionTiming, DelayEndsInFirstFrameAtOrAfterItsDuration) {
-    struct Case { float delay; int frame; };
+    struct Case {
+        float delay;
+        int frame;
+    };
     const Case cases[] = {{0.f, 1}, {kFrame, 1}, {0.3f, 18}, {0.5f, 30}, {1.2f, 72}, {1.05f, 63}};
     for (const auto& c : cases) {
         auto node = Node::create();
@@ -71,7 +74,10 @@ TEST(ActionTiming, SequenceHandsLeftoverTimeToTheNextPart) {
     std::vector<std::string> log;
     FrameProbe probe;
     node->run(Seq(MoveTo(0.5f, {100, 0}), Call([&] { log.push_back("a"); }), Call([&] { log.push_back("b"); }),
-                  Delay(0.25f), Call([&] { log.push_back("c"); probe.frame = probe.now; })));
+                  Delay(0.25f), Call([&] {
+                      log.push_back("c");
+                      probe.frame = probe.now;
+                  })));
     framesUntil(*node, probe);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(probe.frame, 45);
@@ -81,13 +87,16 @@ TEST(ActionTiming, SequenceHandsLeftoverTimeToTheNextPart) {
 
 TEST(ActionTiming, OneLongFrameRunsEveryPartItPassesInOrder) {
     // A stalled frame (a slow device, a return from the background) must not stretch the chain.
-    struct Case { float frame; std::vector<std::string> fired; };
+    struct Case {
+        float frame;
+        std::vector<std::string> fired;
+    };
     const Case cases[] = {{0.2f, {}}, {0.5f, {"a"}}, {0.6f, {"a", "b"}}, {1.f, {"a", "b"}}};
     for (const auto& c : cases) {
         auto node = Node::create();
         std::vector<std::string> fired;
-        node->run(Seq(Delay(0.3f), Call([&] { fired.push_back("a"); }), Delay(0.3f),
-                      Call([&] { fired.push_back("b"); })));
+        node->run(
+            Seq(Delay(0.3f), Call([&] { fired.push_back("a"); }), Delay(0.3f), Call([&] { fired.push_back("b"); })));
         node->tick(c.frame);
         EXPECT_EQ(fired, c.fired) << "frame of " << c.frame << " s";
     }
@@ -277,7 +286,12 @@ TEST(ActionCopies, AnActionRunsOnOneNodeAtATime) {
 }
 
 TEST(Easing, CurvesMatchTheStandardFormulasAtSamplePoints) {
-    struct Case { const char* name; float (*f)(float); float t; float expected; };
+    struct Case {
+        const char* name;
+        float (*f)(float);
+        float t;
+        float expected;
+    };
     const Case cases[] = {
         {"backIn", ease::backIn, 0.f, 0.f},         {"backIn", ease::backIn, 0.5f, -0.0876975f},
         {"backIn", ease::backIn, 1.f, 1.f},         {"backOut", ease::backOut, 0.5f, 1.0876975f},
@@ -320,7 +334,12 @@ TEST(Easing, WrappedCompositesOvershootLikeTheActionAlone) {
     // One 1 s move to x = 100 in several wrappings: the eased path peaks (or dips) the same in all.
     auto move = [] { return MoveTo(1.f, {100, 0}); };
     auto halves = [] { return Seq(MoveTo(0.5f, {50, 0}), MoveTo(0.5f, {100, 0})); };
-    struct Case { const char* name; ActionPtr action; float peak; float dip; };
+    struct Case {
+        const char* name;
+        ActionPtr action;
+        float peak;
+        float dip;
+    };
     float backOutPeak = 0, backInDip = 0;  // the curves sampled at the same frames
     for (int i = 1; i <= 60; ++i) {
         backOutPeak = std::max(backOutPeak, 100 * ease::backOut(i * kFrame));

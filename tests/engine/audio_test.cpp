@@ -72,8 +72,10 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (had_) setenv(name_, old_.c_str(), 1);
-        else unsetenv(name_);
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:
@@ -135,8 +137,7 @@ TEST(AudioRecorder, WritesOneJsonLinePerCallWithOnlyTheFieldsOfItsOperation) {
          R"(,"op":"music","file":"bg.mp3","loop":true})"},
         {"music volume", [](AudioEngine& a) { a.setBackgroundMusicVolume(0.1f); },
          R"(,"op":"musicVolume","volume":0.1})"},
-        {"effects volume", [](AudioEngine& a) { a.setEffectsVolume(0); },
-         R"(,"op":"effectsVolume","volume":0})"},
+        {"effects volume", [](AudioEngine& a) { a.setEffectsVolume(0); }, R"(,"op":"effectsVolume","volume":0})"},
         {"pause", [](AudioEngine& a) { a.pauseAll(); }, R"(,"op":"pause"})"},
         {"resume", [](AudioEngine& a) { a.resumeAll(); }, R"(,"op":"resume"})"},
         {"stop music", [](AudioEngine& a) { a.stopBackgroundMusic(); }, R"(,"op":"stopMusic"})"},
@@ -266,7 +267,8 @@ TEST_P(SdlAudio, SoundsOfAMissingAssetFolderAreNotReportedOneByOne) {
     TempDir dir;
     LogCapture log;
     auto engine = createSdlAudioEngine(dir.file("no-such-folder"));
-    for (const char* file : {"Tap Button.mp3", "bubble pop.mp3", "PARTICLE1.mp3"}) EXPECT_EQ(engine->playEffect(file), 0u);
+    for (const char* file : {"Tap Button.mp3", "bubble pop.mp3", "PARTICLE1.mp3"})
+        EXPECT_EQ(engine->playEffect(file), 0u);
     engine->playBackgroundMusic("bg music.mp3", true);
     EXPECT_EQ(log.count("cannot play sound"), 0);
     engine->end();
@@ -324,8 +326,8 @@ TEST(SdlAudioNoDevice, WarnsOnceAndRunsSilent) {
 
 // A minimal first frame: header, zeroed side info, Info header with a frame count and a LAME
 // extension carrying delay and padding.
-std::vector<uint8_t> infoFrame(uint8_t b1, uint8_t b2, uint8_t b3, size_t sideInfo, uint32_t frames,
-                               int delay, int padding) {
+std::vector<uint8_t> infoFrame(uint8_t b1, uint8_t b2, uint8_t b3, size_t sideInfo, uint32_t frames, int delay,
+                               int padding) {
     std::vector<uint8_t> f = {0xff, b1, b2, b3};
     f.resize(4 + sideInfo, 0);
     const char info[] = "Info";
@@ -453,8 +455,8 @@ TEST_F(GaplessLoop, LoopHasTheOriginalLengthAndNoGapAtTheSeam) {
     double maxStep = kAmplitude * 2 * M_PI * 441 / 44100;
     double seam = std::abs(double(s[0]) - s[(pcm.frames - 1) * 2]);
     EXPECT_LT(seam, 2 * maxStep);
-    std::printf("decoded loop: %zu frames (original %d), %zu trimmed at the start, %zu at the end\n",
-                pcm.frames, kFrames, pcm.trimmedLead, pcm.trimmedTail);
+    std::printf("decoded loop: %zu frames (original %d), %zu trimmed at the start, %zu at the end\n", pcm.frames,
+                kFrames, pcm.trimmedLead, pcm.trimmedTail);
 }
 
 TEST_F(GaplessLoop, TagCutsAPlainDecodeToTheSameSamples) {
@@ -489,8 +491,8 @@ TEST_F(GaplessLoop, TagCutsAPlainDecodeToTheSameSamples) {
         return k;
     };
     std::printf("plain decode: %zu frames, %zu near-silent at the start; cut %zu + %zu; after the cut %zu\n",
-                plain.frames, quietLead(left(plain), plain.frames), span.first,
-                plain.frames - span.first - span.count, quietLead(p, span.count));
+                plain.frames, quietLead(left(plain), plain.frames), span.first, plain.frames - span.first - span.count,
+                quietLead(p, span.count));
 }
 
 }  // namespace

@@ -18,11 +18,16 @@ enum class Delivery { TouchBegan, TouchMoved, TouchEnded, KeyPressed, KeyRelease
 
 const char* nameOf(Delivery d) {
     switch (d) {
-        case Delivery::TouchBegan: return "touch began";
-        case Delivery::TouchMoved: return "touch moved";
-        case Delivery::TouchEnded: return "touch ended";
-        case Delivery::KeyPressed: return "key pressed";
-        case Delivery::KeyReleased: return "key released";
+        case Delivery::TouchBegan:
+            return "touch began";
+        case Delivery::TouchMoved:
+            return "touch moved";
+        case Delivery::TouchEnded:
+            return "touch ended";
+        case Delivery::KeyPressed:
+            return "key pressed";
+        case Delivery::KeyReleased:
+            return "key released";
     }
     return "";
 }
@@ -112,11 +117,11 @@ TEST_F(RemovalDuringDelivery, ADestroyedListenerHearsNothingAndTheRestStillHear)
         std::vector<std::string> heard;
     };
     const Case cases[] = {
-        {"middle", {"front", "back"}},            // a node further down the walk
+        {"middle", {"front", "back"}},           // a node further down the walk
         {"front", {"front", "middle", "back"}},  // the handler's own node
     };
-    for (Delivery delivery : {Delivery::TouchBegan, Delivery::TouchMoved, Delivery::TouchEnded,
-                              Delivery::KeyPressed, Delivery::KeyReleased}) {
+    for (Delivery delivery : {Delivery::TouchBegan, Delivery::TouchMoved, Delivery::TouchEnded, Delivery::KeyPressed,
+                              Delivery::KeyReleased}) {
         for (const Case& c : cases) {
             SetUp();
             heard_.clear();

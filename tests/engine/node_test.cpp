@@ -20,14 +20,15 @@ Ptr<Node> box(float w, float h) {
 }  // namespace
 
 TEST(NodeTransform, BoundingBoxFollowsAnchorScaleAndRotation) {
-    struct Case { Vec2 anchor; float sx, sy, rot; Rect expected; };
+    struct Case {
+        Vec2 anchor;
+        float sx, sy, rot;
+        Rect expected;
+    };
     const Case cases[] = {
-        {{0.5f, 0.5f}, 1, 1, 0, {{300, 540}, {40, 60}}},
-        {{0, 0}, 1, 1, 0, {{320, 570}, {40, 60}}},
-        {{0.5f, 1}, 1, 1, 0, {{300, 510}, {40, 60}}},
-        {{0.5f, 0.5f}, 2, 0.5f, 0, {{280, 555}, {80, 30}}},
-        {{0.5f, 0.5f}, 1, 1, 90, {{290, 550}, {60, 40}}},
-        {{0.5f, 0.5f}, 0, 0, 0, {{320, 570}, {0, 0}}},
+        {{0.5f, 0.5f}, 1, 1, 0, {{300, 540}, {40, 60}}},  {{0, 0}, 1, 1, 0, {{320, 570}, {40, 60}}},
+        {{0.5f, 1}, 1, 1, 0, {{300, 510}, {40, 60}}},     {{0.5f, 0.5f}, 2, 0.5f, 0, {{280, 555}, {80, 30}}},
+        {{0.5f, 0.5f}, 1, 1, 90, {{290, 550}, {60, 40}}}, {{0.5f, 0.5f}, 0, 0, 0, {{320, 570}, {0, 0}}},
     };
     for (const auto& c : cases) {
         auto n = box(40, 60);
@@ -86,9 +87,17 @@ TEST_F(DirectorFixture, TouchesGoFrontMostFirstAndSwallowStopsThem) {
     scene->addChild(front, 20);
     std::vector<std::string> heard;
     auto& ev = Director::instance().dispatcher();
-    ev.addTouchListener(back.get(), {.onBegan = [&](Touch*) { heard.push_back("back"); return true; },
+    ev.addTouchListener(back.get(), {.onBegan =
+                                         [&](Touch*) {
+                                             heard.push_back("back");
+                                             return true;
+                                         },
                                      .onEnded = [&](Touch*) { heard.push_back("back-end"); }});
-    ev.addTouchListener(front.get(), {.onBegan = [&](Touch*) { heard.push_back("front"); return true; },
+    ev.addTouchListener(front.get(), {.onBegan =
+                                          [&](Touch*) {
+                                              heard.push_back("front");
+                                              return true;
+                                          },
                                       .onEnded = [&](Touch*) { heard.push_back("front-end"); }});
     Director::instance().runWithScene(scene);
     ev.touchBegan(0, {10, 10});
@@ -98,7 +107,12 @@ TEST_F(DirectorFixture, TouchesGoFrontMostFirstAndSwallowStopsThem) {
     heard.clear();
     auto top = Node::create();
     scene->addChild(top, 30);
-    ev.addTouchListener(top.get(), {.onBegan = [&](Touch*) { heard.push_back("top"); return true; }, .swallow = true});
+    ev.addTouchListener(top.get(), {.onBegan =
+                                        [&](Touch*) {
+                                            heard.push_back("top");
+                                            return true;
+                                        },
+                                    .swallow = true});
     ev.touchBegan(1, {10, 10});
     EXPECT_EQ(heard, (std::vector<std::string>{"top"}));
 
@@ -115,12 +129,15 @@ TEST_F(DirectorFixture, AListenerThatSwitchesInputOffEndsTheDelivery) {
     scene->addChild(front, 20);
     std::vector<std::string> heard;
     auto& ev = Director::instance().dispatcher();
-    ev.addTouchListener(back.get(), {.onBegan = [&](Touch*) { heard.push_back("back"); return true; }});
+    ev.addTouchListener(back.get(), {.onBegan = [&](Touch*) {
+                            heard.push_back("back");
+                            return true;
+                        }});
     ev.addTouchListener(front.get(), {.onBegan = [&](Touch*) {
-                                          heard.push_back("front");
-                                          Director::instance().dispatcher().setEnabled(false);
-                                          return true;
-                                      }});
+                            heard.push_back("front");
+                            Director::instance().dispatcher().setEnabled(false);
+                            return true;
+                        }});
     Director::instance().runWithScene(scene);
     ev.touchBegan(0, {10, 10});
     EXPECT_EQ(heard, (std::vector<std::string>{"front"}));
@@ -133,12 +150,19 @@ TEST_F(DirectorFixture, OverlayHearsTouchesAndKeysFirstEvenDuringAFade) {
     auto& ev = Director::instance().dispatcher();
     auto first = Scene::create();
     std::vector<std::string> heard;
-    ev.addTouchListener(first.get(), {.onBegan = [&](Touch*) { heard.push_back("scene"); return true; }});
+    ev.addTouchListener(first.get(), {.onBegan = [&](Touch*) {
+                            heard.push_back("scene");
+                            return true;
+                        }});
     ev.addKeyListener(first.get(), {.onReleased = [&](KeyCode) { heard.push_back("scene key"); }});
     Director::instance().runWithScene(first);
     auto panel = Node::create();
     Director::instance().overlay()->addChild(panel);
-    ev.addTouchListener(panel.get(), {.onBegan = [&](Touch*) { heard.push_back("overlay"); return true; },
+    ev.addTouchListener(panel.get(), {.onBegan =
+                                          [&](Touch*) {
+                                              heard.push_back("overlay");
+                                              return true;
+                                          },
                                       .onEnded = [&](Touch*) { heard.push_back("overlay end"); }});
     ev.addKeyListener(panel.get(), {.onReleased = [&](KeyCode) { heard.push_back("overlay key"); }, .swallow = true});
 

@@ -72,12 +72,18 @@ std::string plistText(const Entries& entries) {
 
 // An emitter without any variance, white, size 10, so every particle is predictable.
 Entries quietEmitter(int maxParticles, float lifespan) {
-    return {{"maxParticles", integer(maxParticles)}, {"duration", real(-1)},
-            {"particleLifespan", real(lifespan)},   {"startParticleSize", real(10)},
-            {"finishParticleSize", real(-1)},       {"startColorRed", real(1)},
-            {"startColorGreen", real(1)},           {"startColorBlue", real(1)},
-            {"startColorAlpha", real(1)},           {"finishColorRed", real(1)},
-            {"finishColorGreen", real(1)},          {"finishColorBlue", real(1)},
+    return {{"maxParticles", integer(maxParticles)},
+            {"duration", real(-1)},
+            {"particleLifespan", real(lifespan)},
+            {"startParticleSize", real(10)},
+            {"finishParticleSize", real(-1)},
+            {"startColorRed", real(1)},
+            {"startColorGreen", real(1)},
+            {"startColorBlue", real(1)},
+            {"startColorAlpha", real(1)},
+            {"finishColorRed", real(1)},
+            {"finishColorGreen", real(1)},
+            {"finishColorBlue", real(1)},
             {"finishColorAlpha", real(1)}};
 }
 
@@ -264,17 +270,18 @@ TEST_F(ParticlesTest, ReadsEveryDesignerKey) {
     EXPECT_FLOAT_EQ(c.duration, 0.75f);
     EXPECT_EQ(c.emitterType, 1);
     EXPECT_FLOAT_EQ(c.emissionRate, 80.f);  // 120 particles over a 1.5 s life
-    float got[] = {c.angle, c.angleVar, c.lifespan, c.lifespanVar, c.sourcePosVar.x, c.sourcePosVar.y,
-                   c.startColor.r, c.startColor.g, c.startColor.b, c.startColor.a, c.startColorVar.r,
-                   c.startColorVar.g, c.startColorVar.b, c.startColorVar.a, c.endColor.r, c.endColor.g,
-                   c.endColor.b, c.endColor.a, c.endColorVar.r, c.endColorVar.g, c.endColorVar.b,
-                   c.endColorVar.a, c.startSize, c.startSizeVar, c.endSize, c.endSizeVar, c.startSpin,
-                   c.startSpinVar, c.endSpin, c.endSpinVar, c.gravity.x, c.gravity.y, c.speed, c.speedVar,
-                   c.radialAccel, c.radialAccelVar, c.tangentialAccel, c.tangentialAccelVar, c.maxRadius,
-                   c.maxRadiusVar, c.minRadius, c.minRadiusVar, c.rotatePerSecond, c.rotatePerSecondVar};
-    float want[] = {33, 4, 1.5f, 0.25f, 11, 12, 0.1f, 0.2f, 0.3f, 0.4f, 0.01f, 0.02f, 0.03f, 0.04f, 0.5f,
-                    0.6f, 0.7f, 0.8f, 0.05f, 0.06f, 0.07f, 0.08f, 20, 2, 40, 3, 10, 1, 90, 9, 5, -6, 70, 7,
-                    -8, 0.8f, 9, 0.9f, 100, 10, 15, 1.5f, 45, 4.5f};
+    float got[] = {
+        c.angle,           c.angleVar,           c.lifespan,      c.lifespanVar,   c.sourcePosVar.x,  c.sourcePosVar.y,
+        c.startColor.r,    c.startColor.g,       c.startColor.b,  c.startColor.a,  c.startColorVar.r, c.startColorVar.g,
+        c.startColorVar.b, c.startColorVar.a,    c.endColor.r,    c.endColor.g,    c.endColor.b,      c.endColor.a,
+        c.endColorVar.r,   c.endColorVar.g,      c.endColorVar.b, c.endColorVar.a, c.startSize,       c.startSizeVar,
+        c.endSize,         c.endSizeVar,         c.startSpin,     c.startSpinVar,  c.endSpin,         c.endSpinVar,
+        c.gravity.x,       c.gravity.y,          c.speed,         c.speedVar,      c.radialAccel,     c.radialAccelVar,
+        c.tangentialAccel, c.tangentialAccelVar, c.maxRadius,     c.maxRadiusVar,  c.minRadius,       c.minRadiusVar,
+        c.rotatePerSecond, c.rotatePerSecondVar};
+    float want[] = {33,   4,    1.5f, 0.25f, 11,    12,    0.1f,  0.2f, 0.3f, 0.4f, 0.01f, 0.02f, 0.03f, 0.04f, 0.5f,
+                    0.6f, 0.7f, 0.8f, 0.05f, 0.06f, 0.07f, 0.08f, 20,   2,    40,   3,     10,    1,     90,    9,
+                    5,    -6,   70,   7,     -8,    0.8f,  9,     0.9f, 100,  10,   15,    1.5f,  45,    4.5f};
     static_assert(std::size(got) == std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) EXPECT_FLOAT_EQ(got[i], want[i]) << "field " << i;
     EXPECT_EQ(c.blend, (BlendFunc{kOne, kOneMinusSrcAlpha}));
@@ -286,8 +293,8 @@ TEST_F(ParticlesTest, DefaultsAndAlternativeSpellings) {
     ParticleConfig c;
     ASSERT_TRUE(parseParticlePlist(plistText({{"maxParticles", real(10)}}), c));
     EXPECT_EQ(c.maxParticles, 10);
-    EXPECT_FLOAT_EQ(c.duration, -1);   // forever
-    EXPECT_FLOAT_EQ(c.endSize, -1);    // keeps the start size
+    EXPECT_FLOAT_EQ(c.duration, -1);  // forever
+    EXPECT_FLOAT_EQ(c.endSize, -1);   // keeps the start size
     EXPECT_EQ(c.blend, BlendFunc::alpha());
 
     struct Case {
@@ -329,14 +336,14 @@ TEST_F(ParticlesTest, RejectsMalformedInput) {
         "",
         "not xml at all",
         "\x89PNG\r\n\x1a\n garbage",
-        "<plist><dict><key>maxParticles</key><integer>5</integer>",           // unclosed
-        "<plist><dict><key>maxParticles</key></dict></plist>",                // key without value
-        "<plist><dict><integer>5</integer></dict></plist>",                   // value without key
+        "<plist><dict><key>maxParticles</key><integer>5</integer>",  // unclosed
+        "<plist><dict><key>maxParticles</key></dict></plist>",       // key without value
+        "<plist><dict><integer>5</integer></dict></plist>",          // value without key
         "<plist><dict><key>maxParticles</key><real>five</real></dict></plist>",
         "<plist><dict><key>maxParticles</key><real>5</real></dict></plist> trailing",
         "<plist><dict><key>maxParticles</key><real>5</real></array></plist>",  // mismatched close
-        "<plist><array><integer>5</integer></array></plist>",                 // not a dict
-        "<plist><dict><key>speed</key><real>5</real></dict></plist>",         // no particle count
+        "<plist><array><integer>5</integer></array></plist>",                  // not a dict
+        "<plist><dict><key>speed</key><real>5</real></dict></plist>",          // no particle count
         "<plist><dict><key>maxParticles</key><real>1e12</real></dict></plist>",
         "<plist><dict><key>maxParticles</key><real>-3</real></dict></plist>",
         "<plist><dict><key>maxParticles</key><real>nan</real></dict></plist>",
@@ -368,8 +375,8 @@ TEST_F(ParticlesTest, RejectsBrokenEmbeddedImages) {
     for (auto& data : cases) {
         ParticleConfig c;
         std::string error;
-        EXPECT_FALSE(parseParticlePlist(plistText({{"maxParticles", integer(1)}, {"textureImageData", str(data)}}),
-                                        c, &error))
+        EXPECT_FALSE(
+            parseParticlePlist(plistText({{"maxParticles", integer(1)}, {"textureImageData", str(data)}}), c, &error))
             << data;
         EXPECT_FALSE(error.empty());
     }
@@ -422,8 +429,8 @@ TEST_F(ParticlesTest, DamagedNumbersKeepTheirDefaultsWithOneWarningNamingFileAnd
     // Other keys of a damaged file keep their values.
     ParticleConfig c;
     std::vector<std::string> problems;
-    ASSERT_TRUE(parseParticlePlist(plistText(with(quietEmitter(10, 2), {{"speed", str("nan")}, {"angle", real(45)}})), c,
-                                   nullptr, &problems));
+    ASSERT_TRUE(parseParticlePlist(plistText(with(quietEmitter(10, 2), {{"speed", str("nan")}, {"angle", real(45)}})),
+                                   c, nullptr, &problems));
     EXPECT_FLOAT_EQ(c.lifespan, 2);
     EXPECT_FLOAT_EQ(c.angle, 45);
     ASSERT_EQ(problems.size(), 1u);
@@ -455,10 +462,11 @@ TEST_F(ParticlesTest, EmbeddedTextureGzipOrZlib) {
     } cases[] = {{"gzip", 15 + 16}, {"zlib", 15}};
     for (auto& tc : cases) {
         // A file name that does not exist beside it: the embedded image must win.
-        std::string path = writeFile(std::string(tc.name) + ".plist",
-                                     plistText(with(quietEmitter(10, 1),
-                                                    {{"textureFileName", str("nowhere.png")},
-                                                     {"textureImageData", str(base64(deflateBytes(png, tc.windowBits)))}})));
+        std::string path =
+            writeFile(std::string(tc.name) + ".plist",
+                      plistText(with(quietEmitter(10, 1),
+                                     {{"textureFileName", str("nowhere.png")},
+                                      {"textureImageData", str(base64(deflateBytes(png, tc.windowBits)))}})));
         auto ps = ParticleSystem::create(path);
         ASSERT_TRUE(ps->loaded()) << tc.name;
         EXPECT_EQ(ps->config().texturePng, png) << tc.name;
@@ -481,8 +489,8 @@ TEST_F(ParticlesTest, EmbeddedTextureGzipOrZlib) {
 TEST_F(ParticlesTest, BrokenFileGivesEmptySystemLoggedOnce) {
     struct Case {
         std::string file;
-    } cases[] = {{"no_such_file.plist"}, {"particle_garbage.plist"},
-                 {writeFile("html.plist", "<html><body>404</body></html>")}};
+    } cases[] = {
+        {"no_such_file.plist"}, {"particle_garbage.plist"}, {writeFile("html.plist", "<html><body>404</body></html>")}};
     for (auto& tc : cases) {
         warnings.clear();
         auto a = ParticleSystem::create(tc.file);
@@ -664,14 +672,23 @@ TEST_F(ParticlesTest, GravityModeMotion) {
     } cases[] = {
         {"straight right", {{"speed", real(100)}, {"angle", real(0)}}, {50, 0}, 0.01f},
         {"straight up", {{"speed", real(100)}, {"angle", real(90)}}, {0, 50}, 0.01f},
-        {"thrown up, falling back", {{"speed", real(100)}, {"angle", real(90)}, {"gravityy", real(-200)}}, {0, 25}, 1.f},
+        {"thrown up, falling back",
+         {{"speed", real(100)}, {"angle", real(90)}, {"gravityy", real(-200)}},
+         {0, 25},
+         1.f},
         {"sideways wind", {{"gravityx", real(80)}}, {10, 0}, 0.5f},
         {"pushed out along the radius",
-         {{"speed", real(100)}, {"angle", real(0)}, {"radialAcceleration", real(100)}}, {62.5f, 0}, 1.f},
+         {{"speed", real(100)}, {"angle", real(0)}, {"radialAcceleration", real(100)}},
+         {62.5f, 0},
+         1.f},
         {"pulled in along the radius",
-         {{"speed", real(100)}, {"angle", real(0)}, {"radialAcceleration", real(-100)}}, {37.5f, 0}, 1.f},
-        {"turned anticlockwise", {{"speed", real(100)}, {"angle", real(0)}, {"tangentialAcceleration", real(100)}},
-         {49, 12}, 2.f},
+         {{"speed", real(100)}, {"angle", real(0)}, {"radialAcceleration", real(-100)}},
+         {37.5f, 0},
+         1.f},
+        {"turned anticlockwise",
+         {{"speed", real(100)}, {"angle", real(0)}, {"tangentialAcceleration", real(100)}},
+         {49, 12},
+         2.f},
     };
     for (auto& tc : cases) {
         auto ps = systemFrom(with(quietEmitter(2, 2), tc.settings));
@@ -689,8 +706,10 @@ TEST_F(ParticlesTest, RadialModeMotion) {
     } cases[] = {
         // From 100 to 0 over a 2 s life, a quarter turn per second.
         {"spiral in", {{"maxRadius", real(100)}, {"minRadius", real(0)}, {"rotatePerSecond", real(90)}}, 75, 45},
-        {"spiral out", {{"maxRadius", real(20)}, {"minRadius", real(100)}, {"rotatePerSecond", real(-90)}, {"angle", real(180)}},
-         40, 135},
+        {"spiral out",
+         {{"maxRadius", real(20)}, {"minRadius", real(100)}, {"rotatePerSecond", real(-90)}, {"angle", real(180)}},
+         40,
+         135},
         {"circle", {{"maxRadius", real(50)}, {"minRadius", real(50)}, {"rotatePerSecond", real(360)}}, 50, 180},
     };
     for (auto& tc : cases) {
@@ -713,12 +732,34 @@ TEST_F(ParticlesTest, ColourSizeAndSpinFollowTheLife) {
         float size;
     } cases[] = {
         {"red to transparent blue, growing",
-         {{"startColorRed", real(1)}, {"startColorGreen", real(0)}, {"startColorBlue", real(0)},
-          {"finishColorRed", real(0)}, {"finishColorGreen", real(0)}, {"finishColorBlue", real(1)},
-          {"finishColorAlpha", real(0)}, {"startParticleSize", real(10)}, {"finishParticleSize", real(30)}},
-         128, 0, 128, 128, 20},
-        {"size kept by -1", {{"startParticleSize", real(12)}, {"finishParticleSize", real(-1)}}, 255, 255, 255, 255, 12},
-        {"shrinking to nothing", {{"startParticleSize", real(16)}, {"finishParticleSize", real(0)}}, 255, 255, 255, 255, 8},
+         {{"startColorRed", real(1)},
+          {"startColorGreen", real(0)},
+          {"startColorBlue", real(0)},
+          {"finishColorRed", real(0)},
+          {"finishColorGreen", real(0)},
+          {"finishColorBlue", real(1)},
+          {"finishColorAlpha", real(0)},
+          {"startParticleSize", real(10)},
+          {"finishParticleSize", real(30)}},
+         128,
+         0,
+         128,
+         128,
+         20},
+        {"size kept by -1",
+         {{"startParticleSize", real(12)}, {"finishParticleSize", real(-1)}},
+         255,
+         255,
+         255,
+         255,
+         12},
+        {"shrinking to nothing",
+         {{"startParticleSize", real(16)}, {"finishParticleSize", real(0)}},
+         255,
+         255,
+         255,
+         255,
+         8},
     };
     for (auto& tc : cases) {
         // Life 2 s, one particle a second: 60 frames to the first, 60 more to half its life.
@@ -752,7 +793,8 @@ TEST_F(ParticlesTest, SpinTurnsTheQuadClockwise) {
 }
 
 TEST_F(ParticlesTest, DrawsOneBatchInWindowSpaceTintedByTheNode) {
-    auto ps = systemFrom(with(quietEmitter(100, 10), {{"startColorGreen", real(0.5)}, {"finishColorGreen", real(0.5)}}));
+    auto ps =
+        systemFrom(with(quietEmitter(100, 10), {{"startColorGreen", real(0.5)}, {"finishColorGreen", real(0.5)}}));
     run(*ps, 60);
     ASSERT_EQ(ps->particleCount(), 10);
     DrawState state;

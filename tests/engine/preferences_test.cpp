@@ -1,7 +1,5 @@
 // The preference store: values survive a flush and reopen byte for byte, and a damaged, cut-off
 // or half-replaced file never takes the game down or leaves it without defaults.
-#include "engine/preferences.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -13,6 +11,7 @@
 #include <iterator>
 
 #include "engine/log.h"
+#include "engine/preferences.h"
 
 namespace fs = std::filesystem;
 using gw::Preferences;
@@ -83,13 +82,19 @@ TEST_F(PreferencesTest, EveryTypeAndAnyByteSurvivesAFlushAndReopen) {
     Preferences out;
     out.open(dir_, kApp);
     for (const auto& [key, value] : entries) {
-        std::visit([&, &key = key](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>) out.setBool(key, v);
-            else if constexpr (std::is_same_v<T, int>) out.setInteger(key, v);
-            else if constexpr (std::is_same_v<T, float>) out.setFloat(key, v);
-            else out.setString(key, v);
-        }, value);
+        std::visit(
+            [&, &key = key](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    out.setBool(key, v);
+                else if constexpr (std::is_same_v<T, int>)
+                    out.setInteger(key, v);
+                else if constexpr (std::is_same_v<T, float>)
+                    out.setFloat(key, v);
+                else
+                    out.setString(key, v);
+            },
+            value);
     }
     ASSERT_TRUE(out.flush());
 
@@ -359,14 +364,18 @@ TEST(PreferencesDirectory, FollowsXdgDataHomeThenHome) {
         return v ? std::optional<std::string>(v) : std::nullopt;
     };
     auto restore = [](const char* name, const std::optional<std::string>& v) {
-        if (v) setenv(name, v->c_str(), 1);
-        else unsetenv(name);
+        if (v)
+            setenv(name, v->c_str(), 1);
+        else
+            unsetenv(name);
     };
     auto oldXdg = saved("XDG_DATA_HOME"), oldHome = saved("HOME");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
-        if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1);
-        else unsetenv("XDG_DATA_HOME");
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         setenv("HOME", c.home, 1);
         EXPECT_EQ(Preferences::defaultDirectory(kApp), c.expected);
     }

@@ -123,7 +123,7 @@ Bounds boundsOf(const std::vector<Vertex>& vs) {
 TEST_F(SdlRendererTest, DrawsQuadsWhereTheVerticesSayAndReadsTheFrameBack) {
     auto red = solidTexture("red", 4, 4, kRed);
     renderer_->beginFrame({0, 0, 1, 1});
-    drawQuadPx(*renderer_, red.get(), 0, 0, 32, 16);                       // textured, top-left
+    drawQuadPx(*renderer_, red.get(), 0, 0, 32, 16);                        // textured, top-left
     drawQuadPx(*renderer_, nullptr, 32, 48, 64, 64, {}, {0, 255, 0, 255});  // flat colour, bottom-right
     // Vertex colour tints the texture; half alpha blends over the clear colour.
     drawQuadPx(*renderer_, red.get(), 0, 48, 16, 64, {}, {255, 255, 255, 128});
@@ -192,7 +192,7 @@ TEST_F(SdlRendererTest, EraseBlendClearsATargetWhereTheSourceIsOpaque) {
     renderer_->beginFrame({0, 0, 0, 1});
     renderer_->setTarget(target.get(), true, {1, 1, 1, 1});
     EXPECT_EQ(renderer_->outputWidth(), kSize);
-    drawQuadPx(*renderer_, brush.get(), 0, 0, 32, 64, BlendFunc::erase());      // left half: wiped
+    drawQuadPx(*renderer_, brush.get(), 0, 0, 32, 64, BlendFunc::erase());       // left half: wiped
     drawQuadPx(*renderer_, softBrush.get(), 32, 0, 48, 64, BlendFunc::erase());  // half-strength wipe
     renderer_->setTarget(nullptr, false, {});
     // Show the target over blue: erased pixels let the blue through.
@@ -258,14 +258,19 @@ TEST_F(SdlRendererTest, ANewFrameShowsNothingOfTheLastWhateverCoversIt) {
         std::vector<Probe> probes;
     };
     const Case cases[] = {
-        {"opaque image over the whole frame", [&] { drawQuadPx(*renderer_, green.get(), 0, 0, s, s); },
+        {"opaque image over the whole frame",
+         [&] { drawQuadPx(*renderer_, green.get(), 0, 0, s, s); },
          {{5, 5, kGreen}, {63, 63, kGreen}}},
-        {"larger than the frame", [&] { drawQuadPx(*renderer_, green.get(), -10, -10, s + 10, s + 10); },
+        {"larger than the frame",
+         [&] { drawQuadPx(*renderer_, green.get(), -10, -10, s + 10, s + 10); },
          {{0, 0, kGreen}, {63, 63, kGreen}}},
-        {"one transparent pixel", [&] { drawQuadPx(*renderer_, holey.get(), 0, 0, s, s); },
+        {"one transparent pixel",
+         [&] { drawQuadPx(*renderer_, holey.get(), 0, 0, s, s); },
          {{5, 5, kBlue}, {20, 20, kGreen}}},
         {"half-transparent colour",
-         [&] { drawQuadPx(*renderer_, green.get(), 0, 0, s, s, {}, {255, 255, 255, 0}); },
+         [&] {
+             drawQuadPx(*renderer_, green.get(), 0, 0, s, s, {}, {255, 255, 255, 0});
+         },
          {{5, 5, kBlue}, {60, 60, kBlue}}},
         {"added, not laid over",
          [&] { drawQuadPx(*renderer_, green.get(), 0, 0, s, s, BlendFunc::additive()); },
@@ -277,8 +282,7 @@ TEST_F(SdlRendererTest, ANewFrameShowsNothingOfTheLastWhateverCoversIt) {
              renderer_->setClip({});
          },
          {{5, 5, kGreen}, {40, 40, kBlue}}},
-        {"left half only", [&] { drawQuadPx(*renderer_, green.get(), 0, 0, 32, s); },
-         {{5, 5, kGreen}, {40, 5, kBlue}}},
+        {"left half only", [&] { drawQuadPx(*renderer_, green.get(), 0, 0, 32, s); }, {{5, 5, kGreen}, {40, 5, kBlue}}},
         {"the same half twice",
          [&] {
              auto v = quad(0, 0, s, s);
@@ -358,7 +362,7 @@ TEST_F(SdlRendererTest, RenderTextureKeepsTheLookNodesHadWhenDrawnIn) {
     rt->drawNode(bite.get());
     rt->end();
     bite.reset();
-    brush.reset();  // the sprite is not kept; the queued drawing holds what it needs
+    brush.reset();               // the sprite is not kept; the queued drawing holds what it needs
     RecordingRenderer recorder;  // a renderer without targets neither draws the queue nor loses the image
     rt->visit(recorder, windowState());
     frame();
@@ -407,13 +411,13 @@ TEST(ProgressTimerBar, CutsTheQuadAndTextureToThePercentage) {
         Bounds expected;  // x0 y0 x1 y1 in node units, u0 v0 u1 v1
     };
     const Case cases[] = {
-        {{0, 0.5f}, {1, 0}, 25, {0, 0, 25, 40, 0, 0, 0.25f, 1}},        // grows rightwards
-        {{1, 0}, {1, 0}, 50, {50, 0, 100, 40, 0.5f, 0, 1, 1}},          // grows leftwards
-        {{0, 0}, {0, 1}, 30, {0, 0, 100, 12, 0, 0.7f, 1, 1}},           // grows up: the image's bottom rows
-        {{0, 1}, {0, 1}, 30, {0, 28, 100, 40, 0, 0, 1, 0.3f}},          // grows down: the image's top rows
+        {{0, 0.5f}, {1, 0}, 25, {0, 0, 25, 40, 0, 0, 0.25f, 1}},  // grows rightwards
+        {{1, 0}, {1, 0}, 50, {50, 0, 100, 40, 0.5f, 0, 1, 1}},    // grows leftwards
+        {{0, 0}, {0, 1}, 30, {0, 0, 100, 12, 0, 0.7f, 1, 1}},     // grows up: the image's bottom rows
+        {{0, 1}, {0, 1}, 30, {0, 28, 100, 40, 0, 0, 1, 0.3f}},    // grows down: the image's top rows
         {{0.5f, 0.5f}, {1, 1}, 50, {25, 10, 75, 30, 0.25f, 0.25f, 0.75f, 0.75f}},
         {{0, 0}, {1, 0}, 100, {0, 0, 100, 40, 0, 0, 1, 1}},
-        {{0, 0}, {1, 0}, 250, {0, 0, 100, 40, 0, 0, 1, 1}},             // clamped to 100
+        {{0, 0}, {1, 0}, 250, {0, 0, 100, 40, 0, 0, 1, 1}},  // clamped to 100
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "midpoint " << c.midpoint.x << "," << c.midpoint.y << " rate " << c.rate.x

@@ -119,8 +119,7 @@ TEST_F(ScrollViewTest, OffsetLimits) {
         Size viewSize, content;
         Vec2 min;
     } cases[] = {
-        {{300, 200}, {1000, 200}, {-700, 0}},
-        {{890, 1000}, {2700, 1000}, {-1810, 0}},
+        {{300, 200}, {1000, 200}, {-700, 0}},    {{890, 1000}, {2700, 1000}, {-1810, 0}},
         {{609, 300}, {1050, 200}, {-441, 0}},  // a view taller than its content
         {{300, 200}, {200, 100}, {0, 0}},      // content smaller than the view never scrolls
         {{300, 200}, {1000, 400}, {-700, -200}},
@@ -175,11 +174,9 @@ TEST_F(ScrollViewTest, DragScrollsWithinTheLimits) {
     struct Case {
         float startOffset, dx, expected;
     } cases[] = {
-        {0, -150, -150},
-        {-300, 100, -200},
-        {0, -2000, -700},  // stops at the right end
-        {-700, 2000, 0},   // and at the left end
-        {0, 300, 0},       // already at the left end
+        {0, -150, -150}, {-300, 100, -200}, {0, -2000, -700},  // stops at the right end
+        {-700, 2000, 0},                                       // and at the left end
+        {0, 300, 0},                                           // already at the left end
     };
     for (auto& tc : cases) {
         view->setContentOffset({tc.startOffset, 0});

@@ -2,12 +2,12 @@
 // colour-type expansion and dropping unused textures.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/log.h"
 #include "engine/texture.h"
@@ -118,15 +118,17 @@ TEST_F(TextureCacheTest, OpensAndDecodesEachFileOnceAndKeepsStraightAlpha) {
 }
 
 TEST_F(TextureCacheTest, MissingOrDamagedFilesGiveALoggedOncePlaceholder) {
-    {
-        std::ofstream(dir_ / "garbage.png") << "this is not a png at all, just text long enough";
-    }
+    { std::ofstream(dir_ / "garbage.png") << "this is not a png at all, just text long enough"; }
     // A good header followed by damaged image data: the size is known, the pixels are not.
     write(dir_ / "truncated.png", solid(40, 30, 1, 2, 3, 255), 40, 30);
     fs::resize_file(dir_ / "truncated.png", 50);
 
-    struct Case { const char* name; int w, h; };
-    const Case cases[] = {{"Nope Missing.png", 64, 64}, {"garbage.png", 64, 64}, {"truncated.png", 40, 30}, {"sub", 64, 64}};
+    struct Case {
+        const char* name;
+        int w, h;
+    };
+    const Case cases[] = {
+        {"Nope Missing.png", 64, 64}, {"garbage.png", 64, 64}, {"truncated.png", 40, 30}, {"sub", 64, 64}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TexturePtr t = cache_.get(c.name);
@@ -186,8 +188,8 @@ TEST_F(TextureCacheTest, HeadersThatClaimTooMuchOrAreDamagedGiveTheSmallPlacehol
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ofstream(dir_ / c.name, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
-                                                                static_cast<std::streamsize>(c.bytes.size()));
+        std::ofstream(dir_ / c.name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
         TexturePtr t = cache_.get(c.name);
         EXPECT_TRUE(t->isPlaceholder());
         ASSERT_EQ(t->width(), 64);
@@ -237,8 +239,8 @@ TEST_F(TextureCacheTest, RefusesNamesThatLeaveTheAssetFolder) {
     write(dir_ / "two..dots.png", solid(6, 2, 9, 9, 9, 255), 6, 2);
     const std::string absolute = (root_ / "secret.png").string();
 
-    for (const std::string& name : {std::string("../secret.png"), std::string("sub/../../secret.png"),
-                                    std::string(".."), absolute}) {
+    for (const std::string& name :
+         {std::string("../secret.png"), std::string("sub/../../secret.png"), std::string(".."), absolute}) {
         SCOPED_TRACE(name);
         TexturePtr t = cache_.get(name);
         ASSERT_TRUE(t);
@@ -374,14 +376,18 @@ TEST(Png, ExpandsEveryColourTypeToStraightRgba8) {
     };
     const Case cases[] = {
         {"palette", {PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, palette, {}}, 2, {255, 0, 0, 255, 0, 0, 255, 255}},
-        {"palette with alpha", {PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, palette, {128, 0}}, 2,
+        {"palette with alpha",
+         {PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, palette, {128, 0}},
+         2,
          {255, 0, 0, 128, 0, 0, 255, 0}},
         {"1-bit palette", {PNG_COLOR_TYPE_PALETTE, 1, {0x40}, palette, {}}, 2, {255, 0, 0, 255, 0, 0, 255, 255}},
         {"grey", {PNG_COLOR_TYPE_GRAY, 8, {0, 77}, {}, {}}, 2, {0, 0, 0, 255, 77, 77, 77, 255}},
         {"grey and alpha", {PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 50}, {}, {}}, 1, {200, 200, 200, 50}},
         // 16-bit art is sRGB like 8-bit art: 0x8080 is 128, not a linear value brightened to ~188.
         {"16-bit rgb", {PNG_COLOR_TYPE_RGB, 16, {0xff, 0xff, 0x80, 0x80, 0x00, 0x00}, {}, {}}, 1, {255, 128, 0, 255}},
-        {"16-bit rgba", {PNG_COLOR_TYPE_RGB_ALPHA, 16, {0x80, 0x80, 0x40, 0x40, 0, 0, 0xff, 0xff}, {}, {}}, 1,
+        {"16-bit rgba",
+         {PNG_COLOR_TYPE_RGB_ALPHA, 16, {0x80, 0x80, 0x40, 0x40, 0, 0, 0xff, 0xff}, {}, {}},
+         1,
          {128, 64, 0, 255}},
     };
     auto path = fs::path(::testing::TempDir()) / ("gw-expand-" + std::to_string(::getpid()) + ".png");

@@ -12,7 +12,9 @@
 using namespace gw;
 
 TEST(Trace, JsonQuoteEscapesWhatJsonRequires) {
-    struct Case { std::string in, out; };
+    struct Case {
+        std::string in, out;
+    };
     const std::vector<Case> cases = {
         {"home", "\"home\""},
         {"say \"hi\"", "\"say \\\"hi\\\"\""},

@@ -33,8 +33,14 @@ TEST_F(ScreenAdaptation, WorkedWindowShapes) {
         {"1:2", {720, 1440}, {640, 1136}, {640, 1280}, 0, 72, 35, 0},
         // Tablets are wider than the canvas: fixed height, the canvas centred across.
         {"3:4", {768, 1024}, {640, 1136}, {852, 1136}, 106, 0, 0, 0},
-        {"landscape 16:9", {1280, 720}, {1136, 640}, {1280.f * 1136 / 720, 1136}, (1280.f * 1136 / 720 - 640) / 2,
-         0, 0, 35},
+        {"landscape 16:9",
+         {1280, 720},
+         {1136, 640},
+         {1280.f * 1136 / 720, 1136},
+         (1280.f * 1136 / 720 - 640) / 2,
+         0,
+         0,
+         35},
         // The long-screen shift needs strictly more than 35 units beyond the canvas.
         {"exactly 1136 + 35 high", {640, 1171}, {640, 1136}, {640, 1171}, 0, 17.5f, 0, 0},
         {"one unit more", {640, 1172}, {640, 1136}, {640, 1172}, 0, 18, 35, 0},

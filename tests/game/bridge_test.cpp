@@ -273,9 +273,9 @@ TEST_F(Bridge, PluginStartsChildDirected) {
     ads->setPlugin(std::make_unique<FakeAds>(&calls, true));
     ads->StartPlugin();
     ads->LoadAds();
-    const std::vector<std::string> expected = {
-        "init child-directed", "init child-directed", "ads.init", "admob.setListener", "unityads.setListener",
-        "cache gameover", "cache home", "cache rewarded", "cache home"};
+    const std::vector<std::string> expected = {"init child-directed", "init child-directed",  "ads.init",
+                                               "admob.setListener",   "unityads.setListener", "cache gameover",
+                                               "cache home",          "cache rewarded",       "cache home"};
     EXPECT_EQ(calls, expected);
     EXPECT_TRUE(ads->bannerPending());
 }
@@ -308,10 +308,8 @@ TEST_F(Interstitial, IntervalRule) {
         bool shown;
     };
     const Case cases[] = {
-        {"from the title screen", true, true, 1000, false},
-        {"offline", false, false, 1000, false},
-        {"interval not yet passed", false, true, 30, false},
-        {"exactly the interval", false, true, 60, false},
+        {"from the title screen", true, true, 1000, false},  {"offline", false, false, 1000, false},
+        {"interval not yet passed", false, true, 30, false}, {"exactly the interval", false, true, 60, false},
         {"interval passed", false, true, 61, true},
     };
     for (const Case& c : cases) {

@@ -40,9 +40,9 @@ protected:
         spinner_->run(RepeatForever(RotateBy(1, 360)));
         auto& events = Director::instance().dispatcher();
         events.addTouchListener(scene.get(), {.onBegan = [this](Touch*) {
-                                                  ++sceneTouches_;
-                                                  return true;
-                                              }});
+                                    ++sceneTouches_;
+                                    return true;
+                                }});
         events.addKeyListener(scene.get(), {.onReleased = [this](KeyCode) { ++sceneKeys_; }});
         Director::instance().runWithScene(scene);
         Run(kFrame);
@@ -183,8 +183,11 @@ TEST_F(Dialogs, ParentalGateRunsTheActionOnlyForTheRightAnswer) {
         const char* answer;  // "right", "wrong", "cross", "back"; unused with the gate off
         bool runs;
     };
-    const Case cases[] = {{false, "", true},      {true, "right", true}, {true, "wrong", false},
-                          {true, "cross", false}, {true, "back", false}};
+    const Case cases[] = {{false, "", true},
+                          {true, "right", true},
+                          {true, "wrong", false},
+                          {true, "cross", false},
+                          {true, "back", false}};
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         ParentalGate::Seed(seed);
         for (const Case& c : cases) {

@@ -13,10 +13,10 @@ namespace {
 TEST(PointerIds, PointersDownTogetherNeverShareAnId) {
     // Each step: 'm' / 'M' mouse down / up, 'a'..'c' / 'A'..'C' that finger down / up.
     const char* const sequences[] = {
-        "am",          // a finger first, then the mouse
-        "ma",          // the mouse first, then a finger
-        "abAcm",       // a freed id is reused by the next finger, the mouse still apart
-        "mabMcAm",     // the mouse comes and goes between fingers
+        "am",       // a finger first, then the mouse
+        "ma",       // the mouse first, then a finger
+        "abAcm",    // a freed id is reused by the next finger, the mouse still apart
+        "mabMcAm",  // the mouse comes and goes between fingers
         "abcBAbm",
     };
     for (const char* seq : sequences) {
@@ -24,9 +24,12 @@ TEST(PointerIds, PointersDownTogetherNeverShareAnId) {
         std::map<char, int> down;  // pointer -> its id while down
         for (const char* s = seq; *s; ++s) {
             char c = *s;
-            if (c == 'm') down['m'] = PointerIds::kMouse;
-            else if (c == 'M') down.erase('m');
-            else if (c >= 'a' && c <= 'z') down[c] = ids.fingerDown(c);
+            if (c == 'm')
+                down['m'] = PointerIds::kMouse;
+            else if (c == 'M')
+                down.erase('m');
+            else if (c >= 'a' && c <= 'z')
+                down[c] = ids.fingerDown(c);
             else {
                 ids.fingerUp(c - 'A' + 'a');
                 down.erase(c - 'A' + 'a');
@@ -37,8 +40,8 @@ TEST(PointerIds, PointersDownTogetherNeverShareAnId) {
                     EXPECT_EQ(ids.finger(pointer), id) << seq << ": finger " << pointer;
                 }
                 auto [it, fresh] = owner.insert({id, pointer});
-                EXPECT_TRUE(fresh) << seq << " after step " << (s - seq) << ": " << pointer << " and "
-                                   << it->second << " share id " << id;
+                EXPECT_TRUE(fresh) << seq << " after step " << (s - seq) << ": " << pointer << " and " << it->second
+                                   << " share id " << id;
             }
         }
     }

@@ -1,6 +1,7 @@
 // The game's viewport in landscape windows: its rectangle for each window shape, the mapping of window
 // points into it, the renderer drawing only there, and a landscape level run that keeps parked tools
 // off the screen while the screenshot shows the bars.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,11 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/director.h"
 #include "engine/renderer.h"
 #include "engine/texture.h"
-#include <SDL.h>
-
-#include "engine/director.h"
 #include "host/desktop/game_viewport.h"
 #include "host/desktop/game_window.h"
 #include "host/desktop/offscreen_view.h"
@@ -56,7 +55,7 @@ TEST(GameViewport, LandscapeWindowsGetACentredPortraitColumnAndPortraitOnesStayW
 
 TEST(GameViewport, AfterAResizeTheGameKeepsItsShapeAsLargeAsTheWindowAllows) {
     struct Case {
-        int w, h;         // the new window
+        int w, h;          // the new window
         int gameW, gameH;  // the shape the game started with
         GameViewport expected;
     };
@@ -87,11 +86,11 @@ TEST(GameViewport, WindowPointsMapIntoTheColumnOrAreRefusedAndClampedOutsideIt) 
         {1280, 720, {437, 0}, gw::Vec2{0, 0}, {0, 0}},
         {1280, 720, {841.5f, 719.5f}, gw::Vec2{404.5f, 719.5f}, {404.5f, 719.5f}},
         {1280, 720, {640, 360}, gw::Vec2{203, 360}, {203, 360}},
-        {1280, 720, {436.5f, 10}, std::nullopt, {0, 10}},     // left bar
-        {1280, 720, {842, 10}, std::nullopt, {405, 10}},      // the first pixel right of the column
-        {1280, 720, {1200, -5}, std::nullopt, {405, 0}},      // off the window's top-right
+        {1280, 720, {436.5f, 10}, std::nullopt, {0, 10}},  // left bar
+        {1280, 720, {842, 10}, std::nullopt, {405, 10}},   // the first pixel right of the column
+        {1280, 720, {1200, -5}, std::nullopt, {405, 0}},   // off the window's top-right
         {1280, 720, {20, 800}, std::nullopt, {0, 720}},
-        {540, 960, {0, 0}, gw::Vec2{0, 0}, {0, 0}},           // portrait: the window is the viewport
+        {540, 960, {0, 0}, gw::Vec2{0, 0}, {0, 0}},  // portrait: the window is the viewport
         {540, 960, {539, 959}, gw::Vec2{539, 959}, {539, 959}},
         {540, 960, {540, 100}, std::nullopt, {540, 100}},
     };
@@ -146,8 +145,8 @@ TEST(LetterboxedRenderer, DrawsOnlyIntoTheViewportAndReadsBackTheWholeWindow) {
     EXPECT_EQ(r->outputWidth(), 51);
     EXPECT_EQ(r->outputHeight(), 90);
 
-    r->beginFrame({0, 0, 1, 1});                // blue
-    quad(*r, 0, 0, 10, 10, 255, 0, 0);          // red, the column's top-left corner
+    r->beginFrame({0, 0, 1, 1});        // blue
+    quad(*r, 0, 0, 10, 10, 255, 0, 0);  // red, the column's top-left corner
     r->setClip({{20, 40}, {5, 5}});
     quad(*r, -100, -100, 300, 300, 0, 255, 0);  // green, only inside the clip
     r->setClip({});
@@ -165,7 +164,7 @@ TEST(LetterboxedRenderer, DrawsOnlyIntoTheViewportAndReadsBackTheWholeWindow) {
     };
     const Probe probes[] = {
         {0, 0, black},   {53, 45, black}, {105, 45, black}, {159, 89, black},  // the bars
-        {54, 0, red},    {63, 9, red},    {64, 10, blue},   {54, 45, blue},     {104, 89, blue},
+        {54, 0, red},    {63, 9, red},    {64, 10, blue},   {54, 45, blue},   {104, 89, blue},
         {74, 40, green}, {78, 44, green}, {79, 44, blue},   {74, 45, blue},
     };
     for (const Probe& p : probes) EXPECT_EQ(pixel(rgba, w, p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
@@ -286,7 +285,8 @@ TEST_F(LandscapeRun, ParkedToolsStayOffScreenAndTheScreenshotShowsTheBars) {
     ASSERT_EQ(run("#! --window 1280x720 --level 4 --seed 1\n"
                   "wait 3.2\ntap @LashOption2\nwait 1.1\ntap @NextButton\nwait 2.6\n"
                   "drag @Knife 150 427\nwait 1.8\nexpect node Knife x 1460\n"
-                  "dump " + dump + "\n",
+                  "dump " +
+                      dump + "\n",
                   shot),
               0)
         << read(dir_ + "/out.txt");
@@ -330,10 +330,10 @@ TEST_F(LandscapeRun, ParkedToolsStayOffScreenAndTheScreenshotShowsTheBars) {
 // renderer bound to its frame buffer, and every later one came out the column's size.
 TEST_F(LandscapeRun, EveryScreenshotOfTheRunIsTheWholeWindow) {
     const std::string first = dir_ + "/first.png", second = dir_ + "/second.png", last = dir_ + "/last.png";
-    ASSERT_EQ(run("#! --window 1280x720\nwait 0.5\nscreenshot " + first + "\nwait 0.5\nscreenshot " + second +
-                      "\nwait 0.2\n",
-                  last),
-              0)
+    ASSERT_EQ(
+        run("#! --window 1280x720\nwait 0.5\nscreenshot " + first + "\nwait 0.5\nscreenshot " + second + "\nwait 0.2\n",
+            last),
+        0)
         << read(dir_ + "/out.txt");
     for (const std::string& shot : {first, second, last}) {
         std::string png = read(shot);

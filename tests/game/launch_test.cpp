@@ -132,7 +132,8 @@ TEST_F(Launch, BackgroundSilencesAndForegroundRestoresEachVolumeFromItsOwnSwitch
         float music, effects;   // volumes after coming back
     };
     // Stores written before both switches went to the disk together may hold them apart.
-    const Case cases[] = {{true, true, 0.1f, 1.0f}, {false, false, 0, 0}, {true, false, 0.1f, 0}, {false, true, 0, 1.0f}};
+    const Case cases[] = {
+        {true, true, 0.1f, 1.0f}, {false, false, 0, 0}, {true, false, 0.1f, 0}, {false, true, 0, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "music " << c.musicOn << " sound " << c.soundOn);
         prefs().setBool("isGameLaunchFirstTime", true);
@@ -187,8 +188,10 @@ TEST_F(Launch, SettingsStoredByEarlierBuildsAreReadFromTheSameFolder) {
     setenv("XDG_DATA_HOME", dir_.c_str(), 1);
     OpenSettings("");
     EXPECT_EQ(prefs().filePath(), dir_ + "/glitter-workshop/prefs");
-    if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(Launch, LevelFlagOpensTheLevelDirectly) {

@@ -44,7 +44,8 @@ TEST(PageOpener, WithoutXdgOpenTheAddressGoesToTheTerminalAndANoteShows) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> opened;
         std::FILE* terminal = std::tmpfile();
-        auto open = desktopPageOpener(c.path, [&](const std::string& u) { opened.push_back(u); }, terminal);
+        auto open = desktopPageOpener(
+            c.path, [&](const std::string& u) { opened.push_back(u); }, terminal);
         open(url);
         std::rewind(terminal);
         char line[512] = {};

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/SettingsStore.h"
 #include "app/Globals.h"
 #include "app/HostConfig.h"
+#include "app/SettingsStore.h"
 #include "bridge/BannerSqueeze.h"
 #include "engine/director.h"
 #include "engine/preferences.h"

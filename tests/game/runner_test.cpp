@@ -1,14 +1,13 @@
 // The headless runner: script and flag parsing, the touch path from canvas points to listeners, the
 // expectations and their messages, the dump, the session recorder, and the glitter binary's exit codes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-#include <csignal>
-
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -234,7 +233,7 @@ TEST(ScriptParse, PointsInCanvasUnitsOrByName) {
         {"@Play", true, {true, "Play", 0, 0}, 1},
         {"@Play+3,-4", true, {true, "Play", 3, -4}, 1},
         {"@Play+-2.5,0.5 99", true, {true, "Play", -2.5f, 0.5f}, 1},
-        {"@a+b", true, {true, "a+b", 0, 0}, 1},                 // '+' without numbers belongs to the name
+        {"@a+b", true, {true, "a+b", 0, 0}, 1},  // '+' without numbers belongs to the name
         {"@C++,1", true, {true, "C++,1", 0, 0}, 1},
         {"@\"Tap Button.png\"+1,2", true, {true, "Tap Button.png", 1, 2}, 1},
         {"10", false, {}, 0},
@@ -273,7 +272,8 @@ struct TempDir {
 
 TEST(HostFlags, ScriptHeaderFlagsApplyButTheCommandLineWins) {
     TempDir dir;
-    std::string script = dir.write("s.txt", "#! --level 4 --seed 3\n#! --offline --window 300x500\nwait 1\n#! --ads none\n");
+    std::string script =
+        dir.write("s.txt", "#! --level 4 --seed 3\n#! --offline --window 300x500\nwait 1\n#! --ads none\n");
     HostOptions o;
     std::string error;
     ASSERT_TRUE(resolveOptions({"--headless", "--seed", "9", "--script", script}, o, error)) << error;
@@ -317,9 +317,10 @@ TEST(HostFlags, BlushStepNeedsTheBlushLevel) {
 
 TEST(HostFlags, BadValuesAreRefused) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--window", "540"}, {"--window", "0x960"}, {"--seed", "-1"}, {"--seed", "x"}, {"--level", "8"},
-        {"--level", "0"},    {"--blush-step", "11"}, {"--seconds", "-2"}, {"--exit-answer", "maybe"},
-        {"--ads", "real"},   {"--prefs"},            {"--frobnicate"},
+        {"--window", "540"},    {"--window", "0x960"}, {"--seed", "-1"},
+        {"--seed", "x"},        {"--level", "8"},      {"--level", "0"},
+        {"--blush-step", "11"}, {"--seconds", "-2"},   {"--exit-answer", "maybe"},
+        {"--ads", "real"},      {"--prefs"},           {"--frobnicate"},
     };
     for (const auto& args : bad) {
         HostOptions o;
@@ -329,7 +330,8 @@ TEST(HostFlags, BadValuesAreRefused) {
     }
     HostOptions o;
     std::string error;
-    ASSERT_TRUE(parseFlags({"--window", "720x1280", "--exit-answer", "yes", "--ads", "fail", "--seconds", "2.5"}, o, error));
+    ASSERT_TRUE(
+        parseFlags({"--window", "720x1280", "--exit-answer", "yes", "--ads", "fail", "--seconds", "2.5"}, o, error));
     EXPECT_EQ(o.windowWidth, 720);
     EXPECT_TRUE(o.exitAnswerYes);
     EXPECT_EQ(o.ads, "fail");
@@ -361,11 +363,18 @@ protected:
         target->setPosition(300, 400);
         content->addChild(target);
         // A listener on the content layer that notes every touch in its own space.
-        d.dispatcher().addTouchListener(content.get(), {
-            [this](gw::Touch* t) { events.push_back({'b', content->convertToNodeSpace(t->getLocation()), frame(), t->id}); return true; },
-            [this](gw::Touch* t) { events.push_back({'m', content->convertToNodeSpace(t->getLocation()), frame(), t->id}); },
-            [this](gw::Touch* t) { events.push_back({'e', content->convertToNodeSpace(t->getLocation()), frame(), t->id}); },
-            nullptr, false});
+        d.dispatcher().addTouchListener(
+            content.get(), {[this](gw::Touch* t) {
+                                events.push_back({'b', content->convertToNodeSpace(t->getLocation()), frame(), t->id});
+                                return true;
+                            },
+                            [this](gw::Touch* t) {
+                                events.push_back({'m', content->convertToNodeSpace(t->getLocation()), frame(), t->id});
+                            },
+                            [this](gw::Touch* t) {
+                                events.push_back({'e', content->convertToNodeSpace(t->getLocation()), frame(), t->id});
+                            },
+                            nullptr, false});
         d.runWithScene(scene);
     }
     void TearDown() override {
@@ -394,7 +403,7 @@ protected:
         char kind;
         gw::Vec2 at;  // content-layer space
         uint64_t frame;
-        int id;       // the touch id
+        int id;  // the touch id
     };
     gw::Ptr<gw::Scene> scene;
     gw::Ptr<gw::Layer> content;
@@ -440,16 +449,15 @@ TEST_F(RunnerFixture, EveryTouchRunsOneFrameAndDragMovesOneFrameApart) {
 }
 
 TEST_F(RunnerFixture, ASecondFingerIsItsOwnTouchWhileTheFirstIsDown) {
-    ASSERT_EQ(run("down 10 10\ntap 200 200 finger 1\nmove 20 20\ndrag 300 300 400 400 2 finger 2\nup 20 20\n"),
-              kRunOk);
+    ASSERT_EQ(run("down 10 10\ntap 200 200 finger 1\nmove 20 20\ndrag 300 300 400 400 2 finger 2\nup 20 20\n"), kRunOk);
     struct Want {
         char kind;
         int id;
         gw::Vec2 at;
     };
-    const Want want[] = {{'b', 0, {10, 10}},   {'b', 1, {200, 200}}, {'e', 1, {200, 200}}, {'m', 0, {20, 20}},
-                         {'b', 2, {300, 300}}, {'m', 2, {350, 350}}, {'m', 2, {400, 400}}, {'e', 2, {400, 400}},
-                         {'e', 0, {20, 20}}};
+    const Want want[] = {{'b', 0, {10, 10}},   {'b', 1, {200, 200}}, {'e', 1, {200, 200}},
+                         {'m', 0, {20, 20}},   {'b', 2, {300, 300}}, {'m', 2, {350, 350}},
+                         {'m', 2, {400, 400}}, {'e', 2, {400, 400}}, {'e', 0, {20, 20}}};
     ASSERT_EQ(events.size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
         EXPECT_EQ(events[i].kind, want[i].kind) << "event " << i;
@@ -501,7 +509,8 @@ TEST_F(RunnerFixture, ExpectationsHoldOrReportWhatWasFound) {
         {nullptr, "expect scene MainScreen", kRunExpectFailed, "t.txt:1: expect failed: scene MainScreen, found Layer"},
         {nullptr, "expect node target x 300.4\nexpect node target y 399.6", kRunOk, ""},
         {nullptr, "expect node target x 300.6", kRunExpectFailed, "expect failed: node target x 300.6, found 300"},
-        {nullptr, "expect node target opacity 254\nexpect node target tag 1\nexpect node target rotation 30", kRunOk, ""},
+        {nullptr, "expect node target opacity 254\nexpect node target tag 1\nexpect node target rotation 30", kRunOk,
+         ""},
         {nullptr, "expect node target actions 1", kRunExpectFailed, "found 0"},
         {nullptr, "expect node ghost visible true", kRunExpectFailed, "found no node named 'ghost'"},
         {playTap, "wait 0\nexpect sound Tap Button.mp3", kRunOk, ""},
@@ -538,20 +547,16 @@ TEST(RunnerValues, PixelSquaresCompareChannelByChannelWithinTheTolerance) {
     std::vector<uint8_t> after = before;
     pixelAt(after, 0, 0)[0] = 100 + kPixelTolerance;      // alike: at the tolerance
     pixelAt(after, 1, 0)[1] = 100 + kPixelTolerance + 1;  // differs: just beyond it
-    pixelAt(after, 2, 0)[3] = 0;                           // differs: only in alpha
-    pixelAt(after, 3, 1)[2] = 255;                         // differs
+    pixelAt(after, 2, 0)[3] = 0;                          // differs: only in alpha
+    pixelAt(after, 3, 1)[2] = 255;                        // differs
     struct Case {
         PixelSquare square;
         float share;
     };
     const Case cases[] = {
-        {{0, 0, 4, 2}, 3.f / 8},
-        {{0, 0, 1, 1}, 0},
-        {{1, 0, 3, 1}, 1},
-        {{2, 1, 4, 2}, 0.5f},
-        {{-5, -5, 2, 1}, 0.5f},  // cut to the frame: pixels (0,0) and (1,0)
-        {{3, 1, 9, 9}, 1},
-        {{5, 5, 9, 9}, 0},  // nothing of the frame
+        {{0, 0, 4, 2}, 3.f / 8}, {{0, 0, 1, 1}, 0},      {{1, 0, 3, 1}, 1},
+        {{2, 1, 4, 2}, 0.5f},    {{-5, -5, 2, 1}, 0.5f},  // cut to the frame: pixels (0,0) and (1,0)
+        {{3, 1, 9, 9}, 1},       {{5, 5, 9, 9}, 0},       // nothing of the frame
     };
     for (const Case& c : cases) {
         const PixelSquare& q = c.square;
@@ -579,9 +584,9 @@ TEST(RunnerValues, GlobalsCompareAsNumbersOrText) {
         bool match;
     };
     const Case cases[] = {
-        {"true", "true", true},   {"false", "true", false},   {"72", "72.00001", true}, {"72", "72.1", false},
-        {"1", "true", false},     {"\"abc\"", "abc", true},   {"\"abc\"", "\"abc\"", true},
-        {"[0, 0, 3]", "[0,0,3]", true}, {"[0, 0, 3]", "[0,0,4]", false},
+        {"true", "true", true},       {"false", "true", false},       {"72", "72.00001", true},
+        {"72", "72.1", false},        {"1", "true", false},           {"\"abc\"", "abc", true},
+        {"\"abc\"", "\"abc\"", true}, {"[0, 0, 3]", "[0,0,3]", true}, {"[0, 0, 3]", "[0,0,4]", false},
     };
     for (const Case& c : cases) EXPECT_EQ(globalMatches(c.json, c.expected), c.match) << c.json << " vs " << c.expected;
 }
@@ -737,8 +742,8 @@ TEST_F(RunnerFixture, DumpListsTheSceneFirstThenDrawingOrderWithCanvasBoxes) {
     const auto& nodes = doc["nodes"].items;
     std::vector<std::string> names;
     for (const auto& n : nodes) names.push_back(n["type"].s + ":" + n["name"].s);
-    const std::vector<std::string> order = {"Scene:", "Layer:", "Layer:", "Node:behind \"quoted\"\n", "Node:target",
-                                            "Node:front"};
+    const std::vector<std::string> order = {"Scene:",      "Layer:",    "Layer:", "Node:behind \"quoted\"\n",
+                                            "Node:target", "Node:front"};
     ASSERT_EQ(names, order);
     EXPECT_EQ(nodes[0]["parent"].kind, Json::Null);
     EXPECT_DOUBLE_EQ(nodes[3]["parent"].n, static_cast<double>(target->id()));
@@ -763,7 +768,7 @@ TEST(TouchRecording, ReplaysWithTheSameTimingInWholeFrames) {
     TouchRecorder rec("", " --seed 5");
     rec.down(1.0, {10, 20});
     rec.move(1.0 + f, {11, 20});
-    rec.move(1.0 + f, {12, 21});       // same frame: replaces the previous move
+    rec.move(1.0 + f, {12, 21});         // same frame: replaces the previous move
     rec.move(1.0 + 2 * f, {12.2f, 21});  // under half a unit: dropped
     rec.move(1.0 + 3 * f, {40, 21});
     rec.up(2.0, {40, 21});
@@ -787,8 +792,12 @@ TEST(TouchRecording, ReplaysWithTheSameTimingInWholeFrames) {
         at.push_back(replay);
         bool framed = c.op != ScriptOp::Background && c.op != ScriptOp::Foreground;
         if (framed) replay += f;
-        ops.push_back(c.op == ScriptOp::Down ? "down" : c.op == ScriptOp::Move ? "move" : c.op == ScriptOp::Up ? "up"
-                      : c.op == ScriptOp::KeyBack ? "key" : c.op == ScriptOp::Background ? "bg" : "fg");
+        ops.push_back(c.op == ScriptOp::Down         ? "down"
+                      : c.op == ScriptOp::Move       ? "move"
+                      : c.op == ScriptOp::Up         ? "up"
+                      : c.op == ScriptOp::KeyBack    ? "key"
+                      : c.op == ScriptOp::Background ? "bg"
+                                                     : "fg");
     }
     EXPECT_EQ(ops, (std::vector<std::string>{"down", "move", "move", "up", "bg", "fg", "key"}));
     const double when[] = {1.0, 1.0 + f, 1.0 + 3 * f, 2.0, 2.5, 3.0, 3.0};
@@ -806,8 +815,8 @@ struct SpawnResult {
 
 // Starts build/glitter headless with fresh preferences; stderr is kept. 0 if it cannot start.
 pid_t startGlitter(const std::vector<std::string>& extra, const TempDir& dir) {
-    std::vector<std::string> args = {GW_GLITTER, "--headless", "--prefs", (dir.path / "prefs").string(), "--assets",
-                                     GW_ASSET_DIR};
+    std::vector<std::string> args = {GW_GLITTER, "--headless", "--prefs", (dir.path / "prefs").string(),
+                                     "--assets", GW_ASSET_DIR};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -908,8 +917,9 @@ TEST(GlitterBinary, AMissingAssetFolderIsToldOnce) {
     TempDir dir;
     const std::string missing = (dir.path / "no-assets").string();
     // Splash, title and a level: well over a hundred images, sounds and particle files.
-    for (const std::vector<std::string>& run : {std::vector<std::string>{"--seconds", "12"},
-                                                std::vector<std::string>{"--level", "1", "--seconds", "3", "--render"}}) {
+    for (const std::vector<std::string>& run :
+         {std::vector<std::string>{"--seconds", "12"},
+          std::vector<std::string>{"--level", "1", "--seconds", "3", "--render"}}) {
         std::vector<std::string> args = {"--assets", missing};
         args.insert(args.end(), run.begin(), run.end());
         SpawnResult r = spawnGlitter(args, dir);

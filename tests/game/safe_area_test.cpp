@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "app/SettingsStore.h"
 #include "app/Globals.h"
 #include "app/SafeArea.h"
+#include "app/SettingsStore.h"
 #include "engine/audio.h"
-#include "engine/headless/audio_recorder.h"
 #include "engine/director.h"
+#include "engine/headless/audio_recorder.h"
 #include "engine/preferences.h"
 #include "engine/texture.h"
 #include "levels/LevelRegistry.h"

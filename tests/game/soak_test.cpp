@@ -2,7 +2,6 @@
 // and the driver telling crashes, sanitizer reports and stuck runs from good ones and keeping the
 // failing run's script.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -71,8 +70,8 @@ TEST_F(StuckWatchFixture, StatesTheGameCannotLeaveAreReportedAndBriefOnesAreNot)
         const char* stuck;  // a part of the report; empty: nothing is stuck
     };
     const Case cases[] = {
-        {"input off on the title", "MainScreen", [](gw::Scene&) { gw::Director::instance().dispatcher().setEnabled(false); },
-         6, "touch input stays off"},
+        {"input off on the title", "MainScreen",
+         [](gw::Scene&) { gw::Director::instance().dispatcher().setEnabled(false); }, 6, "touch input stays off"},
         {"input off for Home's wait", "MainScreen",
          [](gw::Scene& s) {
              gw::Director::instance().dispatcher().setEnabled(false);
@@ -170,13 +169,16 @@ TEST(SoakDriver, FaultsAreCountedAndTheirScriptsKept) {
     for (const Case& c : cases) {
         TempDir dir;
         fs::path fake = dir.path / "fake-glitter";
-        std::ofstream(fake) << "#!/bin/sh\n"
-                               "while [ $# -gt 0 ]; do\n"
-                               "  case $1 in --seed) seed=$2; shift;; --soak) n=$2; shift;; --soak-script) out=$2; shift;; esac\n"
-                               "  shift\ndone\n"
-                               "echo \"tap 1 $seed\" > \"$out\"\n"
-                               "if [ \"$seed\" = 104 ]; then " << c.failure << "; exit 0; fi\n"
-                               "echo \"soak: $n events, 0 faults\"\n";
+        std::ofstream(fake)
+            << "#!/bin/sh\n"
+               "while [ $# -gt 0 ]; do\n"
+               "  case $1 in --seed) seed=$2; shift;; --soak) n=$2; shift;; --soak-script) out=$2; shift;; esac\n"
+               "  shift\ndone\n"
+               "echo \"tap 1 $seed\" > \"$out\"\n"
+               "if [ \"$seed\" = 104 ]; then "
+            << c.failure
+            << "; exit 0; fi\n"
+               "echo \"soak: $n events, 0 faults\"\n";
         fs::permissions(fake, fs::perms::owner_all);
         fs::path out = dir.path / "soak";
         std::string log = (dir.path / "driver.txt").string();
@@ -186,7 +188,8 @@ TEST(SoakDriver, FaultsAreCountedAndTheirScriptsKept) {
         bool fails = *c.reason != 0;
         EXPECT_EQ(status != 0, fails) << c.what << "\n" << said;
         EXPECT_NE(said.find(fails ? "1760 events, 1 faults" : "1760 events, 0 faults"), std::string::npos)
-            << c.what << "\n" << said;
+            << c.what << "\n"
+            << said;
         if (!fails) {
             EXPECT_FALSE(fs::exists(out / "failures")) << c.what;
             continue;

@@ -56,7 +56,7 @@ TEST_F(PraiseVoice, SharesFollowTheOrderOfTheDraws) {
         double share;
     };
     const Share kShares[] = {
-        {"amzing.mp3", 1.0 / 2}, {"GOOD_JOB.mp3", 1.0 / 6}, {"owsome.mp3", 1.0 / 12},
+        {"amzing.mp3", 1.0 / 2},   {"GOOD_JOB.mp3", 1.0 / 6},  {"owsome.mp3", 1.0 / 12},
         {"perfect.mp3", 1.0 / 20}, {"Well_Done.mp3", 1.0 / 5},
     };
     constexpr int kDraws = 60000;

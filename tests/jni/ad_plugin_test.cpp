@@ -114,8 +114,8 @@ TEST(AndroidAdPlugin, SdkCallbacksWaitForTheMainThreadAndArriveInOrder) {
 
     plugin.deliverCallbacks();
     const std::vector<std::string> expected = {
-        "received home",   "willPresent gameover", "dismissed gameover", "reward rewarded coins 5",
-        "failed home No fill", "unityStart video", "unityFinish video completed", "unityError init failed",
+        "received home",       "willPresent gameover", "dismissed gameover",          "reward rewarded coins 5",
+        "failed home No fill", "unityStart video",     "unityFinish video completed", "unityError init failed",
     };
     EXPECT_EQ(listener.lines, expected);
     EXPECT_FALSE(listener.offThread);

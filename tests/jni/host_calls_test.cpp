@@ -21,8 +21,8 @@ struct BoolCase {
 TEST(HostCallsOverJni, NetworkCheckIsTrueOnlyWhenJavaReturnsTrue) {
     JNIEnv* env = testJni();
     const BoolCase cases[] = {
-        {"HostAnswersYes", true},     {"HostAnswersNo", false},  {"HostThrows", false},
-        {"HostWrongShapes", false},  {"HostEmpty", false},      {"no/such/Activity", false},
+        {"HostAnswersYes", true},   {"HostAnswersNo", false}, {"HostThrows", false},
+        {"HostWrongShapes", false}, {"HostEmpty", false},     {"no/such/Activity", false},
     };
     for (const BoolCase& c : cases) {
         for (int i = 0; i < kRepeats; ++i) {
@@ -41,7 +41,7 @@ struct VoidCase {
 TEST(HostCallsOverJni, DialogAndShareReachJavaOrAreSkipped) {
     JNIEnv* env = testJni();
     const VoidCase cases[] = {
-        {"HostAnswersYes", true}, {"HostThrows", false}, {"HostWrongShapes", false},
+        {"HostAnswersYes", true}, {"HostThrows", false},       {"HostWrongShapes", false},
         {"HostEmpty", false},     {"no/such/Activity", false},
     };
     for (const VoidCase& c : cases) {

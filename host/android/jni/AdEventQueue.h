@@ -10,7 +10,18 @@ struct AdEvent {
     enum class Service { AdMob, UnityAds };
     // AdMob kinds: Received, FailedToLoad (detail = error), WillPresent, WillDismiss, Dismissed,
     // Reward (detail = currency). Unity Ads kinds: Ready, Start, Finish, Error (detail = message).
-    enum class Kind { Received, FailedToLoad, WillPresent, WillDismiss, Dismissed, Reward, Ready, Start, Finish, Error };
+    enum class Kind {
+        Received,
+        FailedToLoad,
+        WillPresent,
+        WillDismiss,
+        Dismissed,
+        Reward,
+        Ready,
+        Start,
+        Finish,
+        Error
+    };
     Service service = Service::AdMob;
     Kind kind = Kind::Received;
     std::string placement;

@@ -32,7 +32,8 @@ float inset(jint pixels) { return static_cast<float>(std::max<jint>(pixels, 0));
 
 void JNICALL nativeSafeAreaChanged(JNIEnv*, jclass, jint left, jint top, jint right, jint bottom) {
     if (ActivityEvents* events = target.load())
-        events->safeAreaChanged({.left = inset(left), .top = inset(top), .right = inset(right), .bottom = inset(bottom)});
+        events->safeAreaChanged(
+            {.left = inset(left), .top = inset(top), .right = inset(right), .bottom = inset(bottom)});
 }
 
 void JNICALL nativeAudioFocusChanged(JNIEnv*, jclass, jboolean held) {

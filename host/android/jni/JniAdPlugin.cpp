@@ -80,7 +80,7 @@ struct Caller {
 // The queue the registered native methods post to (the process has one wrapper class).
 std::atomic<AdEventQueue*> callbackQueue{nullptr};
 
-constexpr int kAdMobKinds = 6;    // Received .. Reward
+constexpr int kAdMobKinds = 6;     // Received .. Reward
 constexpr int kUnityAdsKinds = 4;  // Ready .. Error
 
 void JNICALL nativeAdMobEvent(JNIEnv* env, jclass, jint kind, jstring placement, jstring detail, jdouble amount) {
@@ -163,23 +163,45 @@ void JniAdPlugin::deliverCallbacks() {
             AdMobListener* l = admob_->listener();
             if (!l) continue;
             switch (e.kind) {
-                case Kind::Received: l->onAdReceived(e.placement); break;
-                case Kind::FailedToLoad: l->onAdFailedToLoad(e.placement, e.detail); break;
-                case Kind::WillPresent: l->onAdWillPresent(e.placement); break;
-                case Kind::WillDismiss: l->onAdWillDismiss(e.placement); break;
-                case Kind::Dismissed: l->onAdDismissed(e.placement); break;
-                case Kind::Reward: l->onReward(e.placement, e.detail, e.amount); break;
-                default: break;
+                case Kind::Received:
+                    l->onAdReceived(e.placement);
+                    break;
+                case Kind::FailedToLoad:
+                    l->onAdFailedToLoad(e.placement, e.detail);
+                    break;
+                case Kind::WillPresent:
+                    l->onAdWillPresent(e.placement);
+                    break;
+                case Kind::WillDismiss:
+                    l->onAdWillDismiss(e.placement);
+                    break;
+                case Kind::Dismissed:
+                    l->onAdDismissed(e.placement);
+                    break;
+                case Kind::Reward:
+                    l->onReward(e.placement, e.detail, e.amount);
+                    break;
+                default:
+                    break;
             }
         } else {
             UnityAdsListener* l = unity_->listener();
             if (!l) continue;
             switch (e.kind) {
-                case Kind::Ready: l->onUnityAdsReady(e.placement); break;
-                case Kind::Start: l->onUnityAdsStart(e.placement); break;
-                case Kind::Finish: l->onUnityAdsFinish(e.placement, e.completed); break;
-                case Kind::Error: l->onUnityAdsError(e.detail); break;
-                default: break;
+                case Kind::Ready:
+                    l->onUnityAdsReady(e.placement);
+                    break;
+                case Kind::Start:
+                    l->onUnityAdsStart(e.placement);
+                    break;
+                case Kind::Finish:
+                    l->onUnityAdsFinish(e.placement, e.completed);
+                    break;
+                case Kind::Error:
+                    l->onUnityAdsError(e.detail);
+                    break;
+                default:
+                    break;
             }
         }
     }

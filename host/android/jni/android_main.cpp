@@ -29,12 +29,12 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/texture.h"
-#include "host/common/gl_context_attrs.h"
-#include "host/common/pointer_ids.h"
 #include "host/android/jni/AdEventQueue.h"
 #include "host/android/jni/JniActivityEvents.h"
 #include "host/android/jni/JniAdPlugin.h"
 #include "host/android/jni/JniHostCalls.h"
+#include "host/common/gl_context_attrs.h"
+#include "host/common/pointer_ids.h"
 
 namespace {
 
@@ -179,8 +179,8 @@ extern "C" int SDL_main(int, char*[]) {
     nativeMain();
     application()->initGLContextAttrs();
     applyRequestedContextAttrs();
-    SDL_Window* window = SDL_CreateWindow("Glitter Workshop", 0, 0, 0, 0,
-                                          SDL_WINDOW_FULLSCREEN | SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    SDL_Window* window =
+        SDL_CreateWindow("Glitter Workshop", 0, 0, 0, 0, SDL_WINDOW_FULLSCREEN | SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     std::unique_ptr<gw::Renderer> renderer = window ? gw::createSdlRenderer(window, true) : nullptr;
     if (!renderer) {
         gw::logWarning("cannot open the game's surface: %s", SDL_GetError());
