@@ -46,6 +46,7 @@ void View::Oven::Build() {
 void View::Oven::BuildSteam() {
     steam_ = v.AddParticles(v.content_, "OvenParticle.plist", {272, 777}, ArtScale(), 30, false);
     steam_->setLocalZOrder(2);
+    steam_->setName("OvenSteam");
 }
 
 void View::Oven::Tapped(Vec2 p) {
