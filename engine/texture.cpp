@@ -203,6 +203,11 @@ TexturePtr TextureCache::fromPngBytes(const std::string& key, std::vector<uint8_
     return cache_[key] = tex;
 }
 
+void TextureCache::prefetch(const std::vector<std::string>& files) {
+    if (!decodeAhead_) return;
+    for (const std::string& file : files) get(file);
+}
+
 void TextureCache::removeAll() {
     cache_.clear();
     ahead_.clear();

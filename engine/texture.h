@@ -97,6 +97,10 @@ public:
     // Textures decoded ahead and not yet taken, oldest first, at most max: the renderer uploads a few a
     // frame before they are first drawn.
     std::vector<TexturePtr> takeDecodedAhead(size_t max);
+    // Names the images a scene about to be built will show, so that they decode (and upload) in the
+    // time before it: the cache holds them like any other (removeUnused lets them go). Only while decoding ahead;
+    // without it (logic-only runs) nothing is opened early.
+    void prefetch(const std::vector<std::string>& files);
     int filesOpened() const { return filesOpened_; }
 
 private:

@@ -125,6 +125,8 @@ void SettingPanel::PressButton(Sprite* button) {
 void SettingPanel::GoHome() {
     TextureCache::instance().removeAll();
     TextureCache::instance().removeUnused();
+    // The loading screen follows without a fade: its images decode and upload during the delay.
+    TextureCache::instance().prefetch(LoadingScreen::Images());
     Director::instance().dispatcher().setEnabled(false);
     if (Node* level = parent()) {
         level->unscheduleAllCallbacks();

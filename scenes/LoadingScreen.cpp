@@ -2,6 +2,8 @@
 // the game comes back from a level, is online and the interval since the last interstitial has passed.
 #include "scenes/LoadingScreen.h"
 
+#include <cstdio>
+
 #include "app/Clock.h"
 #include "app/Globals.h"
 #include "bridge/AdNetwork.h"
@@ -17,6 +19,21 @@
 using namespace gw;
 
 namespace {
+// The screen's art, named once for its build and for Images().
+constexpr const char* kBackground = "lodingscreen.png";
+constexpr const char* kLogo = "loading_logo.png";
+constexpr const char* kRing = "MS_PlayRoundEffect.png";
+constexpr const char* kCaption = "Loading_Title.png";
+constexpr const char* kPictureFrames = "Loading_Img_%d.png";
+constexpr const char* kAdPictureFrames = "Loading_Ads_Img_%d.png";
+constexpr int kPictureFrameCount = 4;
+
+std::string Frame(const char* pattern, int k) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, k);
+    return name;
+}
+
 bool Online() { return CallHostBooleanMethod("NetworkisConnected", "()Z"); }
 }  // namespace
 
@@ -24,35 +41,42 @@ Ptr<Scene> LoadingScreen::createScene() { return frontend::SceneOf<LoadingScreen
 
 Ptr<LoadingScreen> LoadingScreen::create() { return frontend::Create<LoadingScreen>(); }
 
+std::vector<std::string> LoadingScreen::Images() {
+    std::vector<std::string> images{kBackground, kLogo, kRing, kCaption};
+    for (const char* pattern : {kPictureFrames, kAdPictureFrames})
+        for (int k = 1; k <= kPictureFrameCount; ++k) images.push_back(Frame(pattern, k));
+    return images;
+}
+
 bool LoadingScreen::init() {
-    frontend::AddSprite(this, "lodingscreen.png", {ViewX(320), ViewY(568)});
+    frontend::AddSprite(this, kBackground, {ViewX(320), ViewY(568)});
     auto sparkles = ParticleSystem::create("BGParticle.plist");
     sparkles->setPosition(ViewX(320), ViewY(300));
     sparkles->setScale(ArtScale());
     addChild(sparkles, 10);
-    Sprite* logo = frontend::AddSprite(this, "loading_logo.png", {ViewX(316), ViewY(516)});
+    Sprite* logo = frontend::AddSprite(this, kLogo, {ViewX(316), ViewY(516)});
     Size logoSize = logo->contentSize();
-    Sprite* ring = frontend::AddSprite(logo, "MS_PlayRoundEffect.png", {logoSize.width / 2, logoSize.height / 2}, -1);
+    Sprite* ring = frontend::AddSprite(logo, kRing, {logoSize.width / 2, logoSize.height / 2}, -1);
     ring->setScale(2);
     ring->run(RepeatForever(RotateBy(3, 360)));
-    Sprite* caption = frontend::AddSprite(this, "Loading_Title.png", {ViewX(312), ViewY(852)});
+    Sprite* caption = frontend::AddSprite(this, kCaption, {ViewX(312), ViewY(852)});
     caption->run(Seq(Delay(0.2f), Repeat(Seq(ScaleTo(0.7f, 1.02f), ScaleTo(0.7f, 1.0f)), 15)));
-    picture_ = frontend::AddSprite(this, "Loading_Img_1.png", {ViewX(327), ViewY(245)}, 0, "LoadingPicture");
+    picture_ = frontend::AddSprite(this, Frame(kPictureFrames, 1), {ViewX(327), ViewY(245)}, 0, "LoadingPicture");
 
     AdDisplayTime = CurrentTimeSeconds();
     AdCounter = Preferences::instance().getInteger("AdCounter");
     // Strictly more than the interval must have passed since the last interstitial closed.
     if (!IscomeFromMS && Online() && SECOND_AFTER_AD < AdDisplayTime - AdCounter) {
-        picture_->setTexture("Loading_Ads_Img_1.png");
+        picture_->setTexture(Frame(kAdPictureFrames, 1));
         picture_->setPosition(ViewX(314), ViewY(363));
-        picture_->run(frontend::FramesForever("Loading_Ads_Img_%d.png", 4, 0.2f));
+        picture_->run(frontend::FramesForever(kAdPictureFrames, kPictureFrameCount, 0.2f));
         run(Seq(Delay(2), Call([] {
                     if (!IscomeFromMS && Online()) AdNetwork::getInstance()->showAdMobFullAd();
                     IscomeFromMS = false;
                 }),
                 Delay(3), Call([this] { ShowLevelSelection(); })));
     } else {
-        picture_->run(frontend::FramesForever("Loading_Img_%d.png", 4, 0.2f));
+        picture_->run(frontend::FramesForever(kPictureFrames, kPictureFrameCount, 0.2f));
         run(Seq(Delay(2), Delay(1), Call([this] { ShowLevelSelection(); })));
     }
 

@@ -26,6 +26,7 @@ struct HandleRecord {
     SdlRenderer* owner = nullptr;
     SDL_Texture* sdl = nullptr;
     Texture* texture = nullptr;
+    int rowsUploaded = 0;  // rows of the image on the GPU so far, from the top; all of them once drawable
 };
 
 void releaseUploaded(void* handle);
@@ -41,6 +42,9 @@ HandleRecord* recordOf(Texture* t) {
 // Uploads of images decoded ahead, per frame: enough for a scene's images within a fade's first half,
 // little enough that no frame runs long.
 constexpr double kUploadBudgetMs = 2.0;
+// Between frames a large image goes up in bands of about this many bytes, the clock checked between
+// bands, so that one image's upload never holds a frame up for long.
+constexpr size_t kUploadBandBytes = 256 * 1024;
 
 class SdlTarget : public RenderTarget {
 public:
@@ -275,6 +279,7 @@ public:
     // --- bookkeeping for handles and targets ---
     void forgetUpload(HandleRecord* rec) {
         if (rec == batchRecord_) flush();
+        if (rec == banding_) banding_ = nullptr;
         uploads_.erase(rec);
     }
     void forgetTarget(SdlTarget* t) {
@@ -376,28 +381,29 @@ private:
 
     SDL_BlendMode modeFor(BlendFunc b) { return customBlend_ ? sdlBlendMode(b) : fallbackBlendMode(b); }
 
-    // Images the cache decoded ahead go up now, between frames, a few at a time: a new scene's first
-    // frame then finds them uploaded.
+    // Images the cache decoded ahead go up now, between frames, a band of rows at a time: a new scene's
+    // first frame then finds them uploaded. An image drawn before all its bands are up is finished whole
+    // by recordFor, so nothing is ever drawn half uploaded.
     void uploadDecodedAhead() {
         const Uint64 start = SDL_GetPerformanceCounter();
         const double budget = kUploadBudgetMs / 1000.0 * static_cast<double>(SDL_GetPerformanceFrequency());
         while (static_cast<double>(SDL_GetPerformanceCounter() - start) < budget) {
-            std::vector<TexturePtr> ready = TextureCache::instance().takeDecodedAhead(1);
-            if (ready.empty()) break;
-            recordFor(ready.front().get());
+            if (!banding_) {
+                std::vector<TexturePtr> ready = TextureCache::instance().takeDecodedAhead(1);
+                if (ready.empty()) break;
+                Texture* t = ready.front().get();
+                if (recordOf(t)) continue;  // already drawn, or another renderer's: recordFor sees to it
+                banding_ = startUpload(t);
+                continue;
+            }
+            const int w = banding_->texture->width();
+            const int rows = std::max(1, static_cast<int>(kUploadBandBytes / (static_cast<size_t>(w) * 4)));
+            uploadRows(banding_, rows);
         }
     }
 
-    // The record of t's SDL texture for this renderer, uploading the pixels on first use. The decoded
-    // pixels are let go once uploaded.
-    HandleRecord* recordFor(Texture* t) {
-        if (HandleRecord* rec = recordOf(t)) {
-            if (rec->owner == this) return rec->sdl ? rec : nullptr;
-            if (t->releaseHandle == &releaseBorrowed) return nullptr;  // another renderer's target
-            releaseUploaded(rec);  // uploaded by another renderer: upload again for this one
-            t->handle = nullptr;
-            t->releaseHandle = nullptr;
-        }
+    // A texture for t on this renderer with none of its rows up yet; null if it cannot be made.
+    HandleRecord* startUpload(Texture* t) {
         const std::vector<uint8_t>& px = t->pixels();
         int w = t->width(), h = t->height();
         if (w <= 0 || h <= 0 || px.size() < static_cast<size_t>(w) * h * 4) return nullptr;
@@ -406,13 +412,47 @@ private:
             logWarning("cannot upload texture %s (%dx%d): %s", t->name().c_str(), w, h, SDL_GetError());
             return nullptr;
         }
-        SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         auto* rec = new HandleRecord{this, tex, t};
         uploads_.insert(rec);
         t->handle = rec;
         t->releaseHandle = &releaseUploaded;
+        return rec;
+    }
+
+    // Uploads up to rows more rows of rec's image; once the last is up the decoded pixels are let go.
+    void uploadRows(HandleRecord* rec, int rows) {
+        Texture* t = rec->texture;
+        const int w = t->width(), h = t->height();
+        const int count = std::min(rows, h - rec->rowsUploaded);
+        if (count > 0) {
+            const std::vector<uint8_t>& px = t->pixels();
+            SDL_Rect band{0, rec->rowsUploaded, w, count};
+            SDL_UpdateTexture(rec->sdl, &band, px.data() + static_cast<size_t>(rec->rowsUploaded) * w * 4, w * 4);
+            rec->rowsUploaded += count;
+        }
+        if (rec->rowsUploaded < h) return;
+        if (rec == banding_) banding_ = nullptr;
         t->dropPixels();
+    }
+
+    // The record of t's SDL texture for this renderer, uploading the pixels on first use. The decoded
+    // pixels are let go once uploaded.
+    HandleRecord* recordFor(Texture* t) {
+        if (HandleRecord* rec = recordOf(t)) {
+            if (rec->owner == this) {
+                // A target's buffer is never uploaded; an image still going up in bands is finished now.
+                bool partial = t->releaseHandle == &releaseUploaded && rec->rowsUploaded < t->height();
+                if (rec->sdl && partial) uploadRows(rec, t->height());
+                return rec->sdl ? rec : nullptr;
+            }
+            if (t->releaseHandle == &releaseBorrowed) return nullptr;  // another renderer's target
+            releaseUploaded(rec);  // uploaded by another renderer: upload again for this one
+            t->handle = nullptr;
+            t->releaseHandle = nullptr;
+        }
+        HandleRecord* rec = startUpload(t);
+        if (rec) uploadRows(rec, t->height());
         return rec;
     }
 
@@ -452,6 +492,7 @@ private:
     BlendFunc batchBlend_;
     int drawCalls_ = 0, lastDrawCalls_ = 0;
     std::unordered_set<HandleRecord*> uploads_;
+    HandleRecord* banding_ = nullptr;  // the image going up band by band between frames
     std::unordered_set<SdlTarget*> targets_;
 };
 

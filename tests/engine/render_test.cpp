@@ -454,3 +454,47 @@ TEST(ProgressTimerBar, CutsTheQuadAndTextureToThePercentage) {
     cache.setSearchPath(oldPath);
     std::filesystem::remove_all(dir);
 }
+
+// A large image decoded ahead goes up in bands between frames; drawn before its last band is up, it is
+// finished first, so the frame shows all of it, and only then are its decoded pixels let go.
+TEST_F(SdlRendererTest, AnImageDrawnWhileItsUploadIsUnderWayIsDrawnWhole) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("gw-bands-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // Larger than a frame's upload time allows here: red on top, blue at the bottom.
+    constexpr int kSide = 2048;
+    std::vector<uint8_t> px(static_cast<size_t>(kSide) * kSide * 4);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            uint8_t* p = &px[(static_cast<size_t>(y) * kSide + x) * 4];
+            const Rgba c = y < kSide / 2 ? kRed : kBlue;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    ASSERT_TRUE(pngWriteFile((dir / "tall.png").string(), px, kSide, kSide));
+
+    TextureCache& cache = TextureCache::instance();
+    const std::string oldPath = cache.searchPath();
+    cache.setSearchPath(dir.string());
+    cache.setDecodeAhead(true);
+    TexturePtr tall = cache.get("tall.png");
+    // Bounds a hang: the worker finishes in well under the limit.
+    for (int i = 0; i < 10000 && !tall->decodeFinished(); ++i) usleep(1000);
+    ASSERT_TRUE(tall->decodeFinished());
+    renderer_->beginFrame({0, 0, 0, 1});
+    renderer_->endFrame();  // uploads what fits between frames
+
+    renderer_->keepNextFrame();
+    renderer_->beginFrame({0, 0, 0, 1});
+    drawQuadPx(*renderer_, tall.get(), 0, 0, kSize, kSize);
+    renderer_->endFrame();
+    readBack();
+    EXPECT_EQ(pixelAt(kSize / 2, 2), kRed);
+    EXPECT_EQ(pixelAt(kSize / 2, kSize - 3), kBlue) << "the last rows were drawn before they were uploaded";
+    EXPECT_FALSE(tall->isDecoded()) << "the pixels stay decoded after the upload finished";
+
+    cache.setDecodeAhead(false);
+    tall.reset();
+    cache.removeAll();
+    cache.setSearchPath(oldPath);
+    fs::remove_all(dir);
+}

@@ -319,6 +319,33 @@ TEST_F(TextureCacheTest, DecodingAheadGivesTheSamePixelsAndPlaceholders) {
     EXPECT_EQ(warningsAbout("damaged.png"), 1);
 }
 
+// A scene about to be built can name its images ahead: they are opened and decoded then, and the
+// scene's own get() finds them. Without decoding ahead (logic-only runs) nothing is opened early.
+TEST_F(TextureCacheTest, PrefetchOpensAndDecodesAheadOnlyWhileDecodingAhead) {
+    write(dir_ / "a.png", solid(5, 4, 1, 2, 3, 255), 5, 4);
+    write(dir_ / "b.png", solid(6, 3, 9, 8, 7, 255), 6, 3);
+    const std::vector<std::string> names{"a.png", "b.png"};
+
+    cache_.prefetch(names);
+    EXPECT_EQ(cache_.filesOpened(), 0);
+    EXPECT_EQ(cache_.count(), 0u);
+
+    cache_.setDecodeAhead(true);
+    cache_.prefetch(names);
+    EXPECT_EQ(cache_.filesOpened(), 2);
+    std::vector<TexturePtr> taken;
+    // Bounds a hang: the workers finish in well under a second.
+    for (int i = 0; i < 2000 && taken.size() < 2; ++i) {
+        for (auto& t : cache_.takeDecodedAhead(10)) taken.push_back(t);
+        if (taken.size() < 2) usleep(1000);
+    }
+    ASSERT_EQ(taken.size(), 2u) << "prefetched images are decoded ahead and handed to the renderer";
+    EXPECT_EQ(cache_.get("a.png"), taken[0]);
+    EXPECT_EQ(cache_.get("b.png"), taken[1]);
+    EXPECT_EQ(cache_.filesOpened(), 2) << "the scene's own get() opens nothing again";
+    EXPECT_EQ(taken[1]->pixels(), solid(6, 3, 9, 8, 7, 255));
+}
+
 // Once the backend holds its copy the decoded pixels may go; asked again, they come back the same.
 // Pixels nothing could decode again (set in code, placeholders) stay.
 TEST_F(TextureCacheTest, DroppedPixelsComeBackTheSameAndUndecodableOnesStay) {
