@@ -3,6 +3,7 @@
 #include "scenes/LevelScreen.h"
 
 #include "app/Globals.h"
+#include "app/SafeArea.h"
 #include "app/Sound.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -70,7 +71,7 @@ void LevelScreen::BuildLayout() {
     Sprite* right = AddSprite(c, "Ms_Side_Light.png", {628, 1125});
     right->setAnchorPoint({0.5f, 1});
     right->setRotation(45);
-    home_ = AddSprite(c, "HomeBtn.png", {55, 1080 + LongdeviceScaleYDiff}, 5, "HomeButton");
+    home_ = AddSprite(c, "HomeBtn.png", SafeTopLeft({55, 1080 + LongdeviceScaleYDiff}), 5, "HomeButton");
 
     auto strip = ScrollView::create(kStripView);
     strip->setName("Strip");

@@ -1,6 +1,6 @@
 // Cutouts and rounded corners: with safe-area insets from the host, the corner buttons (HUD, Next, the
-// title's privacy and more-apps buttons) sit that many window pixels further in; everything else, and
-// every button when there are no insets, stays where it was.
+// title's privacy and more-apps buttons, level selection's Home) sit that many window pixels further in; everything
+// else, and every button when there are no insets, stays where it was.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -18,6 +18,7 @@
 #include "engine/preferences.h"
 #include "engine/texture.h"
 #include "levels/LevelRegistry.h"
+#include "scenes/LevelScreen.h"
 #include "scenes/MainScreen.h"
 
 using namespace gw;
@@ -64,6 +65,12 @@ protected:
         return nullptr;
     }
 
+    // Level selection's own Home button, kept apart from the HUD's of the same name.
+    static Vec2 selectionHome() {
+        const char* const names[] = {"HomeButton"};
+        return pixelsOf(LevelScreen::createScene(), names, 1)["HomeButton"];
+    }
+
     std::string dir_;
 };
 
@@ -79,7 +86,7 @@ const Screen kScreens[] = {
     {{1536, 2048}, {.left = 30, .top = 30, .right = 30, .bottom = 30}},
 };
 
-const char* const kTopLeft[] = {"PrivacyButton", "SettingButton", "HomeButton", "MusicButton"};
+const char* const kTopLeft[] = {"PrivacyButton", "SettingButton", "HomeButton", "MusicButton", "SelectionHome"};
 const char* const kTopRight[] = {"MoreAppsButton", "NextButton"};
 const char* const kUnmoved[] = {"PlayButton", "ShareButton", "Background"};
 
@@ -94,11 +101,13 @@ TEST_F(SafeArea, CornerButtonsMoveInByTheInsetsInWindowPixels) {
         auto before = pixelsOf(MainScreen::createScene(), titleNames, 4);
         auto levelBefore = pixelsOf(createLevelScene(1), levelNames, 5);
         before.insert(levelBefore.begin(), levelBefore.end());
+        before["SelectionHome"] = selectionHome();
 
         setSafeAreaInsets(s.insets);
         auto after = pixelsOf(MainScreen::createScene(), titleNames, 4);
         auto levelAfter = pixelsOf(createLevelScene(1), levelNames, 5);
         after.insert(levelAfter.begin(), levelAfter.end());
+        after["SelectionHome"] = selectionHome();
 
         for (const char* n : kTopLeft) {
             EXPECT_NEAR(after[n].x - before[n].x, s.insets.left, 0.05) << n;
