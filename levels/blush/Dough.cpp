@@ -231,7 +231,7 @@ void View::Dough::StirDough(Vec2 p) {
     audio().playEffect("Well_Done.mp3");
     AcceptJob(stirSpoon_);
     stirSpoon_->run(Seq(BackInShift({-1000, 0}), Call([this] { MoveCount = 0; })));
-    v.AdvanceStep(1.0f);
+    v.AdvanceStepAfter(1.0f);
 }
 
 // ---- touches ----
