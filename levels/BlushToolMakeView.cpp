@@ -139,6 +139,7 @@ void View::TouchBegan(Vec2 p) {
 }
 
 void View::TouchMoved(Vec2 touch) {
+    fingerMove_ = touch;
     if (step_) step_->Moved(FingerFloor(touch));
 }
 

@@ -67,4 +67,6 @@ private:
 
     // Present in every step.
     gw::Sprite* tapHint_ = nullptr;
+    // The current move's touch point as the finger gave it, before the finger floor (content space).
+    gw::Vec2 fingerMove_;
 };

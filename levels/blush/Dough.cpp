@@ -252,7 +252,8 @@ void View::Dough::Began(Vec2 p) {
 }
 
 void View::Dough::Moved(Vec2 p) {
-    if (Held(crank_)) TurnCrank(p);
+    // The crank follows the finger itself, below the floor the dragged tools keep to as well.
+    if (Held(crank_)) TurnCrank(v.fingerMove_);
     if (Held(stirSpoon_)) StirDough(p);
 }
 
