@@ -79,10 +79,18 @@ void View::ToolEntery() {
 
 // ---- shared ----
 
+// The scene of the step ViewNumber now names, faded in over a second.
+static void ShowCountedStep() { Director::instance().replaceScene(TransitionFade::create(1.0f, View::createScene())); }
+
 void View::AdvanceStep(float seconds) {
     ++ViewNumber;
+    background_->run(Seq(Delay(seconds), Call(ShowCountedStep)));
+}
+
+void View::AdvanceStepAfter(float seconds) {
     background_->run(Seq(Delay(seconds), Call([] {
-                             Director::instance().replaceScene(TransitionFade::create(1.0f, View::createScene()));
+                             ++ViewNumber;
+                             ShowCountedStep();
                          })));
 }
 
@@ -131,6 +139,7 @@ void View::TouchBegan(Vec2 p) {
 }
 
 void View::TouchMoved(Vec2 touch) {
+    fingerMove_ = touch;
     if (step_) step_->Moved(FingerFloor(touch));
 }
 

@@ -28,8 +28,10 @@ private:
     void ToolEntery();
 
     // ---- shared by all steps ----
-    // Counts the step and replaces this scene with the next one after `seconds` (an input lock).
+    // Counts the step at once and replaces this scene with the next one after `seconds` (an input lock).
     void AdvanceStep(float seconds);
+    // Waits `seconds` (an input lock), then counts the step and replaces this scene with the next one.
+    void AdvanceStepAfter(float seconds);
     // Pick-up of a dragged tool; most tools also start the looping glitter sound.
     void PickTool(gw::Sprite* tool, float growSeconds, bool glitter);
     // A tool released before its job is done: home, regrowing, progress kept.
@@ -65,4 +67,6 @@ private:
 
     // Present in every step.
     gw::Sprite* tapHint_ = nullptr;
+    // The current move's touch point as the finger gave it, before the finger floor (content space).
+    gw::Vec2 fingerMove_;
 };

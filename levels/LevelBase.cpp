@@ -105,7 +105,7 @@ bool LevelBase::TestNext(Vec2 p) {
     TapSound();
     Spend(nextButton_);
     // Ends hidden but live, ready for its next appearance.
-    nextButton_->run(Seq(Delay(0.5f), Hide(), FadeTo(0, 255)));
+    nextButton_->run(Seq(Delay(0.5f), Hide(), FadeTo(0, 255)))->setTag(kNextHideTag);
     NextPressed();
     return true;
 }

@@ -283,6 +283,8 @@ protected:
     gw::Layer* content_ = nullptr;
     gw::Sprite* background_ = nullptr;
     gw::Sprite* nextButton_ = nullptr;
+    // Tag of the Next button's hide after a tap, for a level that hides it its own way.
+    static constexpr int kNextHideTag = 90;
     gw::Sprite* probe_ = nullptr;
     gw::Sprite* handHint_ = nullptr;
     gw::Vec2 touchStart_;        // level-layer space, stored by every accepted touch-began

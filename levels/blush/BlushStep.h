@@ -16,7 +16,7 @@ public:
     virtual void Began(gw::Vec2 p) {}
     virtual void Moved(gw::Vec2 p) {}
     virtual void Ended(gw::Touch* touch, gw::Vec2 p) {}
-    // Next, in the steps that show it: by default a burst at the button and the next step after 0.5 s.
+    // Next, in the steps that show it: by default a burst at the button and the next step once it has hidden.
     virtual void NextPressed();
 
 protected:

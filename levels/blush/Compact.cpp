@@ -184,7 +184,7 @@ void View::Compact::PlaceDecoration(Vec2 p) {
     target->run(BackOut(ScaleTo(0.5f, 1)));
     for (int d = 1; d <= 3; ++d)
         if (!targets_[d]->isVisible()) return;
-    v.AdvanceStep(1.0f);
+    v.AdvanceStepAfter(1.0f);
 }
 
 // ---- touches ----

@@ -231,7 +231,7 @@ void View::Dough::StirDough(Vec2 p) {
     audio().playEffect("Well_Done.mp3");
     AcceptJob(stirSpoon_);
     stirSpoon_->run(Seq(BackInShift({-1000, 0}), Call([this] { MoveCount = 0; })));
-    v.AdvanceStep(1.0f);
+    v.AdvanceStepAfter(1.0f);
 }
 
 // ---- touches ----
@@ -252,7 +252,8 @@ void View::Dough::Began(Vec2 p) {
 }
 
 void View::Dough::Moved(Vec2 p) {
-    if (Held(crank_)) TurnCrank(p);
+    // The crank follows the finger itself, below the floor the dragged tools keep to as well.
+    if (Held(crank_)) TurnCrank(v.fingerMove_);
     if (Held(stirSpoon_)) StirDough(p);
 }
 

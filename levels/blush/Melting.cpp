@@ -136,7 +136,7 @@ void View::Melting::SwitchStoveOff() {
     v.tapHint_->setVisible(false);
     flame_->setVisible(false);
     audio().playEffect("Well_Done.mp3");
-    v.AdvanceStep(0.5f);
+    v.AdvanceStepAfter(0.5f);
 }
 
 // ---- touches ----

@@ -115,7 +115,7 @@ void View::Packing::NextBoxPart() {
     int d = BoxPart++;
     if (d <= 3) {
         // Stays spent until the next design lands.
-        v.nextButton_->stopAllActions();
+        v.nextButton_->stopActionByTag(kNextHideTag);
         v.nextButton_->run(Seq(Delay(0.5f), Hide()));
         designPanel_->run(Seq(BackInShift({0, -1000}), Call([this] {
                                   for (int k = 1; k <= 7; ++k)
@@ -131,7 +131,7 @@ void View::Packing::NextBoxPart() {
                                   v.tapHint_->setVisible(true);
                               })));
     } else {
-        v.nextButton_->stopAllActions();
+        v.nextButton_->stopActionByTag(kNextHideTag);
         v.nextButton_->setOpacity(253);  // no bite brings the button back any more
         v.nextButton_->run(Seq(Delay(0.5f), Hide()));
         v.LevelComplete();

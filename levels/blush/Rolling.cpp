@@ -50,7 +50,7 @@ void View::Rolling::RollDough(Vec2 p) {
         sheet->run(ScaleTo(0.5f, 1, 1));
         AcceptJob(pin_);
         v.StepDone(dough_);
-        v.AdvanceStep(0.5f);
+        v.AdvanceStepAfter(0.5f);
     }
 }
 
