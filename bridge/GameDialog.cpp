@@ -43,11 +43,11 @@ std::vector<gw::Sprite*> AddRow(gw::Node* parent, const std::vector<std::string>
 
 }  // namespace
 
-GameDialog* GameDialog::Open(Spec spec) {
+GameDialog* GameDialog::Open(Content content) {
     if (Current()) return nullptr;
     auto dialog = std::make_shared<GameDialog>();
-    dialog->spec_ = std::move(spec);
-    dialog->setName(dialog->spec_.name);
+    dialog->content_ = std::move(content);
+    dialog->setName(dialog->content_.name);
     dialog->Build();
     gw::Director::instance().overlay()->addChild(dialog, 100);
     current() = dialog;
@@ -71,7 +71,7 @@ void GameDialog::Build() {
     addChild(panel, 0);
 
     float top = cy + kPanelHeight / 2 - kTopMargin;
-    for (const auto& line : spec_.lines) {
+    for (const auto& line : content_.lines) {
         float height = 0;
         for (const auto& image : line) height = std::max(height, gw::Sprite::create(image)->contentSize().height);
         AddRow(this, line, cx, top - height / 2, kPictureGap);
@@ -79,18 +79,18 @@ void GameDialog::Build() {
     }
 
     std::vector<std::string> images;
-    for (const auto& b : spec_.buttons) images.push_back(b.image);
+    for (const auto& b : content_.buttons) images.push_back(b.image);
     std::vector<gw::Sprite*> row = AddRow(this, images, cx, cy - kPanelHeight / 2 + kButtonRowFromBottom, kButtonGap);
     for (size_t i = 0; i < row.size(); ++i) {
-        row[i]->setName(spec_.buttons[i].image);
-        buttons_.push_back({row[i], spec_.buttons[i].onTap});
+        row[i]->setName(content_.buttons[i].image);
+        buttons_.push_back({row[i], content_.buttons[i].onTap});
     }
-    if (spec_.closeButton) {
+    if (content_.closeButton) {
         auto cross = gw::Sprite::create("Dialog_Close.png");
         cross->setName("Dialog_Close.png");
         cross->setPosition(cx + kPanelWidth / 2 - 34, cy + kPanelHeight / 2 - 34);
         addChild(cross, 2);
-        buttons_.push_back({cross.get(), spec_.onClose});
+        buttons_.push_back({cross.get(), content_.onClose});
     }
 
     // The dialog swallows every touch: the game under it hears none while it is up.
@@ -109,7 +109,7 @@ void GameDialog::Build() {
     keys.swallow = true;
     keys.onPressed = [](gw::KeyCode) {};
     keys.onReleased = [this](gw::KeyCode k) {
-        if (k == gw::KeyCode::Back) Finish(spec_.onClose);
+        if (k == gw::KeyCode::Back) Finish(content_.onClose);
     };
     events.addKeyListener(this, std::move(keys));
 }

@@ -14,7 +14,7 @@ public:
         std::string image;            // its picture, also the runner's @NAME
         std::function<void()> onTap;  // runs after the dialog has closed; null: only closes
     };
-    struct Spec {
+    struct Content {
         std::string name;                             // the dialog node's name ("ExitDialog", ...)
         std::vector<std::vector<std::string>> lines;  // rows of pictures, top to bottom, each centred
         std::vector<Button> buttons;                  // one row under the lines, left to right
@@ -23,7 +23,7 @@ public:
     };
 
     // Opens a dialog unless one is up already; then nothing happens and the answer is null.
-    static GameDialog* Open(Spec spec);
+    static GameDialog* Open(Content content);
     // The dialog that is up, or null.
     static GameDialog* Current();
     // Closes the dialog that is up without answering it (shutdown, tests).
@@ -42,7 +42,7 @@ private:
     void Finish(const std::function<void()>& then);
     gw::Sprite* hitButton(gw::Touch* touch) const;
 
-    Spec spec_;
+    Content content_;
     std::vector<std::pair<gw::Sprite*, std::function<void()>>> buttons_;
     gw::Sprite* pressed_ = nullptr;
 };

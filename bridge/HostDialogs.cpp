@@ -6,19 +6,19 @@
 #include "engine/director.h"
 
 bool OpenExitDialog(std::function<void()> quit) {
-    GameDialog::Spec spec;
-    spec.name = "ExitDialog";
-    spec.lines = {{"Dialog_Exit_Text.png"}};
-    spec.buttons = {{"Dialog_Yes.png", std::move(quit)}, {"Dialog_No.png", nullptr}};
-    return GameDialog::Open(std::move(spec)) != nullptr;
+    GameDialog::Content content;
+    content.name = "ExitDialog";
+    content.lines = {{"Dialog_Exit_Text.png"}};
+    content.buttons = {{"Dialog_Yes.png", std::move(quit)}, {"Dialog_No.png", nullptr}};
+    return GameDialog::Open(std::move(content)) != nullptr;
 }
 
 bool OpenShareBox() {
-    GameDialog::Spec spec;
-    spec.name = "ShareBox";
-    spec.lines = {{"Dialog_Share_Text.png"}};
-    spec.buttons = {{"Dialog_OK.png", nullptr}};
-    return GameDialog::Open(std::move(spec)) != nullptr;
+    GameDialog::Content content;
+    content.name = "ShareBox";
+    content.lines = {{"Dialog_Share_Text.png"}};
+    content.buttons = {{"Dialog_OK.png", nullptr}};
+    return GameDialog::Open(std::move(content)) != nullptr;
 }
 
 void ShowNote(const std::string& image) {

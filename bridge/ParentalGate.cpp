@@ -42,15 +42,15 @@ void Guard(std::function<void()> action) {
     }
     std::shuffle(answers.begin(), answers.end(), source());
 
-    GameDialog::Spec spec;
-    spec.name = "ParentalGate";
-    spec.lines = {{"Gate_Title.png"},
-                  {"Gate_Ask.png"},
-                  {Picture("Gate_Number_", a), "Gate_Plus.png", Picture("Gate_Number_", b), "Gate_Mark.png"}};
+    GameDialog::Content content;
+    content.name = "ParentalGate";
+    content.lines = {{"Gate_Title.png"},
+                     {"Gate_Ask.png"},
+                     {Picture("Gate_Number_", a), "Gate_Plus.png", Picture("Gate_Number_", b), "Gate_Mark.png"}};
     for (int answer : answers)
-        spec.buttons.push_back({Picture("Gate_Answer_", answer), answer == sum ? action : nullptr});
-    spec.closeButton = true;
-    GameDialog::Open(std::move(spec));
+        content.buttons.push_back({Picture("Gate_Answer_", answer), answer == sum ? action : nullptr});
+    content.closeButton = true;
+    GameDialog::Open(std::move(content));
 }
 
 }  // namespace ParentalGate
