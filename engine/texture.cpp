@@ -180,10 +180,7 @@ TexturePtr TextureCache::get(const std::string& file) {
 
     auto tex = std::make_shared<Texture>(file, w, h);
     tex->setSourcePath(std::move(path));
-    if (decodeAhead_) {
-        tex->decodeAhead();
-        ahead_.push_back(tex);
-    }
+    startDecodeAhead(tex);
     return cache_[file] = tex;
 }
 
@@ -196,11 +193,14 @@ TexturePtr TextureCache::fromPngBytes(const std::string& key, std::vector<uint8_
     }
     auto tex = std::make_shared<Texture>(key, w, h);
     tex->setSourceBytes(std::move(png));
-    if (decodeAhead_) {
-        tex->decodeAhead();
-        ahead_.push_back(tex);
-    }
+    startDecodeAhead(tex);
     return cache_[key] = tex;
+}
+
+void TextureCache::startDecodeAhead(const TexturePtr& tex) {
+    if (!decodeAhead_) return;
+    tex->decodeAhead();
+    ahead_.push_back(tex);
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& files) {

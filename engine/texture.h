@@ -104,6 +104,9 @@ public:
     int filesOpened() const { return filesOpened_; }
 
 private:
+    // While decoding ahead: starts tex's decode and keeps it for takeDecodedAhead.
+    void startDecodeAhead(const TexturePtr& tex);
+
     std::string searchPath_ = "assets";
     bool searchPathMissing_ = false;
     std::unordered_map<std::string, TexturePtr> cache_;
