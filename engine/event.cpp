@@ -131,12 +131,9 @@ void EventDispatcher::deliver(int id, Vec2 viewPx, F&& f, bool finish) {
         active_.erase(std::remove_if(active_.begin(), active_.end(), [&](const Active& x) { return x.touch.id == id; }),
                       active_.end());
     for (auto& [weakNode, listener] : claimed) {
-        auto node = weakNode.lock();
-        if (!node || !node->isRunning() || !hears(node.get())) continue;
         // A listener removed meanwhile (its node left the scene) hears nothing more.
-        bool stillRegistered = std::any_of(touchListeners_.begin(), touchListeners_.end(),
-                                           [&](const TouchEntry& e) { return e.listener == listener; });
-        if (!stillRegistered) continue;
+        Ptr<Node> node = hearing(Pending<TouchListener>{weakNode, listener});
+        if (!node) continue;
         f(*listener, &touch);
         if (!enabled_ && !Director::instance().inOverlay(node.get())) break;
     }
