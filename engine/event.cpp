@@ -114,7 +114,7 @@ void EventDispatcher::touchBegan(int id, Vec2 viewPx) {
             if (e.listener->swallow) break;
         }
         // A listener that switched input off (leaving the scene) ends the delivery to the scene here.
-        if (!enabled_ && !Director::instance().inOverlay(keepNode.get())) break;
+        if (!hears(keepNode.get())) break;
     }
     if (!act.claimed.empty()) active_.push_back(std::move(act));
 }
@@ -135,7 +135,7 @@ void EventDispatcher::deliver(int id, Vec2 viewPx, F&& f, bool finish) {
         Ptr<Node> node = hearing(Pending<TouchListener>{weakNode, listener});
         if (!node) continue;
         f(*listener, &touch);
-        if (!enabled_ && !Director::instance().inOverlay(node.get())) break;
+        if (!hears(node.get())) break;
     }
 }
 
