@@ -79,17 +79,24 @@ void OffscreenView::finishDrawing() {
     SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &px, 4);
 }
 
+bool OffscreenView::drawAndRead(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) {
+    gw::Renderer* r = renderer(&error);
+    if (!r) return false;
+    gw::Director::instance().draw(*r);
+    if (!r->readPixels(rgba, width, height)) {
+        error = "cannot read the frame back";
+        return false;
+    }
+    return true;
+}
+
 bool OffscreenView::screenshot(const std::string& path, std::string& error) {
     gw::Renderer* r = renderer(&error);
     if (!r) return false;
     r->keepNextFrame();
-    gw::Director::instance().draw(*r);
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
-    if (!r->readPixels(rgba, w, h)) {
-        error = "cannot read the frame back";
-        return false;
-    }
+    if (!drawAndRead(rgba, w, h, error)) return false;
     if (!gw::pngWriteFile(path, rgba, w, h)) {
         error = "cannot write " + path;
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/renderer.h"
 #include "host/desktop/game_viewport.h"
@@ -24,6 +25,9 @@ public:
     const std::string& driver() const { return driver_; }
     // Waits until the GPU has drawn everything submitted so far (for timing frames).
     void finishDrawing();
+    // Draws the running scene once and reads the whole window back (letterbox bars included) as RGBA8, rows
+    // from the top; false (with error) when nothing can be drawn or read.
+    bool drawAndRead(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error);
     // Draws the running scene once and writes the whole window (letterbox bars included) as a PNG.
     bool screenshot(const std::string& path, std::string& error);
 

@@ -157,17 +157,11 @@ bool globalMatches(const std::string& json, const std::string& expected) {
 }
 
 bool ScriptRunner::drawFrame(Frame& out, std::string& error) {
-    gw::Renderer* r = ctx_.view ? ctx_.view->renderer(&error) : nullptr;
-    if (!r) {
-        if (!ctx_.view) error = "no view";
+    if (!ctx_.view) {
+        error = "no view";
         return false;
     }
-    gw::Director::instance().draw(*r);
-    if (!r->readPixels(out.rgba, out.width, out.height)) {
-        error = "cannot read the frame back";
-        return false;
-    }
-    return true;
+    return ctx_.view->drawAndRead(out.rgba, out.width, out.height, error);
 }
 
 bool ScriptRunner::checkPixels(const ScriptCommand& c, std::string& expected, std::string& found) {
