@@ -15,8 +15,6 @@ float viewPerPixel() { return CurscreenSize.height > 0 ? ViewResolutionSize.heig
 
 void setSafeAreaInsets(SafeAreaInsets pixels) { stored() = pixels; }
 
-SafeAreaInsets safeAreaInsets() { return stored(); }
-
 gw::Vec2 SafeTopLeft(gw::Vec2 p) {
     const SafeAreaInsets& in = stored();
     float k = viewPerPixel();

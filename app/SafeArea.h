@@ -9,7 +9,6 @@ struct SafeAreaInsets {
 };
 
 void setSafeAreaInsets(SafeAreaInsets pixels);
-SafeAreaInsets safeAreaInsets();
 
 // A point near the top-left / top-right corner, moved inward by the insets. The point is in view units
 // (the HUD's) or in the content layer's design units: both are window pixels times the same factor.

@@ -72,9 +72,11 @@ void GameDialog::Build() {
 
     float top = cy + kPanelHeight / 2 - kTopMargin;
     for (const auto& line : content_.lines) {
+        // The row is placed first, then lowered so that its tallest picture starts at top.
+        std::vector<gw::Sprite*> row = AddRow(this, line, cx, 0, kPictureGap);
         float height = 0;
-        for (const auto& image : line) height = std::max(height, gw::Sprite::create(image)->contentSize().height);
-        AddRow(this, line, cx, top - height / 2, kPictureGap);
+        for (gw::Sprite* s : row) height = std::max(height, s->contentSize().height);
+        for (gw::Sprite* s : row) s->setPosition(s->position().x, top - height / 2);
         top -= height + kLineGap;
     }
 
