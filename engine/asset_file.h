@@ -26,8 +26,9 @@ const char* describe(AssetRead result);
 // desktop from the working folder, on Android from the APK's assets/ (SDL's file API looks there).
 AssetRead readAssetFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes = kMaxAssetBytes);
 
-// The first n bytes, fewer when the file is shorter; false when there is nothing to open.
-bool readAssetHead(const std::string& path, size_t n, std::vector<uint8_t>& out);
+// The first n bytes, fewer when the file is shorter; false when there is nothing to open. fileBytes, when
+// given, gets the file's whole size as the stream reports it (-1 where it cannot tell).
+bool readAssetHead(const std::string& path, size_t n, std::vector<uint8_t>& out, int64_t* fileBytes = nullptr);
 
 // A thread of our own that read assets calls this before it ends: the file layer keeps per-thread
 // state (its last error text) that is freed only for threads it made itself.

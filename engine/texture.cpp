@@ -91,6 +91,21 @@ Texture::~Texture() {
 const std::vector<uint8_t>& Texture::pixels() {
     if (decoded_) return pixels_;
     decoded_ = true;
+    if (page_) {
+        // Copied out of the page; a page decoded only for this (not already, nor ahead for the renderer)
+        // lets its pixels go again.
+        bool pageHadPixels = page_->decoded_ || page_->job_;
+        const std::vector<uint8_t>& page = page_->pixels();
+        const size_t pageRow = static_cast<size_t>(page_->width()) * 4, row = static_cast<size_t>(width_) * 4;
+        pixels_.resize(row * static_cast<size_t>(height_));
+        for (int y = 0; y < height_; ++y)
+            std::copy_n(page.begin() + static_cast<std::ptrdiff_t>((pageY_ + y) * pageRow + pageX_ * 4), row,
+                        pixels_.begin() + static_cast<std::ptrdiff_t>(y * row));
+        placeholder_ = page_->isPlaceholder();
+        if (placeholder_) opaque_ = true;
+        if (!pageHadPixels) page_->dropPixels();
+        return pixels_;
+    }
     int w = 0, h = 0;
     bool ok = false;
     if (job_) {
@@ -124,15 +139,26 @@ void Texture::setPixels(std::vector<uint8_t> rgba) {
     opaque_ = allOpaque(pixels_);
 }
 
+void Texture::setRegion(std::shared_ptr<Texture> page, int x, int y, bool opaque) {
+    page_ = std::move(page);
+    pageX_ = x;
+    pageY_ = y;
+    opaque_ = opaque;
+}
+
 void Texture::decodeAhead() {
+    if (page_) return page_->decodeAhead();
     if (decoded_ || job_ || (path_.empty() && bytes_.empty())) return;
     job_ = TextureDecoder::instance().submit(path_, bytes_);
 }
 
-bool Texture::decodeFinished() const { return decoded_ || (job_ && job_->done()); }
+bool Texture::decodeFinished() const {
+    if (page_) return decoded_ || page_->decodeFinished();
+    return decoded_ || (job_ && job_->done());
+}
 
 void Texture::dropPixels() {
-    if (!decoded_ || placeholder_ || (path_.empty() && bytes_.empty())) return;
+    if (!decoded_ || (!page_ && (placeholder_ || (path_.empty() && bytes_.empty())))) return;
     pixels_.clear();
     pixels_.shrink_to_fit();
     decoded_ = false;
@@ -145,6 +171,8 @@ TextureCache& TextureCache::instance() {
 
 void TextureCache::setSearchPath(std::string dir) {
     searchPath_ = std::move(dir);
+    atlas_.clear();
+    atlasRead_ = false;
     std::error_code ec;
     searchPathMissing_ = !searchPath_.empty() && !std::filesystem::is_directory(searchPath_, ec);
     if (searchPathMissing_) {
@@ -173,10 +201,12 @@ TexturePtr TextureCache::get(const std::string& file) {
 
     std::string path = fullPath(file);
     std::vector<uint8_t> head;
-    if (!readAssetHead(path, kPngHeaderBytes, head)) return placeholder("missing asset");
+    int64_t fileBytes = -1;
+    if (!readAssetHead(path, kPngHeaderBytes, head, &fileBytes)) return placeholder("missing asset");
     ++filesOpened_;
     int w = 0, h = 0;
     if (!pngReadSize(head, w, h)) return placeholder("unreadable asset");
+    if (TexturePtr packed = packedCopy(file, w, h, fileBytes)) return cache_[file] = packed;
 
     auto tex = std::make_shared<Texture>(file, w, h);
     tex->setSourcePath(std::move(path));
@@ -195,6 +225,33 @@ TexturePtr TextureCache::fromPngBytes(const std::string& key, std::vector<uint8_
     tex->setSourceBytes(std::move(png));
     startDecodeAhead(tex);
     return cache_[key] = tex;
+}
+
+const AtlasIndex& TextureCache::atlas() {
+    if (atlasRead_) return atlas_;
+    atlasRead_ = true;
+    if (searchPathMissing_) return atlas_;
+    std::vector<uint8_t> bytes;
+    AssetRead read = readAssetFile(fullPath(kAtlasIndexFile), bytes);
+    if (read == AssetRead::Missing) return atlas_;  // no pages: every image from its own file
+    std::string why = describe(read);
+    if (read != AssetRead::Ok || !atlas_.parse(std::string(bytes.begin(), bytes.end()), why))
+        logWarning("atlas index %s unusable (%s): images are drawn from their own files", kAtlasIndexFile, why.c_str());
+    return atlas_;
+}
+
+TexturePtr TextureCache::packedCopy(const std::string& file, int w, int h, int64_t fileBytes) {
+    const AtlasIndex& index = atlas();
+    const AtlasImage* at = index.find(file);
+    // A page is never itself packed: that keeps the page lookup below from coming back here.
+    if (!at || index.page(file)) return nullptr;
+    if (at->width != w || at->height != h || at->fileBytes != fileBytes) return nullptr;  // changed since packed
+    const AtlasPage* size = index.page(at->page);
+    TexturePtr page = get(at->page);
+    if (page->isPlaceholder() || page->width() != size->width || page->height() != size->height) return nullptr;
+    auto tex = std::make_shared<Texture>(file, w, h);
+    tex->setRegion(std::move(page), at->x, at->y, at->opaque);
+    return tex;
 }
 
 void TextureCache::startDecodeAhead(const TexturePtr& tex) {
@@ -231,13 +288,15 @@ std::vector<TexturePtr> TextureCache::takeDecodedAhead(size_t max) {
 
 void TextureCache::removeUnused() {
     // The cache's own reference is the only one left when no sprite or particle system holds the texture.
-    std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // An atlas page is held by its packed images too, so it goes in a later round than the last of them.
+    while (std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {}
 }
 
 size_t TextureCache::bytesDecoded() const {
     size_t total = 0;
     for (const auto& [name, tex] : cache_)
-        if (tex->isDecoded() || tex->handle) total += static_cast<size_t>(tex->width()) * tex->height() * 4;
+        if (!tex->page() && (tex->isDecoded() || tex->handle))
+            total += static_cast<size_t>(tex->width()) * tex->height() * 4;
     return total;
 }
 

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/atlas_index.h"
+
 namespace gw {
 
 class Renderer;
@@ -34,12 +36,19 @@ public:
     const std::vector<uint8_t>& pixels();
     bool isDecoded() const { return decoded_; }
     // Whether pixels() has an image to give: false for a render target's buffer, which lives on the GPU.
-    bool hasImage() const { return decoded_ || job_ || !path_.empty() || !bytes_.empty(); }
+    bool hasImage() const { return page_ ? page_->hasImage() : decoded_ || job_ || !path_.empty() || !bytes_.empty(); }
     void setPixels(std::vector<uint8_t> rgba);
     void setSourcePath(std::string path) { path_ = std::move(path); }
     void setSourceBytes(std::vector<uint8_t> png) { bytes_ = std::move(png); }
     // Every pixel fully opaque (known once decoded): such images may be drawn without blending.
     bool isOpaque() const { return opaque_; }
+
+    // A packed image: the width x height rectangle at (x, y) of an atlas page. Renderers draw it from the
+    // page's texture, so neighbours on one page draw together; pixels() copies the rectangle out.
+    void setRegion(std::shared_ptr<Texture> page, int x, int y, bool opaque);
+    Texture* page() const { return page_.get(); }
+    int pageX() const { return pageX_; }
+    int pageY() const { return pageY_; }
 
     // Starts decoding on a worker thread; pixels() then takes the result.
     void decodeAhead();
@@ -59,6 +68,8 @@ private:
     bool placeholder_ = false;
     bool decoded_ = false;
     bool opaque_ = false;
+    std::shared_ptr<Texture> page_;
+    int pageX_ = 0, pageY_ = 0;
     std::shared_ptr<DecodeJob> job_;
     std::string path_;
     std::vector<uint8_t> bytes_;
@@ -79,7 +90,10 @@ public:
     std::string fullPath(const std::string& file) const;
 
     // The texture for a file name; a missing or unreadable file gives a visible placeholder
-    // (logged once per name), never null. An empty name gives null.
+    // (logged once per name), never null. An empty name gives null. Where the asset folder has atlas
+    // pages (kAtlasIndexFile) and the file is still the one packed (same size and header), the
+    // texture is its rectangle of the page; the file's header is read either way, so a missing or
+    // damaged file is reported as without an atlas.
     TexturePtr get(const std::string& file);
     // A texture made from PNG bytes in memory (particle files embed their image), cached under key.
     TexturePtr fromPngBytes(const std::string& key, std::vector<uint8_t> png);
@@ -106,6 +120,11 @@ public:
 private:
     // While decoding ahead: starts tex's decode and keeps it for takeDecodedAhead.
     void startDecodeAhead(const TexturePtr& tex);
+    // The index of the asset folder's atlas pages, read on first use (empty when there are none).
+    const AtlasIndex& atlas();
+    // file's rectangle of its atlas page when the loose file (header size w x h, fileBytes long) is
+    // the one packed and the page is there; else null.
+    TexturePtr packedCopy(const std::string& file, int w, int h, int64_t fileBytes);
 
     std::string searchPath_ = "assets";
     bool searchPathMissing_ = false;
@@ -114,6 +133,8 @@ private:
     int filesOpened_ = 0;
     bool decodeAhead_ = false;
     std::vector<std::weak_ptr<Texture>> ahead_;
+    AtlasIndex atlas_;
+    bool atlasRead_ = false;
 };
 
 // The largest image side accepted, in pixels: above the largest art the asset generator draws (864 x

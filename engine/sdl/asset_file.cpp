@@ -71,10 +71,11 @@ AssetRead readAssetFile(const std::string& path, std::vector<uint8_t>& out, size
     }
 }
 
-bool readAssetHead(const std::string& path, size_t n, std::vector<uint8_t>& out) {
+bool readAssetHead(const std::string& path, size_t n, std::vector<uint8_t>& out, int64_t* fileBytes) {
     out.clear();
     auto rw = openAsset(path);
     if (!rw) return false;
+    if (fileBytes) *fileBytes = SDL_RWsize(rw.get());
     while (out.size() < n) {
         size_t got = 0;
         if (!readPiece(rw.get(), out, n - out.size(), got) || got == 0) break;

@@ -1,7 +1,7 @@
 // SDL2 renderer backend: batches textured triangles into SDL_RenderGeometryRaw calls straight into the
 // window, uploads textures ahead or on first use, draws opaque images without blending, skips the clear
 // under a full-screen opaque image, maps GL-style blend factors to SDL blend modes and draws into
-// off-screen targets.
+// off-screen targets. Packed images are drawn from their atlas page, so neighbours on a page share a draw.
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL.h>
@@ -138,7 +138,7 @@ public:
         HandleRecord* rec = nullptr;
         bool opaque = false;
         if (texture) {
-            rec = recordFor(texture);
+            rec = recordFor(texture->page() ? texture->page() : texture);
             if (!rec) return;
             // An opaque image in opaque colour covers what is under it whatever the over blend, so it is
             // drawn with blending off: the same pixels for less work.
@@ -154,7 +154,9 @@ public:
         if (!batch_.empty() && (rec != batchRecord_ || !(blend == batchBlend_))) flush();
         batchRecord_ = rec;
         batchBlend_ = blend;
+        const size_t first = batch_.size();
         batch_.insert(batch_.end(), vertices, vertices + (count / 3) * 3);
+        if (texture && texture->page()) toPage(*texture, first);
     }
 
     void endFrame() override {
@@ -455,6 +457,19 @@ private:
         HandleRecord* rec = startUpload(t);
         if (rec) uploadRows(rec, t->height());
         return rec;
+    }
+
+    // A packed image's texture coordinates, from first on in the batch, moved onto its page.
+    void toPage(const Texture& region, size_t first) {
+        const Texture& page = *region.page();
+        const float su = static_cast<float>(region.width()) / static_cast<float>(page.width());
+        const float sv = static_cast<float>(region.height()) / static_cast<float>(page.height());
+        const float ou = static_cast<float>(region.pageX()) / static_cast<float>(page.width());
+        const float ov = static_cast<float>(region.pageY()) / static_cast<float>(page.height());
+        for (size_t i = first; i < batch_.size(); ++i) {
+            batch_[i].u = ou + batch_[i].u * su;
+            batch_[i].v = ov + batch_[i].v * sv;
+        }
     }
 
     void flush() {

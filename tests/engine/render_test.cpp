@@ -498,3 +498,48 @@ TEST_F(SdlRendererTest, AnImageDrawnWhileItsUploadIsUnderWayIsDrawnWhole) {
     cache.setSearchPath(oldPath);
     fs::remove_all(dir);
 }
+
+// A packed image is drawn from its page: scaled and filtered it shows the pixels its own texture shows
+// (the page repeats its edge around it, as the asset generator pads), and images on one page share a draw.
+TEST_F(SdlRendererTest, PackedImagesDrawLikeTheirOwnTexturesAndShareTheirPagesDraw) {
+    constexpr int kW = 6, kH = 5, kPad = 2, kPageW = 24, kPageH = 12;
+    std::vector<uint8_t> image;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            image.insert(image.end(), {uint8_t(40 * x), uint8_t(50 * y), 90, uint8_t(255 - 30 * x)});
+    auto own = std::make_shared<Texture>("own", kW, kH);
+    own->setPixels(image);
+
+    // Two copies on the page, each with its edge repeated kPad times; the rest of the page a loud green.
+    std::vector<uint8_t> page;
+    for (int i = 0; i < kPageW * kPageH; ++i) page.insert(page.end(), {0, 255, 0, 255});
+    const int corners[2][2] = {{kPad, kPad}, {kPad + kW + 2 * kPad, kPad}};
+    for (auto [cx, cy] : corners)
+        for (int y = -kPad; y < kH + kPad; ++y)
+            for (int x = -kPad; x < kW + kPad; ++x) {
+                const uint8_t* s = &image[(std::clamp(y, 0, kH - 1) * kW + std::clamp(x, 0, kW - 1)) * 4];
+                std::copy_n(s, 4, &page[((cy + y) * kPageW + cx + x) * 4]);
+            }
+    auto pageTexture = std::make_shared<Texture>("page", kPageW, kPageH);
+    pageTexture->setPixels(page);
+    auto first = std::make_shared<Texture>("first", kW, kH), second = std::make_shared<Texture>("second", kW, kH);
+    first->setRegion(pageTexture, corners[0][0], corners[0][1], false);
+    second->setRegion(pageTexture, corners[1][0], corners[1][1], false);
+
+    auto drawBoth = [&](Texture* a, Texture* b) {
+        renderer_->keepNextFrame();
+        renderer_->beginFrame({0.2f, 0.1f, 0.3f, 1});
+        drawQuadPx(*renderer_, a, 1.5f, 2.25f, 30.5f, 27);  // enlarged about five times, off the pixel grid
+        drawQuadPx(*renderer_, b, 34, 40, 37, 42.5f);       // shrunk
+        renderer_->endFrame();
+        readBack();
+        return frame_;
+    };
+    const std::vector<uint8_t> expected = drawBoth(own.get(), own.get());
+    const std::vector<uint8_t> packed = drawBoth(first.get(), second.get());
+    EXPECT_EQ(renderer_->drawCallsLastFrame(), 1) << "both images come from the one page";
+    int worst = 0;
+    for (size_t i = 0; i < expected.size(); ++i) worst = std::max(worst, std::abs(expected[i] - packed[i]));
+    EXPECT_LE(worst, 1) << "largest channel difference to the image's own texture";
+    EXPECT_EQ(first->pixels(), image) << "its pixels are the page's rectangle";
+}

@@ -1,0 +1,100 @@
+// Parsing the atlas index the asset generator writes next to its pages.
+#include "engine/atlas_index.h"
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+namespace gw {
+
+namespace {
+
+std::vector<std::string_view> splitTabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    for (;;) {
+        size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+template <typename Int>
+bool number(std::string_view s, Int& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+}
+
+}  // namespace
+
+void AtlasIndex::clear() {
+    images_.clear();
+    pages_.clear();
+}
+
+bool AtlasIndex::parse(const std::string& text, std::string& why) {
+    clear();
+    auto fail = [&](int lineNumber, const char* what) {
+        why = "line " + std::to_string(lineNumber) + ": " + what;
+        clear();
+        return false;
+    };
+    std::string_view rest(text);
+    int lineNumber = 0;
+    bool versioned = false;
+    while (!rest.empty()) {
+        size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!versioned) {
+            if (line != "glitter-atlas\t1") return fail(lineNumber, "not a version 1 atlas index");
+            versioned = true;
+            continue;
+        }
+        if (line.empty() || line.front() == '#') continue;
+        std::vector<std::string_view> f = splitTabs(line);
+        if (f[0] == "page") {
+            AtlasPage page;
+            if (f.size() != 4 || f[1].empty() || !number(f[2], page.width) || !number(f[3], page.height) ||
+                page.width <= 0 || page.height <= 0)
+                return fail(lineNumber, "malformed page");
+            if (!pages_.emplace(std::string(f[1]), page).second) return fail(lineNumber, "page listed twice");
+        } else if (f[0] == "image") {
+            AtlasImage image;
+            int opaque = 0;
+            if (f.size() != 9 || f[1].empty() || !number(f[3], image.x) || !number(f[4], image.y) ||
+                !number(f[5], image.width) || !number(f[6], image.height) || !number(f[7], image.fileBytes) ||
+                !number(f[8], opaque) || (opaque != 0 && opaque != 1))
+                return fail(lineNumber, "malformed image");
+            image.page = std::string(f[2]);
+            image.opaque = opaque == 1;
+            auto page = pages_.find(image.page);
+            if (page == pages_.end()) return fail(lineNumber, "image on a page not listed before it");
+            const AtlasPage& p = page->second;
+            if (image.x < 0 || image.y < 0 || image.width <= 0 || image.height <= 0 ||
+                image.width > p.width - image.x || image.height > p.height - image.y || image.fileBytes <= 0)
+                return fail(lineNumber, "image outside its page");
+            if (!images_.emplace(std::string(f[1]), std::move(image)).second)
+                return fail(lineNumber, "image listed twice");
+        } else {
+            return fail(lineNumber, "unknown record");
+        }
+    }
+    if (!versioned) return fail(1, "empty index");
+    return true;
+}
+
+const AtlasImage* AtlasIndex::find(const std::string& name) const {
+    auto it = images_.find(name);
+    return it == images_.end() ? nullptr : &it->second;
+}
+
+const AtlasPage* AtlasIndex::page(const std::string& file) const {
+    auto it = pages_.find(file);
+    return it == pages_.end() ? nullptr : &it->second;
+}
+
+}  // namespace gw
