@@ -1,9 +1,9 @@
 // Parsing the atlas index the asset generator writes next to its pages.
 #include "engine/atlas_index.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
-#include <vector>
 
 namespace gw {
 
@@ -95,6 +95,22 @@ const AtlasImage* AtlasIndex::find(const std::string& name) const {
 const AtlasPage* AtlasIndex::page(const std::string& file) const {
     auto it = pages_.find(file);
     return it == pages_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> AtlasIndex::pagesOf(const std::string& group) const {
+    const std::string prefix = "atlas/" + group + "-", suffix = ".png";
+    std::vector<std::pair<int, std::string>> found;
+    for (const auto& [file, size] : pages_) {
+        if (file.size() <= prefix.size() + suffix.size() || !file.starts_with(prefix) || !file.ends_with(suffix))
+            continue;
+        int n = 0;
+        if (number(std::string_view(file).substr(prefix.size(), file.size() - prefix.size() - suffix.size()), n))
+            found.emplace_back(n, file);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> files;
+    for (auto& [n, file] : found) files.push_back(std::move(file));
+    return files;
 }
 
 }  // namespace gw

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace gw {
 
@@ -35,6 +36,8 @@ public:
     bool empty() const { return images_.empty(); }
     const AtlasImage* find(const std::string& name) const;
     const AtlasPage* page(const std::string& file) const;
+    // The pages the asset generator made for a group of images ("atlas/<group>-<n>.png"), by n.
+    std::vector<std::string> pagesOf(const std::string& group) const;
 
 private:
     std::unordered_map<std::string, AtlasImage> images_;

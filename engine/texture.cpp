@@ -265,6 +265,11 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
     for (const std::string& file : files) get(file);
 }
 
+void TextureCache::prefetchGroups(const std::vector<std::string>& groups) {
+    if (!decodeAhead_) return;
+    for (const std::string& group : groups) prefetch(atlas().pagesOf(group));
+}
+
 void TextureCache::removeAll() {
     cache_.clear();
     ahead_.clear();

@@ -115,6 +115,8 @@ public:
     // time before it: the cache holds them like any other (removeUnused lets them go). Only while decoding ahead;
     // without it (logic-only runs) nothing is opened early.
     void prefetch(const std::vector<std::string>& files);
+    // The same for whole atlas groups: every page the asset generator made for each group.
+    void prefetchGroups(const std::vector<std::string>& groups);
     int filesOpened() const { return filesOpened_; }
 
 private:

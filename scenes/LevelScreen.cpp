@@ -130,6 +130,7 @@ void LevelScreen::onTouchEnded(Touch* touch) {
         chosenLevel_ = k;
         scroll_percentage_store = static_cast<int>(strip_->contentOffset().x);
         stand->run(Seq(BackOut(ScaleTo(0.3f, 0.9f)), ScaleTo(0.3f, 1.0f)));
+        prefetchLevelArt(k);
         scheduleOnce([this] { ChooseStand(chosenLevel_); }, 0.4f, "open level");
         return;
     }
