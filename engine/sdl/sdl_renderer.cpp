@@ -40,12 +40,13 @@ HandleRecord* recordOf(Texture* t) {
     return static_cast<HandleRecord*>(t->handle);
 }
 
-// Uploads of images decoded ahead, per frame: enough for a scene's images within a fade's first half,
-// little enough that no frame runs long.
-constexpr double kUploadBudgetMs = 2.0;
+// Uploads of images decoded ahead, per frame: enough for a scene's images (a level's atlas pages are
+// named as its stand is tapped) before its first frame, little enough that no frame runs long: about a
+// third of a frame on a slow machine.
+constexpr double kUploadBudgetMs = 1.0;
 // Between frames a large image goes up in bands of about this many bytes, the clock checked between
 // bands, so that one image's upload never holds a frame up for long.
-constexpr size_t kUploadBandBytes = 256 * 1024;
+constexpr size_t kUploadBandBytes = 128 * 1024;
 
 class SdlTarget : public RenderTarget {
 public:
@@ -272,6 +273,42 @@ public:
     }
 
     int drawCallsLastFrame() const override { return lastDrawCalls_; }
+
+    // GL drivers build a shader and blend state the first time each is used: Mesa took about 10 ms in
+    // the first fade of a run. One tiny draw of every kind the game makes, into a target and into the
+    // window (which the first frame clears or covers), moves that cost to start-up.
+    void warmUp() {
+        static const BlendFunc kBlends[] = {BlendFunc::alpha(),
+                                            BlendFunc::additive(),
+                                            BlendFunc::erase(),
+                                            BlendFunc::replace(),
+                                            {kOne, kOneMinusSrcAlpha}};
+        const Uint32 white = 0xffffffff;
+        SDL_Texture* image = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, 2, 2);
+        if (image) SDL_UpdateTexture(image, nullptr, &white, 4);
+        const SDL_Vertex corner[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                      {{1, 0}, {255, 255, 255, 255}, {1, 0}},
+                                      {{0, 1}, {255, 255, 255, 255}, {0, 1}}};
+        for (SDL_Texture* into : {target, static_cast<SDL_Texture*>(nullptr)}) {
+            if (SDL_SetRenderTarget(sdl_, into) != 0) continue;
+            for (BlendFunc blend : kBlends) {
+                SDL_SetRenderDrawBlendMode(sdl_, modeFor(blend));
+                SDL_RenderGeometry(sdl_, nullptr, corner, 3, nullptr, 0);
+                if (!image) continue;
+                SDL_SetTextureBlendMode(image, modeFor(blend));
+                SDL_RenderGeometry(sdl_, image, corner, 3, nullptr, 0);
+            }
+            // Reading a pixel back makes the driver carry the draws out now.
+            Uint32 pixel = 0;
+            const SDL_Rect one{0, 0, 1, 1};
+            SDL_RenderReadPixels(sdl_, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
+        }
+        SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        if (target) SDL_DestroyTexture(target);
+        if (image) SDL_DestroyTexture(image);
+    }
 
     // The SDL texture this renderer draws t with (uploading it if needed); null if it cannot.
     SDL_Texture* sdlTextureOf(Texture* t) {
@@ -562,7 +599,9 @@ std::unique_ptr<Renderer> createSdlRenderer(SDL_Window* window, bool vsync, std:
         // Probe custom blending once; drivers that lack it get the nearest built-in mode.
         bool custom = SDL_SetRenderDrawBlendMode(sdl, sdlBlendMode(BlendFunc::erase())) == 0;
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        return std::make_unique<SdlRenderer>(sdl, custom);
+        auto renderer = std::make_unique<SdlRenderer>(sdl, custom);
+        renderer->warmUp();
+        return renderer;
     }
     logWarning("no SDL renderer could be created: %s", SDL_GetError());
     return nullptr;
