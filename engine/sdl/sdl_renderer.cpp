@@ -1,7 +1,8 @@
 // SDL2 renderer backend: batches textured triangles into SDL_RenderGeometryRaw calls straight into the
 // window, uploads textures ahead or on first use, draws opaque images without blending, skips the clear
 // under a full-screen opaque image, maps GL-style blend factors to SDL blend modes and draws into
-// off-screen targets. Packed images are drawn from their atlas page, so neighbours on a page share a draw.
+// off-screen targets. Packed images are drawn from their atlas page, so neighbours on a page share a draw;
+// triangles wholly out of sight are left out.
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL.h>
@@ -135,7 +136,13 @@ public:
     }
 
     void drawTriangles(Texture* texture, const Vertex* vertices, int count, BlendFunc blend) override {
-        if (count < 3) return;
+        count = (count / 3) * 3;
+        // Triangles wholly outside what can be seen are left out before anything else: parked tools and
+        // a strip's far items then cost nothing and do not break up their neighbours' draw.
+        const SDL_FRect seen = seenArea();
+        int visible = 0;
+        for (int i = 0; i < count; i += 3) visible += !outside(vertices + i, seen);
+        if (visible == 0) return;
         HandleRecord* rec = nullptr;
         bool opaque = false;
         if (texture) {
@@ -156,7 +163,12 @@ public:
         batchRecord_ = rec;
         batchBlend_ = blend;
         const size_t first = batch_.size();
-        batch_.insert(batch_.end(), vertices, vertices + (count / 3) * 3);
+        if (visible * 3 == count) {
+            batch_.insert(batch_.end(), vertices, vertices + count);
+        } else {
+            for (int i = 0; i < count; i += 3)
+                if (!outside(vertices + i, seen)) batch_.insert(batch_.end(), vertices + i, vertices + i + 3);
+        }
         if (texture && texture->page()) toPage(*texture, first);
     }
 
@@ -345,6 +357,27 @@ private:
     }
 
     bool letterboxed() const { return frameArea_.w != windowW_ || frameArea_.h != windowH_; }
+
+    // What a draw can reach, in the current target's pixels: a render target whole, the frame within the
+    // clip rectangle.
+    SDL_FRect seenArea() const {
+        if (bound_) return {0, 0, static_cast<float>(bound_->width()), static_cast<float>(bound_->height())};
+        float x0 = 0, y0 = 0, x1 = static_cast<float>(outputWidth()), y1 = static_cast<float>(outputHeight());
+        if (clipping()) {
+            x0 = std::max(x0, clip_.minX()), y0 = std::max(y0, clip_.minY());
+            x1 = std::min(x1, clip_.maxX()), y1 = std::min(y1, clip_.maxY());
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    // Whether a triangle lies wholly beyond one edge of the area (touching it covers no pixel).
+    static bool outside(const Vertex* t, const SDL_FRect& a) {
+        auto all = [t](auto beyond) { return beyond(t[0]) && beyond(t[1]) && beyond(t[2]); };
+        return a.w <= 0 || a.h <= 0 || all([&](const Vertex& v) { return v.x <= a.x; }) ||
+               all([&](const Vertex& v) { return v.y <= a.y; }) ||
+               all([&](const Vertex& v) { return v.x >= a.x + a.w; }) ||
+               all([&](const Vertex& v) { return v.y >= a.y + a.h; });
+    }
     bool clipping() const { return clip_.size.width > 0 && clip_.size.height > 0; }
 
     // The frame texture for a kept frame, at the frame's size.

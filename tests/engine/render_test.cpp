@@ -543,3 +543,40 @@ TEST_F(SdlRendererTest, PackedImagesDrawLikeTheirOwnTexturesAndShareTheirPagesDr
     EXPECT_LE(worst, 1) << "largest channel difference to the image's own texture";
     EXPECT_EQ(first->pixels(), image) << "its pixels are the page's rectangle";
 }
+
+// Triangles wholly out of sight (off the frame, or outside the clip rectangle) are left out: they draw
+// nothing and do not split the batch of the images around them. Anything that may touch the frame stays.
+TEST_F(SdlRendererTest, TrianglesWhollyOutOfSightNeitherDrawNorSplitABatch) {
+    auto a = solidTexture("a", 2, 2, kRed), b = solidTexture("b", 2, 2, kBlue);
+    struct Case {
+        const char* what;
+        float x0, y0, x1, y1;  // b's quad, window pixels
+        bool clipped;          // a clip rectangle of (0, 0)-(32, 64) around the draws
+        int calls;
+        int probeX, probeY;  // a pixel b shows when drawn
+    };
+    const Case cases[] = {
+        {"far right (a parked tool)", 1000, 10, 1100, 20, false, 1, -1, -1},
+        {"above", 10, -30, 20, -1, false, 1, -1, -1},
+        {"touching the left edge from outside", -10, 10, 0, 20, false, 1, -1, -1},
+        {"one pixel inside", -10, 10, 1, 20, false, 3, 0, 15},
+        {"larger than the frame on every side", -100, -100, 200, 200, false, 3, 40, 5},
+        {"outside the clip rectangle", 40, 10, 50, 20, true, 1, -1, -1},
+        {"inside the clip rectangle", 20, 10, 30, 20, true, 3, 25, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer_->keepNextFrame();
+        renderer_->beginFrame({0, 0, 0, 1});
+        if (c.clipped) renderer_->setClip({{0, 0}, {32, 64}});
+        drawQuadPx(*renderer_, a.get(), 2, 40, 10, 48);
+        drawQuadPx(*renderer_, b.get(), c.x0, c.y0, c.x1, c.y1);
+        drawQuadPx(*renderer_, a.get(), 12, 40, 18, 48);
+        renderer_->setClip({});
+        renderer_->endFrame();
+        EXPECT_EQ(renderer_->drawCallsLastFrame(), c.calls);
+        readBack();
+        EXPECT_EQ(pixelAt(15, 44), kRed) << "the last image is drawn whatever came before";
+        if (c.probeX >= 0) EXPECT_EQ(pixelAt(c.probeX, c.probeY), kBlue);
+    }
+}
