@@ -424,17 +424,24 @@ std::vector<std::string> imagesOfGroup(const std::string& group) {
 }  // namespace
 
 TEST(AtlasOnly, RebuildsTheNamedImagesGroupAsAFullRunDoes) {
-    // The group with two pages: one redrawn image repacks both, drops a stale third page, repairs a
-    // spoilt page, and keeps the other groups' pages and index lines as they are.
-    const std::string group = "blush-packing";
+    // The group with the most pages: one redrawn image repacks them all, drops a stale extra page,
+    // repairs a spoilt page, and keeps the other groups' pages and index lines as they are.
+    const Recipes recipes = loadOrFail();
+    std::map<std::string, std::string> groupOf;
+    for (const auto& row : recipes.atlas) groupOf[row.name] = row.group;
+    std::map<std::string, std::set<std::string>> pagesOfGroup;
+    for (const auto& i : generatedIndex().images) pagesOfGroup[groupOf[i.name]].insert(i.page);
+    std::string group;
+    for (const auto& [g, pages] : pagesOfGroup)
+        if (group.empty() || pages.size() > pagesOfGroup[group].size()) group = g;
+    const std::size_t pageCount = pagesOfGroup[group].size();
     const auto names = imagesOfGroup(group);
     ASSERT_GT(names.size(), 1u);
     const fs::path out = freshFolder("only");
     fs::copy(kOut / "atlas", out / "atlas");
     for (const auto& n : names) fs::copy_file(kOut / n, out / n);
-    ASSERT_TRUE(fs::exists(out / atlasPagePath(group, 2))) << "the group no longer needs two pages";
     writeFile((out / atlasPagePath(group, 1)).string(), std::string("spoilt"));
-    writeFile((out / atlasPagePath(group, 3)).string(), std::string("stale"));
+    writeFile((out / atlasPagePath(group, pageCount + 1)).string(), std::string("stale"));
     fs::remove(out / names[0]);
 
     ASSERT_EQ(runProgram({GW_ASSETGEN, "--recipes", GW_RECIPE_DIR, "--out", out.string(), "--only", names[0]}), 0);
