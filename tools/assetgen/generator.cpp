@@ -1,6 +1,8 @@
 // Job list and thread pool. Each job writes one file; names with spaces are kept exactly as listed.
+// The atlas pages of a group are packed as soon as its images are written.
 #include "generator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -8,6 +10,7 @@
 #include <thread>
 
 #include "art.h"
+#include "atlas.h"
 #include "codec.h"
 #include "particles.h"
 #include "sounds.h"
@@ -26,12 +29,21 @@ std::string workFolder(const std::filesystem::path& out, std::size_t index) {
     return (out / ".work" / std::to_string(index)).string();
 }
 
+// One file to write; an image packed into an atlas group names the group (else -1).
+struct Job {
+    std::function<std::string()> run;
+    int packedIn = -1;
+};
+
 }  // namespace
 
 std::vector<std::string> generate(const GenerateOptions& options) {
     Recipes recipes;
     std::string error;
     if (!loadRecipes(options.recipes, recipes, error)) return {error};
+    std::vector<std::string> problems;
+    const std::vector<AtlasGroup> groups = atlasGroups(recipes, problems);
+    if (!problems.empty()) return problems;
 
     std::map<std::string, const ImageRecipe*> images;
     std::map<std::string, const SoundRecipe*> sounds;
@@ -40,11 +52,25 @@ std::vector<std::string> generate(const GenerateOptions& options) {
     for (const auto& r : recipes.sounds) sounds[r.name] = &r;
     for (const auto& r : recipes.particles) particles[r.name] = &r;
 
+    // The atlas groups this run packs again: all of them, or those holding one of the named images.
+    std::map<std::string, int> groupOf;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (const auto& name : groups[g].images) groupOf[name] = static_cast<int>(g);
+    std::vector<bool> repack(groups.size(), options.only.empty());
+    for (const auto& name : options.only)
+        if (const auto it = groupOf.find(name); it != groupOf.end())
+            repack[static_cast<std::size_t>(it->second)] = true;
+    const bool packing = std::find(repack.begin(), repack.end(), true) != repack.end();
+
     std::filesystem::create_directories(options.output);
-    std::vector<std::string> problems;
-    std::vector<std::function<std::string()>> jobs;
-    std::vector<std::function<std::string()>> slowJobs;  // sounds: started first so they overlap the images
     const auto out = options.output;
+    if (options.only.empty()) std::filesystem::remove_all(out / kAtlasFolder);
+    if (packing) std::filesystem::create_directories(out / kAtlasFolder);
+
+    std::vector<Job> jobs;
+    std::vector<Job> slowJobs;  // sounds: started first so they overlap the images
+    // A group is packed by the worker that finishes the last of its images drawn in this run.
+    std::vector<std::atomic<int>> unfinished(groups.size());
     auto wanted = [&](const std::string& n) { return options.only.empty() || options.only.count(n) > 0; };
 
     for (const auto& asset : recipes.assets) {
@@ -59,12 +85,17 @@ std::vector<std::string> generate(const GenerateOptions& options) {
                 continue;
             }
             const ImageRecipe* r = it->second;
-            jobs.push_back([r, path]() -> std::string {
+            const auto group = groupOf.find(name);
+            const int packedIn =
+                group != groupOf.end() && repack[static_cast<std::size_t>(group->second)] ? group->second : -1;
+            if (packedIn >= 0) ++unfinished[static_cast<std::size_t>(packedIn)];
+            auto draw = [r, path]() -> std::string {
                 std::string err;
                 const Bytes png = renderImage(*r, err);
                 if (png.empty()) return err.empty() ? "could not draw " + r->name : err;
                 return writeFile(path, png) ? std::string() : "could not write " + path;
-            });
+            };
+            jobs.push_back({draw, packedIn});
         } else if (ext == ".plist") {
             const auto it = particles.find(name);
             if (it == particles.end()) {
@@ -72,12 +103,12 @@ std::vector<std::string> generate(const GenerateOptions& options) {
                 continue;
             }
             const ParticleRecipe* r = it->second;
-            jobs.push_back([r, path]() -> std::string {
+            jobs.push_back({[r, path]() -> std::string {
                 std::string err;
                 EmitterValues values;
                 if (!emitterValues(*r, values, err)) return err;
                 return writeFile(path, particlePlist(*r, values)) ? std::string() : "could not write " + path;
-            });
+            }});
         } else if (ext == ".mp3") {
             const auto it = sounds.find(name);
             if (it == sounds.end()) {
@@ -86,10 +117,10 @@ std::vector<std::string> generate(const GenerateOptions& options) {
             }
             const SoundRecipe* r = it->second;
             const std::string work = workFolder(out, slowJobs.size());
-            slowJobs.push_back([r, path, work]() -> std::string {
+            slowJobs.push_back({[r, path, work]() -> std::string {
                 std::string err;
                 return makeSound(*r, path, work, err) ? std::string() : err;
-            });
+            }});
         } else {
             problems.push_back("unknown asset type: " + name);
         }
@@ -99,31 +130,49 @@ std::vector<std::string> generate(const GenerateOptions& options) {
         const std::string file = particleTextureFile(key);
         if (!options.only.empty() && !options.only.count(file)) continue;
         const std::string path = (out / file).string();
-        jobs.push_back([key, path]() -> std::string {
+        jobs.push_back({[key, path]() -> std::string {
             return writeFile(path, particleTexturePng(key)) ? std::string() : "could not write " + path;
-        });
+        }});
     }
 
     jobs.insert(jobs.begin(), slowJobs.begin(), slowJobs.end());
+    std::vector<GroupPages> packed(groups.size());
     // An atomic cursor hands out jobs in order and keeps all workers busy.
     std::atomic<std::size_t> cursor{0};
     std::mutex lock;
+    auto report = [&](const std::string& err) {
+        if (err.empty()) return;
+        std::lock_guard<std::mutex> g(lock);
+        problems.push_back(err);
+    };
     unsigned threads = options.threads ? options.threads : std::thread::hardware_concurrency();
     if (threads == 0) threads = 2;
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t) {
         pool.emplace_back([&]() {
             for (std::size_t i = cursor++; i < jobs.size(); i = cursor++) {
-                const std::string err = jobs[i]();
-                if (!err.empty()) {
-                    std::lock_guard<std::mutex> g(lock);
-                    problems.push_back(err);
-                }
+                report(jobs[i].run());
+                if (jobs[i].packedIn < 0) continue;
+                const auto g = static_cast<std::size_t>(jobs[i].packedIn);
+                if (unfinished[g].fetch_sub(1) != 1) continue;
+                packed[g] = writeGroupPages(groups[g], out);
+                report(packed[g].problem);
             }
         });
     }
     for (auto& th : pool) th.join();
     std::filesystem::remove_all(out / ".work");
+
+    // The index lists the groups in table order; a partial run keeps the lines of the groups it left alone.
+    if (packing) {
+        const auto indexFile = out / kAtlasFolder / kAtlasIndexFile;
+        std::map<std::string, std::string> kept;
+        if (!options.only.empty()) kept = readIndexBlocks(indexFile);
+        std::string index = kAtlasIndexHeader;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            index += repack[g] ? packed[g].indexLines : kept[groups[g].name];
+        if (!writeFile(indexFile.string(), index)) problems.push_back("could not write " + indexFile.string());
+    }
     return problems;
 }
 

@@ -47,7 +47,10 @@ bool loadRecipes(const std::filesystem::path& folder, Recipes& out, std::string&
     const auto images = folder / "images.tsv";
     const auto sounds = folder / "sounds.tsv";
     const auto particles = folder / "particles.tsv";
-    if (!need(list, error) || !need(images, error) || !need(sounds, error) || !need(particles, error)) return false;
+    const auto atlas = folder / "atlas.tsv";
+    if (!need(list, error) || !need(images, error) || !need(sounds, error) || !need(particles, error) ||
+        !need(atlas, error))
+        return false;
 
     for (const auto& row : readTsv(list)) {
         if (row.empty() || row[0].empty()) continue;
@@ -89,6 +92,10 @@ bool loadRecipes(const std::filesystem::path& folder, Recipes& out, std::string&
         if (row.size() < 3) continue;
         out.particles.push_back(
             {row[0], row[1], row[2], parseHex(cellAt(row, 3)), parseHex(cellAt(row, 4)), cellAt(row, 5)});
+    }
+    for (const auto& row : readTsv(atlas)) {
+        if (row.empty() || row[0].empty()) continue;
+        out.atlas.push_back({row[0], cellAt(row, 1)});
     }
     return true;
 }

@@ -38,17 +38,24 @@ struct ParticleRecipe {
     std::string overrides;  // "key=value;key=value" on top of the preset
 };
 
+// One row of atlas.tsv: an image and the group whose atlas pages hold it.
+struct AtlasEntry {
+    std::string name;
+    std::string group;
+};
+
 struct Recipes {
     std::vector<AssetEntry> assets;
     std::vector<ImageRecipe> images;
     std::vector<SoundRecipe> sounds;
     std::vector<ParticleRecipe> particles;
+    std::vector<AtlasEntry> atlas;
 };
 
 // Tab-separated rows; blank lines, '#' comments and the first other row (the column names) are skipped.
 std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file);
 
-// Reads assets.tsv, images.tsv, sounds.tsv and particles.tsv from the recipe folder, and dialogs.tsv
+// Reads assets.tsv, images.tsv, sounds.tsv, particles.tsv and atlas.tsv from the recipe folder, and dialogs.tsv
 // when present (image rows of the in-game dialogs, added to both the asset list and the images).
 // Returns false and fills `error` when a file is missing or a row is malformed.
 bool loadRecipes(const std::filesystem::path& folder, Recipes& out, std::string& error);

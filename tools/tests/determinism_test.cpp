@@ -1,12 +1,16 @@
-// Two generations into two fresh folders give the same bytes (fixed seeds, no time stamps anywhere).
+// Two generations into two fresh folders give the same bytes (fixed seeds, no time stamps anywhere),
+// the atlas pages of the sample's groups included.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 #include "codec.h"
 #include "process.h"
+#include "recipes.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -37,12 +41,37 @@ fs::path freshFolder(const std::string& tag) {
     return p;
 }
 
+// The atlas groups of the sample are packed from their other images too: those come from the
+// build's folder, so that only the packing itself is repeated.
+void seedOtherImagesOfTheSamplesGroups(const fs::path& folder) {
+    Recipes recipes;
+    std::string error;
+    ASSERT_TRUE(loadRecipes(GW_RECIPE_DIR, recipes, error)) << error;
+    const std::set<std::string> sample(std::begin(kSample), std::end(kSample));
+    std::set<std::string> groups;
+    for (const auto& row : recipes.atlas)
+        if (sample.count(row.name)) groups.insert(row.group);
+    fs::create_directories(folder);
+    for (const auto& row : recipes.atlas)
+        if (groups.count(row.group) && !sample.count(row.name))
+            fs::copy_file(fs::path(GW_ASSET_OUT) / row.name, folder / row.name);
+}
+
+std::map<std::string, Bytes> atlasFiles(const fs::path& folder) {
+    std::map<std::string, Bytes> files;
+    for (const auto& e : fs::directory_iterator(folder / "atlas"))
+        files[e.path().filename().string()] = readFile(e.path().string());
+    return files;
+}
+
 }  // namespace
 
 TEST(Generation, TwoRunsGiveIdenticalBytes) {
     std::string only;
     for (const char* n : kSample) only += (only.empty() ? "" : ",") + std::string(n);
     const fs::path a = freshFolder("a"), b = freshFolder("b");
+    seedOtherImagesOfTheSamplesGroups(a);
+    seedOtherImagesOfTheSamplesGroups(b);
     ASSERT_EQ(runProgram({GW_ASSETGEN, "--recipes", GW_RECIPE_DIR, "--out", a.string(), "--only", only}), 0);
     ASSERT_EQ(
         runProgram({GW_ASSETGEN, "--recipes", GW_RECIPE_DIR, "--out", b.string(), "--only", only, "--threads", "1"}),
@@ -52,6 +81,9 @@ TEST(Generation, TwoRunsGiveIdenticalBytes) {
         ASSERT_FALSE(x.empty()) << n;
         EXPECT_EQ(x, y) << n;
     }
+    const auto pagesA = atlasFiles(a), pagesB = atlasFiles(b);
+    EXPECT_GT(pagesA.size(), 1u);
+    EXPECT_TRUE(pagesA == pagesB) << "the atlas pages or their index differ";
     fs::remove_all(a);
     fs::remove_all(b);
 }
