@@ -119,11 +119,12 @@ public:
     void prefetchGroups(const std::vector<std::string>& groups);
     int filesOpened() const { return filesOpened_; }
 
+    // The index of the asset folder's atlas pages, read on first use (empty when there are none).
+    const AtlasIndex& atlas();
+
 private:
     // While decoding ahead: starts tex's decode and keeps it for takeDecodedAhead.
     void startDecodeAhead(const TexturePtr& tex);
-    // The index of the asset folder's atlas pages, read on first use (empty when there are none).
-    const AtlasIndex& atlas();
     // file's rectangle of its atlas page when the loose file (header size w x h, fileBytes long) is
     // the one packed and the page is there; else null.
     TexturePtr packedCopy(const std::string& file, int w, int h, int64_t fileBytes);

@@ -16,22 +16,19 @@ namespace {
 
 struct LevelEntry {
     gw::Ptr<gw::Scene> (*create)();
-    const char* backdrop;  // the full-screen image, too large for an atlas page
-    const char* group;     // the atlas group of the images the level starts with (assets/atlas.tsv)
+    LevelArt art;
 };
-
-// Every level also starts with the shared workshop art (HUD, Next, the black bar).
-constexpr const char* kSharedGroup = "workshop";
 
 // By id, from 1.
 constexpr LevelEntry kLevels[] = {
-    {.create = &ToolBoxMakingView::createScene, .backdrop = "BlushMake_Background.png", .group = "toolbox"},
-    {.create = &BlushToolMakeView::createScene, .backdrop = "BlushMake_Background.png", .group = "blush"},
-    {.create = &NailPoliseMakerView::createScene, .backdrop = "BlushMake_Background.png", .group = "nail-polish"},
-    {.create = &EyeLashToolMakerView::createScene, .backdrop = "BlushMake_Background.png", .group = "eyelash"},
-    {.create = &EyeBrowToolMakerView::createScene, .backdrop = "BlushMake_Background.png", .group = "eyebrow"},
-    {.create = &BrushToolMakerView::createScene, .backdrop = "BlushMake_Background.png", .group = "brush"},
-    {.create = &BagDecorationView::createScene, .backdrop = "BagView_Background.png", .group = "bag"},
+    {.create = &ToolBoxMakingView::createScene, .art = {.backdrop = "BlushMake_Background.png", .group = "toolbox"}},
+    {.create = &BlushToolMakeView::createScene, .art = {.backdrop = "BlushMake_Background.png", .group = "blush"}},
+    {.create = &NailPoliseMakerView::createScene,
+     .art = {.backdrop = "BlushMake_Background.png", .group = "nail-polish"}},
+    {.create = &EyeLashToolMakerView::createScene, .art = {.backdrop = "BlushMake_Background.png", .group = "eyelash"}},
+    {.create = &EyeBrowToolMakerView::createScene, .art = {.backdrop = "BlushMake_Background.png", .group = "eyebrow"}},
+    {.create = &BrushToolMakerView::createScene, .art = {.backdrop = "BlushMake_Background.png", .group = "brush"}},
+    {.create = &BagDecorationView::createScene, .art = {.backdrop = "BagView_Background.png", .group = "bag"}},
 };
 
 const LevelEntry* entryOf(int id) {
@@ -45,10 +42,15 @@ gw::Ptr<gw::Scene> createLevelScene(int id) {
     return level ? level->create() : nullptr;
 }
 
-void prefetchLevelArt(int id) {
+const LevelArt* levelArt(int id) {
     const LevelEntry* level = entryOf(id);
-    if (!level) return;
+    return level ? &level->art : nullptr;
+}
+
+void prefetchLevelArt(int id) {
+    const LevelArt* art = levelArt(id);
+    if (!art) return;
     gw::TextureCache& cache = gw::TextureCache::instance();
-    cache.prefetch({level->backdrop});
-    cache.prefetchGroups({kSharedGroup, level->group});
+    cache.prefetch({art->backdrop});
+    cache.prefetchGroups({kSharedLevelArtGroup, art->group});
 }

@@ -11,7 +11,7 @@
 
 namespace assetgen {
 
-constexpr int kAtlasPageMaxSide = 2048;  // px, either side of a page
+constexpr int kAtlasPageMaxSide = 1024;  // px, either side of a page
 constexpr int kAtlasPadding = 2;         // px of each image's edge repeated outwards, against bleeding
 constexpr const char* kAtlasFolder = "atlas";
 constexpr const char* kAtlasIndexFile = "pages.tsv";

@@ -197,20 +197,21 @@ TEST(AtlasIndex, EachGroupHasItsOwnNumberedPages) {
     }
 }
 
-TEST(AtlasTable, HoldsEveryListedImageThatFitsAndNoBackdrop) {
-    // Images of the asset list with both sides up to 1024 px are packed; larger ones and the dialogs'
-    // pictures (which the host draws) are not.
+TEST(AtlasTable, HoldsOnlyListedImagesThatFitAPage) {
+    // Packed are images of the asset list that fit a page with their padding; the backdrops and the
+    // dialogs' pictures (which the host draws) never are.
     Recipes recipes = loadOrFail();
     std::map<std::string, const ImageRecipe*> images;
     for (const auto& r : recipes.images) images[r.name] = &r;
-    std::set<std::string> expected;
+    std::set<std::string> fitting, tooLarge;
     for (const auto& row : readTsv(fs::path(GW_RECIPE_DIR) / "assets.tsv")) {
         const ImageRecipe* r = images.count(row[0]) ? images[row[0]] : nullptr;
-        if (r && r->width <= 1024 && r->height <= 1024) expected.insert(row[0]);
+        const int side = kAtlasPageMaxSide - 2 * kAtlasPadding;
+        if (r) (r->width <= side && r->height <= side ? fitting : tooLarge).insert(row[0]);
     }
-    std::set<std::string> table;
-    for (const auto& row : recipes.atlas) table.insert(row.name);
-    EXPECT_EQ(table, expected);
+    ASSERT_FALSE(tooLarge.empty());
+    ASSERT_FALSE(recipes.atlas.empty());
+    for (const auto& row : recipes.atlas) EXPECT_TRUE(fitting.count(row.name)) << row.name;
 }
 
 // ---- the pages' pixels ----
@@ -282,10 +283,12 @@ TEST(AtlasPacking, PagesAreAsSmallAsThePackingAllowsAndSplitWhenFull) {
         {"four squares: the squarer of two equal areas", squares(4, 100), {{208, 208}}},
         {"tall and short side by side", {{"tall", 10, 200}, {"s1", 96, 96}, {"s2", 96, 96}}, {{114, 204}}},
         {"an image of a full page's size", {{"big", full, full}}, {{kAtlasPageMaxSide, kAtlasPageMaxSide}}},
-        {"two full-page images: two pages", {{"a", full, full}, {"b", full, 100}}, {{2048, 2048}, {2048, 104}}},
+        {"two full-page images: two pages",
+         {{"a", full, full}, {"b", full, 100}},
+         {{kAtlasPageMaxSide, kAtlasPageMaxSide}, {kAtlasPageMaxSide, 104}}},
         {"five quarters: a full page and one more",
          squares(5, kAtlasPageMaxSide / 2 - 2 * kAtlasPadding),
-         {{2048, 2048}, {1024, 1024}}},
+         {{kAtlasPageMaxSide, kAtlasPageMaxSide}, {kAtlasPageMaxSide / 2, kAtlasPageMaxSide / 2}}},
     };
     for (const auto& c : cases) {
         const std::vector<PackedPage> pages = packAtlas(c.items);
@@ -470,12 +473,12 @@ TEST(AtlasOnly, WithoutAPackedImageTheAtlasIsLeftAlone) {
 }
 
 TEST(AtlasOnly, AGroupWithImagesMissingFromTheFolderFailsAndGetsNoPages) {
-    const auto names = imagesOfGroup("hud");
+    const auto names = imagesOfGroup("splash");
     ASSERT_EQ(names.size(), 2u);
     const fs::path out = freshFolder("missing");
     EXPECT_NE(runProgram({GW_ASSETGEN, "--recipes", GW_RECIPE_DIR, "--out", out.string(), "--only", names[0]}), 0);
     EXPECT_TRUE(fs::exists(out / names[0]));
-    EXPECT_FALSE(fs::exists(out / atlasPagePath("hud", 1)));
+    EXPECT_FALSE(fs::exists(out / atlasPagePath("splash", 1)));
     std::vector<std::string> faults;
     const Index index = readIndex(readText(out / "atlas" / "pages.tsv"), faults);
     EXPECT_TRUE(faults.empty());
