@@ -113,4 +113,13 @@ std::vector<std::string> AtlasIndex::pagesOf(const std::string& group) const {
     return files;
 }
 
+std::vector<std::string> AtlasIndex::imagesOf(const std::string& group) const {
+    const std::vector<std::string> pages = pagesOf(group);
+    std::vector<std::string> names;
+    for (const auto& [name, image] : images_)
+        if (std::find(pages.begin(), pages.end(), image.page) != pages.end()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace gw

@@ -38,6 +38,8 @@ public:
     const AtlasPage* page(const std::string& file) const;
     // The pages the asset generator made for a group of images ("atlas/<group>-<n>.png"), by n.
     std::vector<std::string> pagesOf(const std::string& group) const;
+    // The images on those pages, by name.
+    std::vector<std::string> imagesOf(const std::string& group) const;
 
 private:
     std::unordered_map<std::string, AtlasImage> images_;

@@ -21,12 +21,6 @@ namespace {
 constexpr int kPlaceholderSize = 64;  // pixels
 constexpr int kCheckerSquare = 8;     // pixels
 
-bool allOpaque(const std::vector<uint8_t>& rgba) {
-    for (size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 255) return false;
-    return !rgba.empty();
-}
-
 // Magenta and white squares: impossible to mistake for real art.
 std::vector<uint8_t> checkerPixels(int w, int h) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
@@ -107,18 +101,19 @@ const std::vector<uint8_t>& Texture::pixels() {
         return pixels_;
     }
     int w = 0, h = 0;
-    bool ok = false;
+    bool ok = false, opaque = false;
     if (job_) {
-        ok = job_->take(pixels_, w, h);
+        ok = job_->take(pixels_, w, h, opaque);
         job_.reset();
     } else {
         // Embedded images keep their PNG bytes (small next to the pixels) to be decoded again.
         std::vector<uint8_t> fileBytes;
         if (bytes_.empty() && !path_.empty()) readFileBytes(path_, fileBytes);
         ok = pngDecode(bytes_.empty() ? fileBytes : bytes_, pixels_, w, h);
+        opaque = ok && isFullyOpaque(pixels_);
     }
     if (ok && w == width_ && h == height_) {
-        opaque_ = allOpaque(pixels_);
+        opaque_ = opaque;
         return pixels_;
     }
     // The header read fine but the image data is damaged: show the placeholder pattern at the size
@@ -136,7 +131,7 @@ void Texture::setPixels(std::vector<uint8_t> rgba) {
     pixels_ = std::move(rgba);
     decoded_ = true;
     job_.reset();
-    opaque_ = allOpaque(pixels_);
+    opaque_ = isFullyOpaque(pixels_);
 }
 
 void Texture::setRegion(std::shared_ptr<Texture> page, int x, int y, bool opaque) {
@@ -267,7 +262,7 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
 
 void TextureCache::prefetchGroups(const std::vector<std::string>& groups) {
     if (!decodeAhead_) return;
-    for (const std::string& group : groups) prefetch(atlas().pagesOf(group));
+    for (const std::string& group : groups) prefetch(atlas().imagesOf(group));
 }
 
 void TextureCache::removeAll() {
@@ -303,6 +298,12 @@ size_t TextureCache::bytesDecoded() const {
         if (!tex->page() && (tex->isDecoded() || tex->handle))
             total += static_cast<size_t>(tex->width()) * tex->height() * 4;
     return total;
+}
+
+bool isFullyOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return !rgba.empty();
 }
 
 void limitImageSide(int rendererMaxSide) { rendererSideLimit = std::max(rendererMaxSide, 0); }

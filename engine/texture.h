@@ -115,7 +115,8 @@ public:
     // time before it: the cache holds them like any other (removeUnused lets them go). Only while decoding ahead;
     // without it (logic-only runs) nothing is opened early.
     void prefetch(const std::vector<std::string>& files);
-    // The same for whole atlas groups: every page the asset generator made for each group.
+    // The same for whole atlas groups: every image the asset generator packed for each group, so that
+    // the scene's build finds them all (their files' headers read, their pages decoding).
     void prefetchGroups(const std::vector<std::string>& groups);
     int filesOpened() const { return filesOpened_; }
 
@@ -147,6 +148,9 @@ constexpr int kMaxImageSide = 2048;
 void limitImageSide(int rendererMaxSide);
 // kMaxImageSide, or the renderer's limit when that is smaller.
 int maxImageSide();
+
+// Whether every pixel of RGBA8 rows is fully opaque (false for none).
+bool isFullyOpaque(const std::vector<uint8_t>& rgba);
 
 // PNG helpers (libpng). pngReadSize accepts only an intact header (signature, IHDR and its CRC) whose
 // sides are within maxImageSide(); pngDecode reads nothing a header check refuses.

@@ -32,6 +32,7 @@ bool DecodeJob::run() {
     int w = 0, h = 0;
     if (bytes_.empty() && !path_.empty()) readFileBytes(path_, bytes_);
     bool ok = pngDecode(bytes_, rgba, w, h);
+    bool opaque = ok && isFullyOpaque(rgba);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         bytes_.clear();
@@ -40,19 +41,21 @@ bool DecodeJob::run() {
         w_ = w;
         h_ = h;
         ok_ = ok;
+        opaque_ = opaque;
         state_ = State::Done;
     }
     finished_.notify_all();
     return true;
 }
 
-bool DecodeJob::take(std::vector<uint8_t>& rgba, int& w, int& h) {
+bool DecodeJob::take(std::vector<uint8_t>& rgba, int& w, int& h, bool& opaque) {
     run();
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [this] { return state_ == State::Done; });
     rgba = std::move(rgba_);
     w = w_;
     h = h_;
+    opaque = opaque_;
     return ok_;
 }
 

@@ -19,8 +19,9 @@ public:
     // Whether the result is there; never waits.
     bool done() const;
     // The result, decoding here if no worker has started on it yet, else waiting for the worker.
-    // False when the file cannot be read or its data is damaged.
-    bool take(std::vector<uint8_t>& rgba, int& w, int& h);
+    // False when the file cannot be read or its data is damaged. opaque: every pixel fully opaque,
+    // found on the worker too (a scan of a large image is a good part of a frame).
+    bool take(std::vector<uint8_t>& rgba, int& w, int& h, bool& opaque);
     // Runs the decode unless someone else already has; true if this call ran it.
     bool run();
 
@@ -33,6 +34,7 @@ private:
     std::vector<uint8_t> rgba_;
     int w_ = 0, h_ = 0;
     bool ok_ = false;
+    bool opaque_ = false;
 };
 
 class TextureDecoder {

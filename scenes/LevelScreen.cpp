@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/particles.h"
+#include "engine/texture.h"
 #include "levels/LevelRegistry.h"
 #include "scenes/FrontEnd.h"
 #include "scenes/MainScreen.h"
@@ -54,10 +55,16 @@ bool LevelScreen::init() {
     return true;
 }
 
+void LevelScreen::PrefetchArt() {
+    TextureCache& cache = TextureCache::instance();
+    cache.prefetch({kBackdrop});
+    cache.prefetchGroups({std::begin(kArtGroups), std::end(kArtGroups)});
+}
+
 void LevelScreen::BuildLayout() {
     content_ = frontend::AddContentLayer(this);
     Node* c = content_;
-    background_ = AddSprite(c, "MS_BG.png", {320, 568}, 0, "Background");
+    background_ = AddSprite(c, kBackdrop, {320, 568}, 0, "Background");
     background_->run(Delay(1.2f));
     auto sparkles = ParticleSystem::create("BGParticle.plist");
     sparkles->setPosition(320, 450);

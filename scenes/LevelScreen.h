@@ -11,6 +11,12 @@ class LevelScreen : public gw::Layer {
 public:
     static gw::Ptr<gw::Scene> createScene();
     static gw::Ptr<LevelScreen> create();
+    // Names the screen's art to the texture cache ahead of its build (the loading screen does), so that
+    // it decodes and uploads while the loading screen shows.
+    static void PrefetchArt();
+    // The backdrop, too large for an atlas page, and the atlas groups of the images the screen shows.
+    static constexpr const char* kBackdrop = "MS_BG.png";
+    static constexpr const char* kArtGroups[] = {"level-selection", "title", "workshop"};
     bool init();
     std::string className() const override { return "LevelScreen"; }
 

@@ -63,6 +63,10 @@ bool LoadingScreen::init() {
     caption->run(Seq(Delay(0.2f), Repeat(Seq(ScaleTo(0.7f, 1.02f), ScaleTo(0.7f, 1.0f)), 15)));
     picture_ = frontend::AddSprite(this, Frame(kPictureFrames, 1), {ViewX(327), ViewY(245)}, 0, "LoadingPicture");
 
+    // Level selection follows: its art decodes and uploads while this screen shows, once this screen's
+    // own art is up.
+    scheduleOnce([] { LevelScreen::PrefetchArt(); }, 1.0f, "level selection art");
+
     AdDisplayTime = CurrentTimeSeconds();
     AdCounter = Preferences::instance().getInteger("AdCounter");
     // Strictly more than the interval must have passed since the last interstitial closed.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/AppDelegate.h"
 #include "app/Globals.h"
@@ -232,6 +233,11 @@ void ScriptRunner::frame() {
         gw::Scene* scene = d.runningScene();
         std::fprintf(gFrameLog, "%lld\t%.4f\t%s\t%.3f\t%.3f\n", static_cast<long long>(d.frameCount()), d.totalTime(),
                      scene ? scene->className().c_str() : "-", msBetween(t0, t1), msBetween(t1, t2));
+        // Paced like a 60 Hz display: what decodes and uploads ahead on other threads gets the wall time
+        // it has in the game, instead of a run that goes as fast as it can.
+        static std::chrono::steady_clock::time_point next;
+        next = std::max(next + std::chrono::microseconds(16667), t0);
+        std::this_thread::sleep_until(next);
     }
 }
 

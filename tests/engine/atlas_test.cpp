@@ -41,6 +41,11 @@ TEST(AtlasIndex, ReadsPagesAndImages) {
     EXPECT_EQ(index.find("atlas/kit-1.png"), nullptr);
     EXPECT_EQ(index.find("missing.png"), nullptr);
 
+    EXPECT_EQ(index.pagesOf("kit"), std::vector<std::string>{"atlas/kit-1.png"});
+    EXPECT_EQ(index.imagesOf("kit"), (std::vector<std::string>{"Step 1 Bowl.png", "spoon.png"}));
+    EXPECT_TRUE(index.pagesOf("ki").empty()) << "a group is a whole name";
+    EXPECT_TRUE(index.imagesOf("kit-1").empty());
+
     std::string crlf = kGoodIndex;
     for (size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) crlf.insert(at, "\r");
     EXPECT_TRUE(index.parse(crlf, why)) << "Windows line ends: " << why;
@@ -238,4 +243,22 @@ TEST_F(AtlasCacheTest, DecodingAheadDecodesThePageOnceForAllItsImages) {
     EXPECT_EQ(spoon->pixels(), pattern(20, 20, 90, false));
     EXPECT_TRUE(bowl->page()->isDecoded()) << "the page's decode is kept for the renderer";
     EXPECT_EQ(cache_.bytesDecoded(), size_t(kPageW) * kPageH * 4) << "counted once, as the page";
+}
+
+// A scene about to start names its atlas groups: every image on their pages is then in the cache (its
+// file's header read, its page decoding), so the scene's build opens nothing. Logic-only runs, which
+// never decode ahead, open nothing early.
+TEST_F(AtlasCacheTest, PrefetchingAGroupReadsItsImagesAndPageOnlyWhileDecodingAhead) {
+    useFolder();
+    cache_.prefetchGroups({"kit"});
+    EXPECT_EQ(cache_.filesOpened(), 0);
+    cache_.setDecodeAhead(true);
+    cache_.prefetchGroups({"kit", "no such group"});
+    EXPECT_EQ(cache_.filesOpened(), 3) << "two images and their page";
+    TexturePtr bowl = cache_.get("Step 1 Bowl.png"), spoon = cache_.get("spoon.png");
+    EXPECT_EQ(cache_.filesOpened(), 3);
+    EXPECT_EQ(bowl->page(), spoon->page());
+    EXPECT_NE(bowl->page(), nullptr);
+    EXPECT_TRUE(warnings_.empty());
+    EXPECT_EQ(spoon->pixels(), pattern(20, 20, 90, false));
 }

@@ -1,11 +1,12 @@
-// The art each level names ahead (as its stand is tapped) is the art its first frame shows: the
-// backdrop, and atlas pages that hold its sprites' images.
+// The art a scene names ahead (level selection while the loading screen shows, a level as its stand is
+// tapped) is the art its first frame shows: the backdrop, and atlas pages that hold its sprites' images.
 #include <set>
 #include <string>
 
 #include "engine/node.h"
 #include "engine/texture.h"
 #include "levels/LevelRegistry.h"
+#include "scenes/LevelScreen.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -15,38 +16,57 @@ void collectSprites(gw::Node* node, std::vector<gw::Sprite*>& out) {
     for (const auto& child : node->children()) collectSprites(child.get(), out);
 }
 
-class LevelArtNamedAhead : public GameFixture {};
+// The scene shows the backdrop, draws every packed image from a page of the named groups, and every
+// named group has a page it shows (a group named for nothing decodes for nothing).
+void ExpectNamedArtIsShown(gw::Scene* scene, const std::string& backdrop, const std::vector<std::string>& groups) {
+    gw::TextureCache& cache = gw::TextureCache::instance();
+    std::set<std::string> named;
+    for (const std::string& group : groups) {
+        const std::vector<std::string> pages = cache.atlas().pagesOf(group);
+        EXPECT_FALSE(pages.empty()) << "no atlas pages for group " << group;
+        named.insert(pages.begin(), pages.end());
+    }
+    std::vector<gw::Sprite*> sprites;
+    collectSprites(scene, sprites);
+    bool backdropShown = false;
+    std::set<std::string> used;
+    for (gw::Sprite* s : sprites) {
+        backdropShown |= s->textureFile() == backdrop;
+        gw::Texture* t = s->texture();
+        if (!t || !t->page()) continue;
+        used.insert(t->page()->name());
+        EXPECT_TRUE(named.count(t->page()->name())) << s->textureFile() << " is on " << t->page()->name();
+    }
+    EXPECT_TRUE(backdropShown) << backdrop;
+    for (const std::string& group : groups) {
+        const std::vector<std::string> pages = cache.atlas().pagesOf(group);
+        bool shown = false;
+        for (const std::string& page : pages) shown |= used.count(page) > 0;
+        EXPECT_TRUE(shown) << "group " << group << " is named but not shown";
+    }
+}
+
+class ArtNamedAhead : public GameFixture {};
 
 }  // namespace
 
-TEST_F(LevelArtNamedAhead, EachLevelNamesTheBackdropAndPagesItsFirstFrameShows) {
-    gw::TextureCache& cache = gw::TextureCache::instance();
+TEST_F(ArtNamedAhead, EachLevelNamesTheBackdropAndGroupsItsFirstFrameShows) {
     for (int id = 1; id <= 7; ++id) {
         SCOPED_TRACE("level " + std::to_string(id));
         const LevelArt* art = levelArt(id);
         ASSERT_NE(art, nullptr);
-        const std::vector<std::string> own = cache.atlas().pagesOf(art->group);
-        ASSERT_FALSE(own.empty()) << "no atlas pages for group " << art->group;
-        std::set<std::string> named(own.begin(), own.end());
-        for (const std::string& page : cache.atlas().pagesOf(kSharedLevelArtGroup)) named.insert(page);
-
-        cache.removeAll();
+        gw::TextureCache::instance().removeAll();
         gw::Ptr<gw::Scene> scene = createLevelScene(id);
         ASSERT_TRUE(scene);
-        std::vector<gw::Sprite*> sprites;
-        collectSprites(scene.get(), sprites);
-        bool backdrop = false;
-        std::set<std::string> used;
-        for (gw::Sprite* s : sprites) {
-            backdrop |= s->textureFile() == art->backdrop;
-            gw::Texture* t = s->texture();
-            if (!t || !t->page()) continue;
-            used.insert(t->page()->name());
-            EXPECT_TRUE(named.count(t->page()->name())) << s->textureFile() << " is on " << t->page()->name();
-        }
-        EXPECT_TRUE(backdrop) << art->backdrop;
-        for (const std::string& page : own) EXPECT_TRUE(used.count(page)) << page << " is named but not shown";
+        ExpectNamedArtIsShown(scene.get(), art->backdrop, {art->group, kSharedLevelArtGroup});
     }
     EXPECT_EQ(levelArt(0), nullptr);
     EXPECT_EQ(levelArt(8), nullptr);
+}
+
+TEST_F(ArtNamedAhead, LevelSelectionNamesTheBackdropAndGroupsItShows) {
+    gw::Ptr<gw::Scene> scene = LevelScreen::createScene();
+    ASSERT_TRUE(scene);
+    ExpectNamedArtIsShown(scene.get(), LevelScreen::kBackdrop,
+                          {std::begin(LevelScreen::kArtGroups), std::end(LevelScreen::kArtGroups)});
 }
