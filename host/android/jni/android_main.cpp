@@ -199,6 +199,8 @@ extern "C" int SDL_main(int, char*[]) {
     const char* internal = SDL_AndroidGetInternalStoragePath();
     OpenSettings(internal ? internal : ".");
     gw::TextureCache::instance().setSearchPath("");
+    // Every frame is drawn: images decode on worker threads as scenes name them.
+    gw::TextureCache::instance().setDecodeAhead(true);
 
     setHostServices(createJniHostServices(sdlEnv, GW_HOST_ACTIVITY));
     // The real plugin, installed before the splash screen starts it (so no simulated one is made).
