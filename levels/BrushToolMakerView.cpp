@@ -119,8 +119,8 @@ void View::AddLevelNodes() {
                                              .itemName = "PaletteItem%d",
                                              .count = 6,
                                              .firstX = 150,
-                                             .spacing = 300});
-    for (size_t k = 0; k < palette_.items.size(); ++k) palette_.items[k]->setTag(2001 + static_cast<int>(k));
+                                             .spacing = 300,
+                                             .firstTag = 2001});
 }
 
 // ---- step dispatch ----

@@ -252,6 +252,7 @@ ItemStrip LevelBase::MakeItemPanel(Sprite* panel, const StripLayout& layout) {
         item->setName(Numbered(layout.itemName, k));
         item->setPosition(layout.firstX + layout.spacing * float(k - 1), h / 2);
         view->addItem(item, 0);
+        if (layout.firstTag) item->setTag(layout.firstTag + k - 1);
         strip.items.push_back(item.get());
     }
     return strip;

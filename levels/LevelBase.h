@@ -117,6 +117,7 @@ struct StripLayout {
     int count = 0;
     float firstX = 0;  // x of item 1 in the content
     float spacing = 0;
+    int firstTag = 0;  // tag of item 1, the next ones counting up (choices read it back); 0: untagged
 };
 
 struct ItemStrip {

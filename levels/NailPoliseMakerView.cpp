@@ -156,8 +156,8 @@ void View::AddLevelNodes() {
                                                 .itemName = "ColourItem%d",
                                                 .count = 7,
                                                 .firstX = 90,
-                                                .spacing = 150});
-    for (size_t i = 0; i < colourStrip_.items.size(); ++i) colourStrip_.items[i]->setTag(2001 + static_cast<int>(i));
+                                                .spacing = 150,
+                                                .firstTag = 2001});
 
     // clang-format off
     static constexpr LayoutNode<View> kFinish[] = {

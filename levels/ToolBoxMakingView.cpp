@@ -354,8 +354,8 @@ void View::AddLevelNodes() {
                                               .itemName = "ColorChoice%d",
                                               .count = 8,
                                               .firstX = 90,
-                                              .spacing = 150});
-    for (int i = 1; i <= 8; ++i) colorStrip_.items[i - 1]->setTag(2000 + i);
+                                              .spacing = 150,
+                                              .firstTag = 2001});
     styleStrip_ = MakeItemPanel(stylePanel_, {.name = "StyleScroll",
                                               .pos = {10, 0},
                                               .contentWidth = 1000,
@@ -364,11 +364,9 @@ void View::AddLevelNodes() {
                                               .itemName = "StyleChoice%d",
                                               .count = 6,
                                               .firstX = 90,
-                                              .spacing = 200});
-    for (int i = 1; i <= 6; ++i) {
-        styleStrip_.items[i - 1]->setTag(2000 + i);
-        styleStrip_.items[i - 1]->setScale(0.85f);
-    }
+                                              .spacing = 200,
+                                              .firstTag = 2001});
+    for (Sprite* style : styleStrip_.items) style->setScale(0.85f);
 }
 
 // ---- frame ----

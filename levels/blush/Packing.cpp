@@ -51,8 +51,8 @@ void View::Packing::Build() {
                                             .itemName = "Design%d",
                                             .count = 7,
                                             .firstX = 90,
-                                            .spacing = 150});
-    for (int k = 1; k <= 7; ++k) strip_.items[k - 1]->setTag(2000 + k);
+                                            .spacing = 150,
+                                            .firstTag = 2001});
     Size size = v.content_->contentSize();
     auto eat = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
     eat->setName("EatTexture");

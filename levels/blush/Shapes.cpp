@@ -83,8 +83,8 @@ void View::Shapes::Build() {
                                             .itemName = "Swatch%d",
                                             .count = 7,
                                             .firstX = 90,
-                                            .spacing = 150});
-    for (int k = 1; k <= 7; ++k) strip_.items[k - 1]->setTag(2000 + k);
+                                            .spacing = 150,
+                                            .firstTag = 2001});
     // clang-format off
     const LayoutNode<Shapes> kLayout5[] = {
         {.name = "Brush", .asset = "Step7_ShapUseColor_1.png", .pos = D(554, 905) + Vec2{1000, 0}, .z = 10,
