@@ -6,6 +6,7 @@
 #include "engine/event.h"
 #include "engine/node.h"
 #include "engine/scroll_view.h"
+#include "levels/LevelRegistry.h"
 
 class LevelScreen : public gw::Layer {
 public:
@@ -16,7 +17,7 @@ public:
     static void PrefetchArt();
     // The backdrop, too large for an atlas page, and the atlas groups of the images the screen shows.
     static constexpr const char* kBackdrop = "MS_BG.png";
-    static constexpr const char* kArtGroups[] = {"level-selection", "title", "workshop"};
+    static constexpr const char* kArtGroups[] = {"level-selection", "title", kSharedLevelArtGroup};
     bool init();
     std::string className() const override { return "LevelScreen"; }
 

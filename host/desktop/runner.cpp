@@ -235,9 +235,8 @@ void ScriptRunner::frame() {
                      scene ? scene->className().c_str() : "-", msBetween(t0, t1), msBetween(t1, t2));
         // Paced like a 60 Hz display: what decodes and uploads ahead on other threads gets the wall time
         // it has in the game, instead of a run that goes as fast as it can.
-        static std::chrono::steady_clock::time_point next;
-        next = std::max(next + std::chrono::microseconds(16667), t0);
-        std::this_thread::sleep_until(next);
+        nextFrame_ = std::max(nextFrame_ + std::chrono::microseconds(16667), t0);
+        std::this_thread::sleep_until(nextFrame_);
     }
 }
 

@@ -1,5 +1,6 @@
 // The headless runner: fixed 1/60 s frames, play scripts fed through the real touch path, expectations.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -65,6 +66,7 @@ private:
     std::string name_;
     bool outputFailed_ = false;
     std::map<std::string, Frame> snapshots_;
+    std::chrono::steady_clock::time_point nextFrame_;  // when a paced frame (frame log) may start
 };
 
 // Two colours are alike when no channel is apart by more than this (of 255).
