@@ -14,7 +14,7 @@ namespace {
 // Design units. The panel picture is this size; lines start below its top margin and the buttons
 // sit on a row above its bottom edge.
 constexpr float kPanelWidth = 560, kPanelHeight = 460;
-constexpr float kTopMargin = 48, kLineGap = 14, kPictureGap = 10;
+constexpr float kTopMargin = 48, kLineGap = 14;
 constexpr float kButtonRowFromBottom = 78, kButtonGap = 30;
 constexpr float kDim = 0.55f;  // opacity of the black over the game
 
@@ -73,7 +73,7 @@ void GameDialog::Build() {
     float top = cy + kPanelHeight / 2 - kTopMargin;
     for (const auto& line : content_.lines) {
         // The row is placed first, then lowered so that its tallest picture starts at top.
-        std::vector<gw::Sprite*> row = AddRow(this, line, cx, 0, kPictureGap);
+        std::vector<gw::Sprite*> row = AddRow(this, line, cx, 0, content_.pictureGap);
         float height = 0;
         for (gw::Sprite* s : row) height = std::max(height, s->contentSize().height);
         for (gw::Sprite* s : row) s->setPosition(s->position().x, top - height / 2);

@@ -17,6 +17,7 @@ public:
     struct Content {
         std::string name;                             // the dialog node's name ("ExitDialog", ...)
         std::vector<std::vector<std::string>> lines;  // rows of pictures, top to bottom, each centred
+        float pictureGap = 10;                        // design units between the pictures of a row
         std::vector<Button> buttons;                  // one row under the lines, left to right
         bool closeButton = false;                     // a round cross at the panel's top-right corner
         std::function<void()> onClose;                // the cross and Back: run after the dialog closed

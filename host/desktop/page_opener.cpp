@@ -24,6 +24,6 @@ std::function<void(const std::string&)> desktopPageOpener(const std::string& pat
     return [terminal](const std::string& url) {
         std::fprintf(terminal, "glitter: no browser opener (xdg-open) on this machine; the page is %s\n", url.c_str());
         std::fflush(terminal);
-        ShowNote("Note_Address_Printed.png");
+        OpenAddressBox(url);
     };
 }

@@ -1,6 +1,6 @@
 // How the desktop opens the store and web pages the title screen links to: through the system's
-// browser opener when there is one; otherwise the address goes to the terminal and a small note in
-// the game says so, so that the tap is never silently lost.
+// browser opener when there is one; otherwise the address goes to the terminal and is written out in
+// the game, so that a grown-up who started the game from a menu can still type it.
 #pragma once
 #include <cstdio>
 #include <functional>
@@ -11,7 +11,7 @@ bool findOnPath(const std::string& program, const std::string& path);
 
 // The open-URL handler of the desktop. opener is used when xdg-open is on path (SDL's own opener
 // calls it and cannot tell when it is missing); otherwise the address is printed on terminal and
-// the note picture "Note_Address_Printed.png" shows in the director's overlay.
+// shown in the address box (OpenAddressBox).
 std::function<void(const std::string&)> desktopPageOpener(const std::string& path,
                                                           std::function<void(const std::string&)> opener,
                                                           std::FILE* terminal);

@@ -63,6 +63,14 @@ void draw_dialog_note(Art& a) {
                       lighten(a.base(), 0.9));
 }
 
+void draw_dialog_glyph(Art& a) {
+    // One character of a web address (its ASCII code in hex is the variant), centred in a cell of ten
+    // grid units' height: capitals from 1 to 7, descenders down to 9.
+    const char c = static_cast<char>(std::stoi(a.recipe.variant, nullptr, 16));
+    const double unit = a.h / 10.0;
+    drawAddressGlyph(a.cr, c, (a.w - 4 * unit) / 2, unit, unit, a.base());
+}
+
 void draw_dialog_button(Art& a) {
     // A rounded pill in the recipe colour with its word in white-rimmed lettering.
     const double lw = a.line();

@@ -103,6 +103,99 @@ const char* glyphStrokes(char c) {
     }
 }
 
+// Lower-case letters and the signs of web addresses, for writing an address out exactly. The x-height
+// runs from 2 to 6 on the grid; descenders reach down to 8.
+const char* addressStrokes(char c) {
+    switch (c) {
+        case 'a':
+            return "4,2 4,6|4,3 3,2 1,2 0,3 0,5 1,6 3,6 4,5";
+        case 'b':
+            return "0,0 0,6|0,3 1,2 3,2 4,3 4,5 3,6 1,6 0,5";
+        case 'c':
+            return "4,2.6 3.4,2 1,2 0,3 0,5 1,6 3.4,6 4,5.4";
+        case 'd':
+            return "4,0 4,6|4,3 3,2 1,2 0,3 0,5 1,6 3,6 4,5";
+        case 'e':
+            return "0,4 4,4 4,3 3,2 1,2 0,3 0,5 1,6 3.4,6 4,5.4";
+        case 'f':
+            return "3.6,0.4 3,0 2.2,0 1.6,0.6 1.6,6|0.2,2.4 3.2,2.4";
+        case 'g':
+            return "4,2 4,7 3,8 1,8 0.4,7.4|4,3 3,2 1,2 0,3 0,5 1,6 3,6 4,5";
+        case 'h':
+            return "0,0 0,6|0,3 1,2 3,2 4,3 4,6";
+        case 'i':
+            return "2,2.4 2,6|2,0.7 2,0.8";
+        case 'j':
+            return "2.6,2.4 2.6,7 1.8,8 0.6,8|2.6,0.7 2.6,0.8";
+        case 'k':
+            return "0,0 0,6|3.6,2 0,4.4|1.4,3.5 4,6";
+        case 'l':
+            return "1.6,0 1.6,5 2.4,6 3.2,6";
+        case 'm':
+            return "0,6 0,2|0,3 0.6,2 1.4,2 2,3 2,6|2,3 2.6,2 3.4,2 4,3 4,6";
+        case 'n':
+            return "0,6 0,2|0,3 1,2 3,2 4,3 4,6";
+        case 'o':
+            return "1,2 3,2 4,3 4,5 3,6 1,6 0,5 0,3 1,2";
+        case 'p':
+            return "0,2 0,8|0,3 1,2 3,2 4,3 4,5 3,6 1,6 0,5";
+        case 'q':
+            return "4,2 4,8|4,3 3,2 1,2 0,3 0,5 1,6 3,6 4,5";
+        case 'r':
+            return "0,2 0,6|0,3.4 1.2,2 3,2 4,2.8";
+        case 's':
+            return "4,2.6 3.4,2 0.8,2 0,2.8 0,3.4 0.8,4 3.2,4 4,4.6 4,5.2 3.2,6 0.6,6 0,5.4";
+        case 't':
+            return "1.6,0.4 1.6,5 2.4,6 3.6,6|0.2,2 3.4,2";
+        case 'u':
+            return "0,2 0,5 1,6 3,6 4,5|4,2 4,6";
+        case 'v':
+            return "0,2 2,6 4,2";
+        case 'w':
+            return "0,2 1,6 2,3.4 3,6 4,2";
+        case 'x':
+            return "0,2 4,6|4,2 0,6";
+        case 'y':
+            return "0,2 2.2,6.2|4,2 1.6,8 0.6,8";
+        case 'z':
+            return "0,2 4,2 0,6 4,6";
+        case '/':
+            return "3.6,0 0.4,6.4";
+        case '_':
+            return "0,6.8 4,6.8";
+        case '=':
+            return "0.4,2.8 3.6,2.8|0.4,4.4 3.6,4.4";
+        case '+':
+            return "2,1.8 2,5.4|0.2,3.6 3.8,3.6";
+        case '&':
+            return "4,6 1,2.4 1,1 1.8,0.2 2.8,0.6 2.8,1.6 0,4 0,5.2 0.8,6 2.4,6 4,3.8";
+        case '%':
+            return "0.4,6 3.6,0|0.6,0.6 1.2,0.6 1.2,1.4 0.6,1.4 0.6,0.6|2.8,4.6 3.4,4.6 3.4,5.4 2.8,5.4 2.8,4.6";
+        case '#':
+            return "1.4,0.6 0.8,5.4|3.2,0.6 2.6,5.4|0,2 4,2|0,4 4,4";
+        case '~':
+            return "0,3.8 1,3 2,3.6 3,4.2 4,3.4";
+        case '@':
+            return "3,4 3,2.4 2,2 1.2,2.6 1.2,3.8 2,4.4 3,4 3.6,4.4 4,3.6 4,2 3,0.8 1,0.8 0,2 0,4.6 1,5.8 3.4,5.8";
+        case '(':
+            return "2.8,0 1.6,1.6 1.4,3 1.6,4.6 2.8,6.4";
+        case ')':
+            return "1.2,0 2.4,1.6 2.6,3 2.4,4.6 1.2,6.4";
+        case '[':
+            return "2.8,0 1.4,0 1.4,6.4 2.8,6.4";
+        case ']':
+            return "1.2,0 2.6,0 2.6,6.4 1.2,6.4";
+        case '*':
+            return "2,1 2,4|0.8,1.6 3.2,3.4|3.2,1.6 0.8,3.4";
+        case '\'':
+            return "2,0 2,1.6";
+        case '$':
+            return "4,1 3,0.4 1,0.4 0,1.2 0,2.2 1,3 3,3 4,3.8 4,4.8 3,5.6 1,5.6 0,5|2,-0.4 2,6.4";
+        default:
+            return glyphStrokes(c);
+    }
+}
+
 std::vector<std::vector<Pt>> parseGlyph(const char* strokes) {
     std::vector<std::vector<Pt>> lines(1);
     const char* p = strokes;
@@ -186,6 +279,34 @@ void drawLettering(cairo_t* cr, std::string_view text, double cx, double cy, dou
     traceText(cr, text, x0 - unit * 0.18, y0 - unit * 0.22, unit);
     setColour(cr, {1, 1, 1}, 0.55);
     cairo_set_line_width(cr, unit * 0.35);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+bool hasAddressGlyph(char c) { return c != ' ' && *addressStrokes(c) != '\0'; }
+
+void drawAddressGlyph(cairo_t* cr, char c, double x, double top, double unit, Rgb ink) {
+    // Plain dark strokes on a white rim: an address has to be copied letter by letter, so it is
+    // written for reading rather than as bubbly lettering.
+    const auto lines = parseGlyph(addressStrokes(c));
+    auto trace = [&] {
+        for (const auto& line : lines) {
+            if (line.empty()) continue;
+            cairo_move_to(cr, x + line[0].x * unit, top + line[0].y * unit);
+            for (std::size_t i = 1; i < line.size(); ++i)
+                cairo_line_to(cr, x + line[i].x * unit, top + line[i].y * unit);
+        }
+    };
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    trace();
+    setColour(cr, {1, 1, 1});
+    cairo_set_line_width(cr, unit * 1.5);
+    cairo_stroke(cr);
+    trace();
+    setColour(cr, ink);
+    cairo_set_line_width(cr, unit * 0.8);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
