@@ -45,7 +45,7 @@ void prepareGame(const HostOptions& o) {
     OpenSettings(o.prefsDir);
     gw::TextureCache::instance().setSearchPath(o.assetsDir);
     HostConfig& config = hostConfig();
-    config.ads = o.ads;
+    config.ads = adsMode(o);
     config.headless = o.headless;
     config.level = o.level;
     config.blushStep = o.blushStep.value_or(1);

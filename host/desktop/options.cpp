@@ -183,6 +183,11 @@ bool checkCombination(const HostOptions& o, std::string& error) {
 
 }  // namespace
 
+std::string adsMode(const HostOptions& opts) {
+    if (!opts.ads.empty()) return opts.ads;
+    return opts.headless ? "sim" : "none";
+}
+
 bool resolveOptions(const std::vector<std::string>& commandLine, HostOptions& opts, std::string& error) {
     HostOptions first;
     if (!parseFlags(commandLine, first, error)) return false;
@@ -239,7 +244,7 @@ const char* usageText() {
            "                       (default) or leave them up for the script to tap\n"
            "  --parental-gate on|off  a grown-up check before Rate, More Apps, Share and Privacy\n"
            "                       (default: off, on in the Android build)\n"
-           "  --ads sim|none|fail  ad plugin (default sim)\n"
+           "  --ads sim|none|fail  ad plugin (default: none on the desktop, sim headless)\n"
            "  --bench              headless: time every scene and print a table\n"
            "  --soak N             headless: N seeded random events (with --seed), written as a script\n"
            "  --soak-script FILE   where --soak writes that script (default soak.txt)\n"

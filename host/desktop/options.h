@@ -30,7 +30,7 @@ struct HostOptions {
     bool showDialogs = false;
     // The grown-up check in front of the title's ways out of the game; unset: the build's default.
     std::optional<bool> parentalGate;
-    std::string ads = "sim";
+    std::string ads;  // sim, none or fail; empty: the mode's default (see adsMode)
     bool bench = false;
     int soakEvents = 0;                   // headless: random events of a soak run (0: no soak)
     std::string soakScript = "soak.txt";  // where a soak run writes its script
@@ -56,6 +56,10 @@ std::vector<std::string> scriptHeaderFlags(const std::string& scriptText);
 // that the command line wins. Reads the script file named by --script (which must be a file). Refuses
 // --blush-step without the blush level.
 bool resolveOptions(const std::vector<std::string>& commandLine, HostOptions& opts, std::string& error);
+
+// The ad plugin a run uses: the one asked for, else none on the desktop (a family's computer has no ad
+// network) and the simulated one headless, which the play scripts and the ad schedule's tests rely on.
+std::string adsMode(const HostOptions& opts);
 
 // The flag list printed by --help.
 const char* usageText();

@@ -226,7 +226,7 @@ std::string soakHeader(const HostOptions& o) {
                     "x" + std::to_string(o.windowHeight);
     if (o.level) h += " --level " + std::to_string(o.level);
     if (o.level == 2 && o.blushStep) h += " --blush-step " + std::to_string(*o.blushStep);
-    if (o.ads != "sim") h += " --ads " + o.ads;
+    if (adsMode(o) != "sim") h += " --ads " + adsMode(o);
     if (o.offline) h += " --offline";
     return h;
 }

@@ -22,7 +22,7 @@ std::string pointText(gw::Vec2 p) {
 
 std::string replayFlags(const HostOptions& o, int width, int height) {
     std::string f = " --window " + std::to_string(width) + "x" + std::to_string(height) + " --seed " +
-                    std::to_string(o.seed.value_or(0)) + " --ads " + o.ads;
+                    std::to_string(o.seed.value_or(0)) + " --ads " + adsMode(o);
     if (o.level) f += " --level " + std::to_string(o.level);
     if (o.blushStep) f += " --blush-step " + std::to_string(*o.blushStep);
     if (o.offline) f += " --offline";

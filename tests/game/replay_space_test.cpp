@@ -87,7 +87,9 @@ TEST(ReplaySpace, TheReplayStartsWithTheSessionsDialogsGateAndScreen) {
         EXPECT_TRUE(replay.showDialogs);
         EXPECT_EQ(replay.parentalGate, std::optional<bool>(c.gate));
         EXPECT_EQ(replay.seed, desktop.seed);
-        EXPECT_EQ(replay.ads, desktop.ads);
+        // The desktop's own default (no ads) is written out, as the headless replay's default differs.
+        replay.headless = true;
+        EXPECT_EQ(adsMode(replay), adsMode(desktop));
         EXPECT_EQ(replay.level, desktop.level);
         EXPECT_EQ(replay.offline, desktop.offline);
         EXPECT_EQ(replay.windowWidth, 720);

@@ -282,7 +282,7 @@ TEST(HostFlags, ScriptHeaderFlagsApplyButTheCommandLineWins) {
     EXPECT_TRUE(o.offline);
     EXPECT_EQ(o.windowWidth, 300);
     EXPECT_EQ(o.windowHeight, 500);
-    EXPECT_EQ(o.ads, "sim") << "only the leading #! lines are flags";
+    EXPECT_EQ(adsMode(o), "sim") << "only the leading #! lines are flags";
 
     std::string nested = dir.write("n.txt", "#! --script other.txt\n");
     EXPECT_FALSE(resolveOptions({"--script", nested}, o, error));
@@ -336,6 +336,28 @@ TEST(HostFlags, BadValuesAreRefused) {
     EXPECT_TRUE(o.exitAnswerYes);
     EXPECT_EQ(o.ads, "fail");
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
+}
+
+// A family's desktop has no ad network: no banner or interstitial unless asked for. Headless runs keep
+// the simulated plugin, which the play scripts and the ad schedule rely on.
+TEST(Flags, AdsDefaultToNoneOnTheDesktopAndToTheSimulationHeadless) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* ads;
+    };
+    const Case cases[] = {
+        {{}, "none"},
+        {{"--headless"}, "sim"},
+        {{"--ads", "sim"}, "sim"},
+        {{"--headless", "--ads", "none"}, "none"},
+        {{"--ads", "fail"}, "fail"},
+    };
+    for (const Case& c : cases) {
+        HostOptions o;
+        std::string error;
+        ASSERT_TRUE(parseFlags(c.args, o, error)) << error;
+        EXPECT_EQ(adsMode(o), c.ads) << testing::PrintToString(c.args);
+    }
 }
 
 // ---------------------------------------------------------------- the runner in-process
