@@ -116,6 +116,13 @@ void GameDialog::Build() {
     events.addKeyListener(this, std::move(keys));
 }
 
+void GameDialog::Shake() {
+    // 0.3 s in all, 12 design units each way, back where it started.
+    for (const auto& child : children())
+        child->run(gw::Seq(gw::MoveBy(0.05f, {-12, 0}), gw::MoveBy(0.1f, {24, 0}), gw::MoveBy(0.1f, {-24, 0}),
+                           gw::MoveBy(0.05f, {12, 0})));
+}
+
 gw::Node* GameDialog::part(const std::string& image) const {
     for (const auto& child : children())
         if (child->textureName() == image) return child.get();

@@ -30,6 +30,9 @@ public:
     // Closes the dialog that is up without answering it (shutdown, tests).
     static void CloseCurrent();
 
+    // A short side-to-side shake of the card and everything on it (the dimmed screen stays): "not that".
+    void Shake();
+
     const char* typeName() const override { return "GameDialog"; }
     void draw(gw::Renderer& r, const gw::DrawState& self) override;
     // The picture node of a line or button by its image name (null if none).

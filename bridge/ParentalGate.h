@@ -8,8 +8,8 @@
 namespace ParentalGate {
 
 // With the gate off (hostConfig().parentalGate) runs action at once. Otherwise opens the gate and runs
-// action only when the right answer is tapped; a wrong answer, the cross or Back close it and nothing
-// else happens. Nothing happens either while another dialog is up.
+// action only when the right answer is tapped; a wrong answer shakes the card and asks a new question;
+// the cross or Back close it and nothing else happens. Nothing happens either while another dialog is up.
 void Guard(std::function<void()> action);
 // Seeds the gate's own number source, so that the game's random draws stay as they are.
 void Seed(uint32_t seed);

@@ -183,11 +183,7 @@ TEST_F(Dialogs, ParentalGateRunsTheActionOnlyForTheRightAnswer) {
         const char* answer;  // "right", "wrong", "cross", "back"; unused with the gate off
         bool runs;
     };
-    const Case cases[] = {{false, "", true},
-                          {true, "right", true},
-                          {true, "wrong", false},
-                          {true, "cross", false},
-                          {true, "back", false}};
+    const Case cases[] = {{false, "", true}, {true, "right", true}, {true, "cross", false}, {true, "back", false}};
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         ParentalGate::Seed(seed);
         for (const Case& c : cases) {
@@ -218,6 +214,42 @@ TEST_F(Dialogs, ParentalGateRunsTheActionOnlyForTheRightAnswer) {
             EXPECT_EQ(runs, c.runs ? 1 : 0);
             EXPECT_EQ(sceneTouches_, 0);
         }
+    }
+}
+
+// A wrong answer is answered: the card shakes and a new question comes, which the right answer then
+// passes; the action runs once, for the right answer only.
+TEST_F(Dialogs, AWrongGateAnswerShakesTheCardAndAsksAgain) {
+    hostConfig().parentalGate = true;
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        ParentalGate::Seed(seed);
+        int runs = 0;
+        ParentalGate::Guard([&] { ++runs; });
+        ASSERT_EQ(Shown(), "ParentalGate");
+        std::vector<std::string> asked;
+        for (const auto& child : GameDialog::Current()->children()) asked.push_back(child->textureName());
+        TapPart(WrongAnswer());
+        ASSERT_EQ(Shown(), "ParentalGate");
+        EXPECT_EQ(runs, 0);
+        std::vector<std::string> now;
+        for (const auto& child : GameDialog::Current()->children()) now.push_back(child->textureName());
+        EXPECT_NE(now, asked) << "a new question";
+        // The card moves while it shakes and comes back to rest where it was.
+        gw::Node* title = GameDialog::Current()->part("Gate_Title.png");
+        ASSERT_NE(title, nullptr);
+        float furthest = 0;
+        for (int i = 0; i < 30; ++i) {
+            gw::Director::instance().tick(1.f / 60);
+            furthest =
+                std::max(furthest, std::abs(title->position().x - gw::Director::instance().visibleSize().width / 2));
+        }
+        EXPECT_GT(furthest, 5.f);
+        EXPECT_NEAR(title->position().x, gw::Director::instance().visibleSize().width / 2, 0.01f);
+        TapPart("Gate_Answer_" + std::to_string(GateSum()) + ".png");
+        EXPECT_EQ(Shown(), "none");
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(sceneTouches_, 0);
     }
 }
 
