@@ -21,6 +21,9 @@ public:
     virtual float effectsVolume() const = 0;
     virtual void pauseAll() = 0;
     virtual void resumeAll() = 0;
+    // True once it is known that nothing can be heard: no output device opened. The game then says so,
+    // since its sound switch would otherwise look on.
+    virtual bool deviceMissing() const { return false; }
     // Releases the device; later calls do nothing.
     virtual void end() = 0;
 };

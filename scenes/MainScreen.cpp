@@ -6,6 +6,7 @@
 #include "app/Sound.h"
 #include "app/Volumes.h"
 #include "bridge/HostCalls.h"
+#include "bridge/HostDialogs.h"
 #include "bridge/ParentalGate.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -152,6 +153,8 @@ void MainScreen::StartMusic() {
     isFirstTime = true;
     audio().playBackgroundMusic("BGMusic.mp3", true);
     audio().setBackgroundMusicVolume(isMusicOn ? kMusicOnVolume : 0.f);
+    // Without speakers the music switch would look on over silence: say once why nothing is heard.
+    if (audio().deviceMissing()) ShowNote("Note_Sound_Off.png");
 }
 
 void MainScreen::LockInput(float seconds) { screen::LockInput(background_, seconds); }

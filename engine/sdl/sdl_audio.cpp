@@ -52,6 +52,7 @@ public:
     float effectsVolume() const override { return effectsVolume_; }
     void pauseAll() override;
     void resumeAll() override;
+    bool deviceMissing() const override;
     void end() override;
 
 private:
@@ -144,6 +145,11 @@ void SdlAudioEngine::settle() {
     if (pendingMusic_) startMusic(pendingMusicFile_, pendingMusicLoop_);
     pendingMusic_ = false;
     if (paused_) Mix_Pause(-1);
+}
+
+bool SdlAudioEngine::deviceMissing() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !opening_ && !openFailure_.empty();
 }
 
 std::string SdlAudioEngine::pathOf(const std::string& file) const {

@@ -322,6 +322,23 @@ TEST(SdlAudioNoDevice, WarnsOnceAndRunsSilent) {
     EXPECT_EQ(log.count("no audio device"), 1);
 }
 
+// Whether anything can be heard is known once the opening is over (end() waits for it), so that the
+// game can say why the music is silent.
+TEST(SdlAudioNoDevice, TellsWhetherTheDeviceIsMissing) {
+    struct Case {
+        const char* driver;
+        bool missing;
+    };
+    for (const Case& c : {Case{"dummy", false}, Case{"gw-no-such-driver", true}}) {
+        SCOPED_TRACE(c.driver);
+        ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
+        LogCapture log;
+        auto engine = createSdlAudioEngine("");
+        engine->end();
+        EXPECT_EQ(engine->deviceMissing(), c.missing);
+    }
+}
+
 // ---------------------------------------------------------------- gapless MP3
 
 // A minimal first frame: header, zeroed side info, Info header with a frame count and a LAME

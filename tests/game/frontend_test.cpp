@@ -97,6 +97,38 @@ TEST_F(TitleScreen, MusicStartsOncePerProcessAtTheSwitchVolume) {
     }
 }
 
+// An audio engine that found no output device.
+class DeviceMissing : public AudioRecorder {
+public:
+    bool deviceMissing() const override { return true; }
+};
+
+TEST_F(TitleScreen, WithoutASoundDeviceTheTitleSaysSoOnce) {
+    for (bool missing : {false, true}) {
+        SCOPED_TRACE(missing);
+        if (missing) setAudioEngine(std::make_unique<DeviceMissing>());
+        isFirstTime = false;
+        isMusicOn = true;
+        OpenTitle();
+        Run(1.1f);
+        Node* note = Director::instance().overlay()->childByName("Note");
+        if (!missing) {
+            EXPECT_EQ(note, nullptr);
+            continue;
+        }
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->textureName(), "Note_Sound_Off.png");
+        // The setting itself is left as the player chose it.
+        EXPECT_TRUE(isMusicOn);
+        Run(4);
+        EXPECT_EQ(Director::instance().overlay()->childByName("Note"), nullptr);
+        // Coming back to the title does not say it again.
+        OpenTitle();
+        Run(1.5f);
+        EXPECT_EQ(Director::instance().overlay()->childByName("Note"), nullptr);
+    }
+}
+
 TEST_F(TitleScreen, TheMusicSwitchStoresBothSwitchesInOneWrite) {
     // A kill between two writes would leave music on and sound off for good.
     isFirstTime = false;
