@@ -55,6 +55,7 @@ public:
             SDL_Event e;
             while (SDL_PollEvent(&e)) handle(e);
             if (quit_) break;
+            fit_.logWhenSettled(SDL_GetTicks64());
             gw::Director& d = gw::Director::instance();
             Uint64 now = SDL_GetPerformanceCounter();
             double dt = static_cast<double>(now - last) / freq;
@@ -163,7 +164,7 @@ private:
             }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    fit_.refit();
+                    fit_.refit(SDL_GetTicks64());
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
                     background_ = true;
                     if (recorder_) recorder_->background(d.totalTime());

@@ -17,11 +17,18 @@ GameWindowFit::GameWindowFit(SDL_Window* window, gw::Renderer& renderer) : windo
     gw::setSdlViewport(renderer_, viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 }
 
-void GameWindowFit::refit() {
+void GameWindowFit::refit(uint64_t nowMs) {
     SDL_GetWindowSizeInPixels(window_, &outputWidth_, &outputHeight_);
     viewport_ = fittedViewport(outputWidth_, outputHeight_, gameWidth_, gameHeight_);
     gw::setSdlViewport(renderer_, viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     gw::Director::instance().setWindowSize({static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)});
+    unlogged_ = true;
+    lastChangeMs_ = nowMs;
+}
+
+void GameWindowFit::logWhenSettled(uint64_t nowMs) {
+    if (!unlogged_ || nowMs - lastChangeMs_ < kSettleMs) return;
+    unlogged_ = false;
     gw::logDebug("host", "window %dx%d pixels, game %dx%d at %d,%d", outputWidth_, outputHeight_, viewport_.width,
                  viewport_.height, viewport_.x, viewport_.y);
 }

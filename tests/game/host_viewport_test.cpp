@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/texture.h"
 #include "host/desktop/game_viewport.h"
@@ -199,7 +200,7 @@ TEST(ResizedWindow, EverySizeChangeRefitsTheGameAndTheFrame) {
         while (SDL_PollEvent(&e))
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
         ASSERT_TRUE(resized) << "SDL reports the size change as an event";
-        fit.refit();
+        fit.refit(0);
         EXPECT_EQ(fit.viewport(), c.expected);
         EXPECT_EQ(d.windowSize().width, static_cast<float>(c.expected.width));
         EXPECT_EQ(d.windowSize().height, static_cast<float>(c.expected.height));
@@ -228,6 +229,38 @@ TEST(ResizedWindow, EverySizeChangeRefitsTheGameAndTheFrame) {
         }
     }
     d.reset();
+}
+
+// Dragging a window's edge sends a size change every few milliseconds: the game re-fits each time but
+// says the new size once, when it has settled.
+TEST(ResizedWindow, ADragOfSizeChangesLogsOneLineWhenTheSizeSettles) {
+    OffscreenView view(540, 960);
+    std::string error;
+    gw::Renderer* r = view.renderer(&error);
+    if (!r) GTEST_SKIP() << "no renderer here: " << error;
+    GameWindowFit fit(view.window(), *r);
+    std::vector<std::string> lines;
+    gw::LogSink old = gw::setLogSink([&](gw::LogLevel, const std::string&, const std::string& line) {
+        if (line.find("window ") != std::string::npos) lines.push_back(line);
+    });
+    uint64_t now = 1000;
+    for (int step = 0; step < 20; ++step, now += 16) {
+        SDL_SetWindowSize(view.window(), 540 + step * 10, 960);
+        fit.refit(now);
+        fit.logWhenSettled(now);
+    }
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    const uint64_t last = now - 16;
+    fit.logWhenSettled(last + GameWindowFit::kSettleMs - 1);
+    EXPECT_TRUE(lines.empty());
+    fit.logWhenSettled(last + GameWindowFit::kSettleMs);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("window 730x960"), std::string::npos) << lines[0];
+    fit.logWhenSettled(last + 10 * GameWindowFit::kSettleMs);
+    EXPECT_EQ(lines.size(), 1u);
+    gw::setLogSink(old);
+    SDL_SetWindowSize(view.window(), 540, 960);
+    gw::Director::instance().reset();
 }
 
 // The canvas box [x, y, w, h] of the first node of the dump with that name.
