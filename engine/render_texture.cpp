@@ -79,13 +79,8 @@ void RenderTexture::drawNode(Node* node) {
 }
 
 void RenderTexture::end() {
-    if (!currentRenderer()) {
-        // Nothing will ever show these pixels: keep nothing.
-        pending_.clear();
-        queue_.clear();
-        clearPending_ = queueClears_ = false;
-        return;
-    }
+    // Without a renderer yet (a headless run that draws only for its screenshots) the drawing waits in
+    // the queue all the same: the first frame drawn shows what the image holds by then.
     if (clearPending_) {
         // The clear wipes whatever was queued before it.
         queue_.clear();

@@ -373,7 +373,9 @@ TEST_F(SdlRendererTest, RenderTextureKeepsTheLookNodesHadWhenDrawnIn) {
     EXPECT_EQ(pixelAt(48, 48), kBlue) << "the image persists across frames";
 }
 
-TEST_F(SdlRendererTest, RenderTextureDropsDrawingEndedWithoutARenderer) {
+// A headless run draws only for its screenshots: what a render texture was given before the first frame
+// was drawn must show in that frame (the eating step's kit), each clear wiping what came before it.
+TEST_F(SdlRendererTest, RenderTextureShowsDrawingEndedBeforeARendererCame) {
     auto red = solidTexture("red8", 8, 8, kRed);
     auto rt = RenderTexture::create(kSize, kSize);
     rt->setPosition(kSize / 2.f, kSize / 2.f);
@@ -384,6 +386,7 @@ TEST_F(SdlRendererTest, RenderTextureDropsDrawingEndedWithoutARenderer) {
     setCurrentRenderer(nullptr);
     for (int i = 0; i < 100; ++i) {
         rt->beginWithClear({1, 1, 1, 1});
+        piece->setPosition(static_cast<float>(i % 40), 32);
         rt->drawNode(piece.get());
         rt->end();
     }
@@ -392,7 +395,10 @@ TEST_F(SdlRendererTest, RenderTextureDropsDrawingEndedWithoutARenderer) {
     rt->visit(*renderer_, windowState());
     renderer_->endFrame();
     readBack();
-    EXPECT_EQ(pixelAt(32, 32), kBlue) << "nothing from the renderer-less run is replayed";
+    // The last clear left white with the piece where it was drawn last (x 19).
+    EXPECT_EQ(pixelAt(19, 32), kRed);
+    EXPECT_EQ(pixelAt(32, 32), kWhite) << "earlier drawings were wiped by the clears after them";
+    EXPECT_EQ(pixelAt(48, 10), kWhite);
 }
 
 TEST(ProgressTimerBar, CutsTheQuadAndTextureToThePercentage) {
