@@ -278,10 +278,17 @@ void ScriptRunner::touch(int finger, int phase, float cx, float cy) {
 bool ScriptRunner::check(const ScriptCommand& c, std::string& expected, std::string& found) {
     gw::Scene* scene = probedScene();
     switch (c.expect) {
-        case ExpectKind::Scene:
+        case ExpectKind::Scene: {
+            // During a fade the scene meant is the incoming one; the outgoing one is named too, so that
+            // a failure says where the game stood.
             expected = "scene " + c.subject;
             found = scene ? scene->className() : "no scene";
-            return found == c.subject;
+            const bool holds = found == c.subject;
+            auto* fade = dynamic_cast<gw::TransitionFade*>(gw::Director::instance().runningScene());
+            if (fade && fade->outgoing() && fade->incoming())
+                found += " (fading in over " + fade->outgoing()->className() + ")";
+            return holds;
+        }
         case ExpectKind::Node: {
             expected = "node " + c.subject + " " + c.property + " " + c.value;
             gw::Node* n = scene ? findNode(scene, c.subject, false) : nullptr;
@@ -349,6 +356,15 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         case ScriptOp::Wait:
             frames(c.frames);
             return true;
+        case ScriptOp::WaitFade: {
+            // A picture for review is taken once the scenes have handed over; a fade that never ends
+            // is a fault of the game, told like a failed expectation.
+            constexpr int kLongestFade = 30 * 60;  // frames
+            for (int i = 0; i < kLongestFade && fadeRunning(); ++i) frame();
+            if (!fadeRunning()) return true;
+            fail(c, "expect failed: the fade to end within 30 s, found it still running");
+            return false;
+        }
         case ScriptOp::Down:
         case ScriptOp::Move:
         case ScriptOp::Up:

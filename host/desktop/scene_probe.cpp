@@ -49,6 +49,8 @@ gw::Scene* probedScene() {
     return running;
 }
 
+bool fadeRunning() { return dynamic_cast<gw::TransitionFade*>(gw::Director::instance().runningScene()) != nullptr; }
+
 gw::Vec2 canvasToView(gw::Vec2 canvas, gw::Scene* scene) {
     gw::Vec2 world = sceneOnScreen(scene).apply(canvas + layerOffset());
     return gw::Director::instance().convertToView(world);

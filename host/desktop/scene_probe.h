@@ -8,6 +8,8 @@
 
 // The scene that scripts look at: the running scene, or during a fade the scene it leads to.
 gw::Scene* probedScene();
+// Whether a fade between two scenes is running now.
+bool fadeRunning();
 
 // A point on the 640 x 1136 canvas (the content layer's space) -> window pixel, top-left origin,
 // through the transform the scene is drawn with (the banner squeeze, during a fade the transition's)

@@ -147,8 +147,12 @@ bool parseLine(std::vector<std::string> w, ScriptCommand& c, std::string& error)
         // A day of game time is more than any play needs, and keeps the frame count well inside an int.
         constexpr float kLongestWait = 24 * 60 * 60;  // seconds
         float s = 0;
+        if (w.size() == 2 && w[1] == "fade") {
+            c.op = ScriptOp::WaitFade;
+            return true;
+        }
         if (w.size() != 2 || !parseFloat(w[1], s) || s < 0) {
-            error = "wait wants one non-negative number of seconds";
+            error = "wait wants one non-negative number of seconds, or fade";
             return false;
         }
         if (s > kLongestWait) {

@@ -13,6 +13,7 @@ struct ScriptPoint {
 
 enum class ScriptOp {
     Wait,
+    WaitFade,
     Down,
     Move,
     Up,

@@ -59,6 +59,7 @@ TEST(ScriptParse, EveryCommandReadsItsArguments) {
         {"wait 0.5", ScriptOp::Wait, 30, {}, {}, 20, ""},
         {"wait 1.01", ScriptOp::Wait, 61, {}, {}, 20, ""},  // rounded to whole frames
         {"wait 0", ScriptOp::Wait, 0, {}, {}, 20, ""},
+        {"wait fade", ScriptOp::WaitFade, 0, {}, {}, 20, ""},
         {"down 1 2", ScriptOp::Down, 0, p12, {}, 20, ""},
         {"move 1 2  # trailing comment", ScriptOp::Move, 0, p12, {}, 20, ""},
         {"up @Play", ScriptOp::Up, 0, named, {}, 20, ""},
@@ -559,6 +560,34 @@ TEST_F(RunnerFixture, ExpectationsHoldOrReportWhatWasFound) {
     std::string err;
     EXPECT_EQ(run("expect nosound PARTICLE1.mp3", &err, &audio), kRunExpectFailed);
     EXPECT_NE(err.find("expect failed: no sound PARTICLE1.mp3, found effects PARTICLE1.mp3"), std::string::npos) << err;
+}
+
+// A layer of its own class, so that scenes can be told apart by name.
+class NextScreen : public gw::Layer {
+public:
+    std::string className() const override { return "NextScreen"; }
+};
+
+// During a fade the script looks at the incoming scene and a failure names both; `wait fade` runs
+// frames until the scenes have handed over, for pictures taken at a settled state.
+TEST_F(RunnerFixture, WaitFadeRunsUntilTheScenesHaveHandedOver) {
+    auto next = gw::Scene::create();
+    next->addChild(std::make_shared<NextScreen>());
+    gw::Director::instance().replaceScene(gw::TransitionFade::create(1.0f, next));
+    frame();
+    std::string err;
+    EXPECT_EQ(run("wait 0.1\nexpect scene NextScreen"), kRunOk);
+    EXPECT_EQ(run("expect scene Layer", &err), kRunExpectFailed);
+    EXPECT_NE(err.find("found NextScreen (fading in over Layer)"), std::string::npos) << err;
+    const uint64_t before = frame();
+    EXPECT_EQ(run("wait fade\nexpect scene NextScreen"), kRunOk);
+    EXPECT_EQ(gw::Director::instance().runningScene(), next.get()) << "the fade is over";
+    const uint64_t ran = frame() - before;
+    EXPECT_GE(ran, 50u);
+    EXPECT_LE(ran, 56u) << "it stops as the fade ends";
+    // With no fade it runs no frame at all.
+    EXPECT_EQ(run("wait fade"), kRunOk);
+    EXPECT_EQ(frame(), before + ran);
 }
 
 TEST(RunnerValues, PixelSquaresCompareChannelByChannelWithinTheTolerance) {
