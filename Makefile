@@ -6,6 +6,10 @@ ifeq ($(SANITIZE),1)
   BUILD := build-sanitize
   CMAKE_FLAGS += -DGW_SANITIZE=ON
 endif
+# WERROR=1: compiler warnings are errors (CI builds so); WERROR=0 turns it off again in the same folder.
+ifneq ($(WERROR),)
+  CMAKE_FLAGS += -DGW_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
+endif
 
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev \
            libcairo2-dev libgtest-dev lame sox libsox-fmt-mp3 espeak-ng \
@@ -73,7 +77,7 @@ format:
 	clang-format -i $(FORMAT_SOURCES)
 
 # Fails, naming each place, when `make format` would change a file.
-format-check:
+format-check: deps
 	clang-format --dry-run --Werror $(FORMAT_SOURCES)
 
 clean:

@@ -583,6 +583,8 @@ TEST_F(SdlRendererTest, TrianglesWhollyOutOfSightNeitherDrawNorSplitABatch) {
         EXPECT_EQ(renderer_->drawCallsLastFrame(), c.calls);
         readBack();
         EXPECT_EQ(pixelAt(15, 44), kRed) << "the last image is drawn whatever came before";
-        if (c.probeX >= 0) EXPECT_EQ(pixelAt(c.probeX, c.probeY), kBlue);
+        if (c.probeX >= 0) {
+            EXPECT_EQ(pixelAt(c.probeX, c.probeY), kBlue);
+        }
     }
 }
