@@ -101,10 +101,6 @@ void GameDialog::Build() {
     touch.swallow = true;
     touch.onBegan = [this](gw::Touch* t) { return onTouchBegan(t); };
     touch.onEnded = [this](gw::Touch* t) { onTouchEnded(t); };
-    touch.onCancelled = [this](gw::Touch*) {
-        if (pressed_) pressed_->setScale(1);
-        pressed_ = nullptr;
-    };
     events.addTouchListener(this, std::move(touch));
     // Back answers the dialog as its cross would (closing it), and goes no further.
     gw::KeyListener keys;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "audio.h"
+#include "easing.h"
 #include "log.h"
 #include "node.h"
 #include "progress_timer.h"
@@ -411,23 +412,28 @@ private:
 
 class EaseAction : public Action {
 public:
-    EaseAction(ActionPtr inner, std::function<float(float)> curve)
-        : Action(inner->duration()), inner_(std::move(inner)), curve_(std::move(curve)) {}
+    EaseAction(ActionPtr inner, ease::Curve curve, float period)
+        : Action(inner->duration()), inner_(std::move(inner)), curve_(curve), period_(period) {}
     void startWithTarget(Node* n) override {
         Action::startWithTarget(n);
         inner_->startWithTarget(n);
     }
-    void update(float t) override { inner_->update(t >= 1.f ? 1.f : curve_(t)); }
+    void update(float t) override { inner_->update(t >= 1.f ? 1.f : ease::at(curve_, t, period_)); }
     void stop() override {
         Action::stop();
         inner_->stop();
     }
-    ActionPtr clone() const override { return std::make_shared<EaseAction>(inner_->clone(), curve_); }
+    ActionPtr clone() const override { return std::make_shared<EaseAction>(inner_->clone(), curve_, period_); }
 
 private:
     ActionPtr inner_;
-    std::function<float(float)> curve_;
+    ease::Curve curve_;
+    float period_;
 };
+
+ActionPtr Eased(ActionPtr inner, ease::Curve curve, float period = 0.3f) {
+    return std::make_shared<EaseAction>(std::move(inner), curve, period);
+}
 
 }  // namespace
 
@@ -602,44 +608,11 @@ ActionPtr Repeat(ActionPtr inner, int times) {
 }
 ActionPtr RepeatForever(ActionPtr inner) { return std::make_shared<RepeatForeverAction>(std::move(inner)); }
 
-namespace ease {
-// Standard "back" curves with the usual overshoot constant.
-constexpr float kOvershoot = 1.70158f;
-float backIn(float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }
-float backOut(float t) {
-    t -= 1;
-    return t * t * ((kOvershoot + 1) * t + kOvershoot) + 1;
-}
-float backInOut(float t) {
-    const float s = kOvershoot * 1.525f;
-    t *= 2;
-    if (t < 1) return (t * t * ((s + 1) * t - s)) / 2;
-    t -= 2;
-    return (t * t * ((s + 1) * t + s)) / 2 + 1;
-}
-float elasticInOut(float t, float period) {
-    if (t <= 0 || t >= 1) return t <= 0 ? 0.f : 1.f;
-    t *= 2;
-    if (period <= 0) period = 0.3f * 1.5f;
-    float s = period / 4;
-    t -= 1;
-    const float twoPi = 2 * static_cast<float>(M_PI);
-    if (t < 0) return -0.5f * std::pow(2.f, 10 * t) * std::sin((t - s) * twoPi / period);
-    return std::pow(2.f, -10 * t) * std::sin((t - s) * twoPi / period) * 0.5f + 1;
-}
-}  // namespace ease
-
-ActionPtr BackIn(ActionPtr inner) { return std::make_shared<EaseAction>(std::move(inner), ease::backIn); }
-ActionPtr BackOut(ActionPtr inner) { return std::make_shared<EaseAction>(std::move(inner), ease::backOut); }
-ActionPtr BackInOut(ActionPtr inner) { return std::make_shared<EaseAction>(std::move(inner), ease::backInOut); }
+ActionPtr BackIn(ActionPtr inner) { return Eased(std::move(inner), ease::Curve::BackIn); }
+ActionPtr BackOut(ActionPtr inner) { return Eased(std::move(inner), ease::Curve::BackOut); }
+ActionPtr BackInOut(ActionPtr inner) { return Eased(std::move(inner), ease::Curve::BackInOut); }
 ActionPtr ElasticInOut(ActionPtr inner, float period) {
-    return std::make_shared<EaseAction>(std::move(inner), [period](float t) { return ease::elasticInOut(t, period); });
-}
-ActionPtr EaseIn(ActionPtr inner, float rate) {
-    return std::make_shared<EaseAction>(std::move(inner), [rate](float t) { return std::pow(t, rate); });
-}
-ActionPtr EaseOut(ActionPtr inner, float rate) {
-    return std::make_shared<EaseAction>(std::move(inner), [rate](float t) { return std::pow(t, 1 / rate); });
+    return Eased(std::move(inner), ease::Curve::ElasticInOut, period);
 }
 
 }  // namespace gw

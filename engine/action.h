@@ -104,21 +104,11 @@ ActionPtr Spawn(ActionPtr first, A... rest) {
 ActionPtr Repeat(ActionPtr inner, int times);
 ActionPtr RepeatForever(ActionPtr inner);
 
-// ---- easing wrappers ----
+// ---- easing wrappers (the curves: engine/easing.h) ----
 ActionPtr BackIn(ActionPtr inner);
 ActionPtr BackOut(ActionPtr inner);
 ActionPtr BackInOut(ActionPtr inner);
 ActionPtr ElasticInOut(ActionPtr inner, float period = 0.3f);
-ActionPtr EaseIn(ActionPtr inner, float rate);
-ActionPtr EaseOut(ActionPtr inner, float rate);
-
-// The easing curves themselves (standard formulas), exposed for tests.
-namespace ease {
-float backIn(float t);
-float backOut(float t);
-float backInOut(float t);
-float elasticInOut(float t, float period);
-}  // namespace ease
 
 // An action built from a per-frame function of normalised time (used by scroll views and progress timers).
 ActionPtr Tween(float d, std::function<void(Node*)> start, std::function<void(Node*, float t)> apply);

@@ -157,18 +157,6 @@ void EventDispatcher::touchEnded(int id, Vec2 viewPx) {
         true);
 }
 
-void EventDispatcher::touchCancelled(int id, Vec2 viewPx) {
-    deliver(
-        id, viewPx,
-        [](TouchListener& l, Touch* t) {
-            if (l.onCancelled)
-                l.onCancelled(t);
-            else if (l.onEnded)
-                l.onEnded(t);
-        },
-        true);
-}
-
 void EventDispatcher::cancelAllTouches() { active_.clear(); }
 
 bool EventDispatcher::isTouchLive(int id) const {

@@ -28,7 +28,6 @@ struct TouchListener {
     std::function<bool(Touch*)> onBegan = nullptr;  // true: this listener takes the touch
     std::function<void(Touch*)> onMoved = nullptr;
     std::function<void(Touch*)> onEnded = nullptr;
-    std::function<void(Touch*)> onCancelled = nullptr;
     bool swallow = false;
 };
 
@@ -55,7 +54,6 @@ public:
     void touchBegan(int id, Vec2 viewPx);
     void touchMoved(int id, Vec2 viewPx);
     void touchEnded(int id, Vec2 viewPx);
-    void touchCancelled(int id, Vec2 viewPx);
     void keyPressed(KeyCode k);
     void keyReleased(KeyCode k);
     // Forget every touch in flight (scene switches).

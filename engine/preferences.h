@@ -23,7 +23,6 @@ public:
     int getInteger(const std::string& key, int def = 0) const;
     float getFloat(const std::string& key, float def = 0.f) const;
     std::string getString(const std::string& key, const std::string& def = "") const;
-    bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
     void setBool(const std::string& key, bool v);
     void setInteger(const std::string& key, int v);
     void setFloat(const std::string& key, float v);

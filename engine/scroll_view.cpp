@@ -84,8 +84,7 @@ void ScrollView::onEnter() {
     TouchListener l;
     l.onBegan = [this](Touch* t) { return touchBegan(t); };
     l.onMoved = [this](Touch* t) { touchMoved(t); };
-    l.onEnded = [this](Touch* t) { touchEnded(t, false); };
-    l.onCancelled = [this](Touch* t) { touchEnded(t, true); };
+    l.onEnded = [this](Touch* t) { touchEnded(t); };
     l.swallow = false;
     Director::instance().dispatcher().addTouchListener(this, std::move(l));
 }
@@ -118,11 +117,11 @@ void ScrollView::touchMoved(Touch* t) {
     dragDelta_ += dx;
 }
 
-void ScrollView::touchEnded(Touch* t, bool cancelled) {
+void ScrollView::touchEnded(Touch* t) {
     if (!dragging_ || t->id != touchId_) return;
     dragging_ = false;
     touchId_ = -1;
-    if (cancelled || !touchEnabled_) velocity_ = 0;
+    if (!touchEnabled_) velocity_ = 0;
 }
 
 void ScrollView::update(float dt) {

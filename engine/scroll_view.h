@@ -39,7 +39,7 @@ private:
     void scrollToClamped(float x);
     bool touchBegan(Touch* t);
     void touchMoved(Touch* t);
-    void touchEnded(Touch* t, bool cancelled);
+    void touchEnded(Touch* t);
     Size viewSize_;
     Ptr<Node> container_;
     bool touchEnabled_ = true;

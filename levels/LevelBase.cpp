@@ -62,7 +62,6 @@ bool LevelBase::init() {
     touch.onBegan = [this](Touch* t) { return onTouchesBegan(t); };
     touch.onMoved = [this](Touch* t) { onTouchesMoved(t); };
     touch.onEnded = [this](Touch* t) { onTouchesEnded(t); };
-    touch.onCancelled = [this](Touch* t) { onTouchesEnded(t); };
     touch.swallow = false;
     auto& dispatcher = Director::instance().dispatcher();
     dispatcher.addTouchListener(this, std::move(touch));
@@ -189,8 +188,6 @@ void LevelBase::SendHome(Sprite* tool, Vec2 home, ActionPtr regrow, Running runn
 
 void LevelBase::MoveProbe(Vec2 at) { probe_->setPosition(at); }
 
-void LevelBase::ParkProbe() { probe_->setPosition(kParked); }
-
 void LevelBase::ParkToolStar() { ToolStar()->setPosition(kParked); }
 
 bool LevelBase::ProbeMeets(const Rect& target) const { return probe_->boundingBox().intersectsRect(target); }
@@ -273,8 +270,6 @@ int LevelBase::LiveItemAt(const std::vector<Sprite*>& items, Vec2 p) {
         if (IsLive(items[i]) && Contains(items[i], p)) return static_cast<int>(i) + 1;
     return 0;
 }
-
-void LevelBase::PanelIn(Node* panel) { panel->run(Seq(Sound("Panel Entry.mp3"), BackOut(MoveBy(0.5f, {0, 1000})))); }
 
 void LevelBase::PanelOut(Node* panel) { panel->run(Seq(Sound("Panel Exit.mp3"), BackOut(MoveBy(0.5f, {0, -1000})))); }
 

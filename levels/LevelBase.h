@@ -209,7 +209,6 @@ protected:
     static bool Held(gw::Node* tool) { return tool->tag() == 1; }
     // The probe sprite "Dummy.png" (z -10) stands in for a dragged tool's tip in drop and rub tests.
     void MoveProbe(gw::Vec2 at);
-    void ParkProbe();
     bool ProbeMeets(const gw::Rect& target) const;
     // A dragged item with the probe as its tip, both at `at`: true when the probe meets target.
     bool DragWithProbe(gw::Node* item, gw::Vec2 at, const gw::Rect& target);
@@ -235,7 +234,6 @@ protected:
     // Number (from 1) of the first live item holding p; 0 for none.
     static int LiveItemAt(const std::vector<gw::Sprite*>& items, gw::Vec2 p);
     // Entering: "Panel Entry.mp3" and up by 1000 in 0.5 s; leaving: "Panel Exit.mp3" and down by 1000.
-    static void PanelIn(gw::Node* panel);
     static void PanelOut(gw::Node* panel);
     // A strip that has just arrived, parked at its right end, scrolls to its left end (1 s) after `lead`
     // seconds and takes touches once it has stopped; input stays locked meanwhile.

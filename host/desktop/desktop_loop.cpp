@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 // A longer stall (window dragged, debugger) is played as this much game time, not as a jump.
 constexpr double kMaxStep = 1.0 / 15;
 
@@ -67,9 +66,10 @@ public:
             }
             d.tick(static_cast<float>(std::clamp(dt, 0.0, kMaxStep)));
             d.draw(renderer_);
-            // Without vsync (some drivers ignore it) hold the frame to 1/60 s.
+            // Without vsync (some drivers ignore it) hold the frame to the interval the launch set.
+            const double interval = d.animationInterval();
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-            if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
+            if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
         }
         if (recorder_ && !recorder_->flush()) gw::logWarning("cannot write the recording %s", opts_.record.c_str());
     }

@@ -7,6 +7,7 @@
 
 #include "engine/action.h"
 #include "engine/director.h"
+#include "engine/easing.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/progress_timer.h"

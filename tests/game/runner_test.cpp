@@ -397,7 +397,7 @@ protected:
                             [this](gw::Touch* t) {
                                 events.push_back({'e', content->convertToNodeSpace(t->getLocation()), frame(), t->id});
                             },
-                            nullptr, false});
+                            false});
         d.runWithScene(scene);
     }
     void TearDown() override {
