@@ -71,7 +71,7 @@ bench: build
 	$(BUILD)/glitter --headless --bench
 
 # The tree's own C++ sources (build folders and the Java stubs are not among them).
-FORMAT_SOURCES = $(shell find engine app bridge scenes hud levels host tests tools -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+FORMAT_SOURCES = $(shell find engine app bridge scenes hud levels root host tests tools -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 
 format:
 	clang-format -i $(FORMAT_SOURCES)

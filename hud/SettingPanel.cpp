@@ -10,7 +10,6 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/texture.h"
-#include "scenes/LoadingScreen.h"
 
 using namespace gw;
 
@@ -31,8 +30,9 @@ void StopSubtree(Node* node, Node* keep) {
 
 }  // namespace
 
-Ptr<SettingPanel> SettingPanel::create() {
+Ptr<SettingPanel> SettingPanel::create(Home home) {
     auto panel = std::make_shared<SettingPanel>();
+    panel->homeTarget_ = std::move(home);
     if (!panel->init()) return nullptr;
     return panel;
 }
@@ -126,7 +126,7 @@ void SettingPanel::GoHome() {
     TextureCache::instance().removeAll();
     TextureCache::instance().removeUnused();
     // The loading screen follows without a fade: its images decode and upload during the delay.
-    TextureCache::instance().prefetch(LoadingScreen::Images());
+    TextureCache::instance().prefetch(homeTarget_.images);
     Director::instance().dispatcher().setEnabled(false);
     if (Node* level = parent()) {
         level->unscheduleAllCallbacks();
@@ -136,7 +136,9 @@ void SettingPanel::GoHome() {
         StopSubtree(level, this);
     }
     audio().stopAllEffects();
-    lock_->run(Seq(Delay(0.4f), Call([] { Director::instance().replaceScene(LoadingScreen::createScene()); })));
+    lock_->run(Seq(Delay(0.4f), Call([scene = homeTarget_.scene] {
+                       if (scene) Director::instance().replaceScene(scene());
+                   })));
 }
 
 void SettingPanel::ToggleMusic() {

@@ -1,12 +1,22 @@
 // The in-level HUD: settings button that fans out Home and the music switch, and the praise voice.
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/event.h"
 #include "engine/node.h"
 
 // Node names, for the headless runner: "SettingButton", "HomeButton", "MusicButton", "SettingLock".
 class SettingPanel : public gw::Layer {
 public:
-    static gw::Ptr<SettingPanel> create();
+    // Where Home leads: the scene it opens (0.4 s after the tap, without a fade) and that scene's images,
+    // named ahead so that they decode during the delay. The HUD does not know the front end itself.
+    struct Home {
+        std::function<gw::Ptr<gw::Scene>()> scene;
+        std::vector<std::string> images;
+    };
+    static gw::Ptr<SettingPanel> create(Home home);
     std::string className() const override { return "SettingPanel"; }
 
     bool init();
@@ -29,4 +39,5 @@ private:
     gw::Sprite* home_ = nullptr;
     gw::Sprite* music_ = nullptr;
     unsigned praiseSoundId_ = 0;
+    Home homeTarget_;
 };

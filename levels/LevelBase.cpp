@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/random.h"
 #include "hud/SettingPanel.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/ScreenBase.h"
 
 using namespace gw;
@@ -21,7 +22,8 @@ constexpr float kTapSlop = 10;
 }  // namespace
 
 bool LevelBase::init() {
-    auto hud = SettingPanel::create();
+    // Home leads back through the loading screen to level selection.
+    auto hud = SettingPanel::create({.scene = &LoadingScreen::createScene, .images = LoadingScreen::Images()});
     addChild(hud, 20);
     hud_ = hud.get();
 

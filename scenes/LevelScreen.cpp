@@ -10,15 +10,14 @@
 #include "engine/director.h"
 #include "engine/particles.h"
 #include "engine/texture.h"
-#include "levels/LevelRegistry.h"
 #include "scenes/FrontEnd.h"
+#include "scenes/LevelCatalog.h"
 #include "scenes/MainScreen.h"
 
 using namespace gw;
 using frontend::AddSprite;
 
 namespace {
-constexpr int kLevels = 7;
 // The strip's window and its scrolled content (design units).
 const Size kStripView{890, 1000};
 const Size kStripContent{2700, 1000};
@@ -89,7 +88,7 @@ void LevelScreen::BuildLayout() {
     strip_ = strip.get();
     // The runner reads the content offset as this node's position.
     strip_->container()->setName("StripContent");
-    for (int k = 1; k <= kLevels; ++k) {
+    for (int k = 1; k <= levelCatalog().count; ++k) {
         auto stand = Sprite::create("Ls_Stand_2.png");
         stand->setName("Stand" + std::to_string(k));
         stand->setPosition(152 + 350.f * (k - 1), k % 2 ? 410 : 560);
@@ -129,7 +128,7 @@ void LevelScreen::onTouchEnded(Touch* touch) {
     if (!window.containsPoint(content_->convertToNodeSpace(touch->getLocation())) || background_->runsAnyAction())
         return;
     Vec2 inContent = strip_->convertToNodeSpace(touch->getLocation()) - strip_->contentOffset();
-    for (int k = 1; k <= kLevels; ++k) {
+    for (int k = 1; k <= static_cast<int>(stands_.size()); ++k) {
         Sprite* stand = stands_[k - 1];
         if (!stand->boundingBox().containsPoint(inContent) || stand->opacity() != 255) continue;
         audio().playEffect("particle 2.mp3");
@@ -137,13 +136,15 @@ void LevelScreen::onTouchEnded(Touch* touch) {
         chosenLevel_ = k;
         scroll_percentage_store = static_cast<int>(strip_->contentOffset().x);
         stand->run(Seq(BackOut(ScaleTo(0.3f, 0.9f)), ScaleTo(0.3f, 1.0f)));
-        prefetchLevelArt(k);
+        if (levelCatalog().prefetchArt) levelCatalog().prefetchArt(k);
         scheduleOnce([this] { ChooseStand(chosenLevel_); }, 0.4f, "open level");
         return;
     }
 }
 
 void LevelScreen::ChooseStand(int level) {
-    // The registry answers null only for an id outside 1..7; such a stand would open nothing.
-    if (auto scene = createLevelScene(level)) Director::instance().replaceScene(TransitionFade::create(1.0f, scene));
+    // The catalog answers null only for a level that is not built in; such a stand opens nothing.
+    const LevelCatalog& levels = levelCatalog();
+    if (auto scene = levels.open ? levels.open(level) : nullptr)
+        Director::instance().replaceScene(TransitionFade::create(1.0f, scene));
 }

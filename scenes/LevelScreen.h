@@ -6,7 +6,7 @@
 #include "engine/event.h"
 #include "engine/node.h"
 #include "engine/scroll_view.h"
-#include "levels/LevelRegistry.h"
+#include "scenes/LevelCatalog.h"
 
 class LevelScreen : public gw::Layer {
 public:

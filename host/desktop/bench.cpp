@@ -27,7 +27,7 @@
 #include "host/desktop/frame_capture.h"
 #include "host/desktop/offscreen_view.h"
 #include "host/desktop/runner.h"
-#include "levels/LevelRegistry.h"
+#include "root/LevelRegistry.h"
 #include "scenes/LevelScreen.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/MainScreen.h"

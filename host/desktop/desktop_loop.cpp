@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/AppDelegate.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -34,6 +33,7 @@
 #include "host/desktop/page_opener.h"
 #include "host/desktop/scene_probe.h"
 #include "host/desktop/touch_recorder.h"
+#include "root/AppDelegate.h"
 
 namespace {
 

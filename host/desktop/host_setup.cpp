@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/AppDelegate.h"
 #include "app/HostConfig.h"
 #include "app/SettingsStore.h"
 #include "bridge/GameDialog.h"
@@ -16,6 +15,7 @@
 #include "engine/random.h"
 #include "engine/texture.h"
 #include "host/common/gl_context_attrs.h"
+#include "root/AppDelegate.h"
 
 std::string executableDir() {
     char buf[4096];

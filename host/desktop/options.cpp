@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "root/LevelRegistry.h"
+
 namespace {
 
 bool parseInt(const std::string& s, long long lo, long long hi, long long& out) {
@@ -74,8 +76,8 @@ bool parseFlags(const std::vector<std::string>& args, HostOptions& o, std::strin
             o.seed = static_cast<uint32_t>(n);
         } else if (flag == "--level") {
             if (!value(v)) return false;
-            if (!parseInt(v, 1, 7, n)) {
-                error = "--level wants a level id 1..7, got '" + v + "'";
+            if (!parseInt(v, 1, kLevelCount, n)) {
+                error = "--level wants a level id 1.." + std::to_string(kLevelCount) + ", got '" + v + "'";
                 return false;
             }
             o.level = static_cast<int>(n);

@@ -12,7 +12,6 @@
 #include <sstream>
 #include <thread>
 
-#include "app/AppDelegate.h"
 #include "app/Globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -28,6 +27,7 @@
 #include "host/desktop/scene_dump.h"
 #include "host/desktop/scene_probe.h"
 #include "host/desktop/soak.h"
+#include "root/AppDelegate.h"
 
 namespace {
 

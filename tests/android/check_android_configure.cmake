@@ -11,7 +11,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "the Android branch does not configure:\n${out}\n${err}")
 endif()
 file(READ ${BINARY}/compile_commands.json commands)
-foreach(wanted host/android/jni/android_main.cpp host/android/jni/JniAdPlugin.cpp app/AppDelegate.cpp
+foreach(wanted host/android/jni/android_main.cpp host/android/jni/JniAdPlugin.cpp root/AppDelegate.cpp
         bridge/AdNetwork.cpp levels/LevelBase.cpp engine/sdl/sdl_renderer.cpp engine/sdl/asset_file.cpp
         levels/blush/Compact.cpp host/common/pointer_ids.cpp host/common/gl_context_attrs.cpp)
   string(FIND "${commands}" "\"file\": \"${SOURCE}/${wanted}\"" at)

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/AppDelegate.h"
 #include "app/Clock.h"
 #include "app/Globals.h"
 #include "app/HostConfig.h"
@@ -17,6 +16,7 @@
 #include "engine/headless/audio_recorder.h"
 #include "engine/preferences.h"
 #include "engine/texture.h"
+#include "root/AppDelegate.h"
 
 using namespace gw;
 

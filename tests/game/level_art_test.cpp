@@ -5,7 +5,7 @@
 
 #include "engine/node.h"
 #include "engine/texture.h"
-#include "levels/LevelRegistry.h"
+#include "root/LevelRegistry.h"
 #include "scenes/LevelScreen.h"
 #include "tests/game/game_fixture.h"
 
@@ -51,7 +51,7 @@ class ArtNamedAhead : public GameFixture {};
 }  // namespace
 
 TEST_F(ArtNamedAhead, EachLevelNamesTheBackdropAndGroupsItsFirstFrameShows) {
-    for (int id = 1; id <= 7; ++id) {
+    for (int id = 1; id <= kLevelCount; ++id) {
         SCOPED_TRACE("level " + std::to_string(id));
         const LevelArt* art = levelArt(id);
         ASSERT_NE(art, nullptr);
@@ -61,11 +61,20 @@ TEST_F(ArtNamedAhead, EachLevelNamesTheBackdropAndGroupsItsFirstFrameShows) {
         ExpectNamedArtIsShown(scene.get(), art->backdrop, {art->group, kSharedLevelArtGroup});
     }
     EXPECT_EQ(levelArt(0), nullptr);
-    EXPECT_EQ(levelArt(8), nullptr);
+    EXPECT_EQ(levelArt(kLevelCount + 1), nullptr);
+}
+
+gw::Node* findStand(gw::Node* n) {
+    if (n->name() == "Stand" + std::to_string(kLevelCount)) return n;
+    for (auto& child : n->children())
+        if (gw::Node* hit = findStand(child.get())) return hit;
+    return nullptr;
 }
 
 TEST_F(ArtNamedAhead, LevelSelectionNamesTheBackdropAndGroupsItShows) {
+    InstallLevelCatalog();
     gw::Ptr<gw::Scene> scene = LevelScreen::createScene();
+    ASSERT_NE(findStand(scene.get()), nullptr) << "the stands are there";
     ASSERT_TRUE(scene);
     ExpectNamedArtIsShown(scene.get(), LevelScreen::kBackdrop,
                           {std::begin(LevelScreen::kArtGroups), std::end(LevelScreen::kArtGroups)});

@@ -17,7 +17,7 @@
 #include "engine/headless/audio_recorder.h"
 #include "engine/preferences.h"
 #include "engine/texture.h"
-#include "levels/LevelRegistry.h"
+#include "root/LevelRegistry.h"
 #include "scenes/LevelScreen.h"
 #include "scenes/MainScreen.h"
 

@@ -27,7 +27,7 @@ protected:
         ComputeScreenAdaptation({720, 1280});
         scene_ = Scene::create();
         Director::instance().runWithScene(scene_);
-        panel_ = SettingPanel::create();
+        panel_ = SettingPanel::create({});
         ASSERT_NE(panel_, nullptr);
         scene_->addChild(panel_);
     }

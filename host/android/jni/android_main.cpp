@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 
-#include "app/AppDelegate.h"
 #include "app/Globals.h"
 #include "app/SafeArea.h"
 #include "app/SettingsStore.h"
@@ -35,6 +34,7 @@
 #include "host/android/jni/JniHostCalls.h"
 #include "host/common/gl_context_attrs.h"
 #include "host/common/pointer_ids.h"
+#include "root/AppDelegate.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Making levels by id: each built level answers with a fresh scene of its class and names its art.
-#include "levels/LevelRegistry.h"
+#include "root/LevelRegistry.h"
 
 #include <iterator>
 
@@ -31,6 +31,8 @@ constexpr LevelEntry kLevels[] = {
     {.create = &BagDecorationView::createScene, .art = {.backdrop = "BagView_Background.png", .group = "bag"}},
 };
 
+static_assert(std::size(kLevels) == kLevelCount, "one entry a level");
+
 const LevelEntry* entryOf(int id) {
     return id >= 1 && id <= static_cast<int>(std::size(kLevels)) ? &kLevels[id - 1] : nullptr;
 }
@@ -53,4 +55,8 @@ void prefetchLevelArt(int id) {
     gw::TextureCache& cache = gw::TextureCache::instance();
     cache.prefetch({art->backdrop});
     cache.prefetchGroups({kSharedLevelArtGroup, art->group});
+}
+
+void InstallLevelCatalog() {
+    levelCatalog() = {.count = kLevelCount, .open = &createLevelScene, .prefetchArt = &prefetchLevelArt};
 }

@@ -1,6 +1,6 @@
 // The application object: the launch sequence, the persisted first-launch defaults, and what happens
 // when the game goes to the background and comes back.
-#include "app/AppDelegate.h"
+#include "root/AppDelegate.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
-#include "levels/LevelRegistry.h"
+#include "root/LevelRegistry.h"
 #include "scenes/SplashScreen.h"
 
 namespace {
@@ -110,6 +110,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         storeInt("LevelOpen", 1);
     }
 
+    InstallLevelCatalog();
     gw::Ptr<gw::Scene> first;
     if (int level = hostConfig().level) {
         // The runner's --level opens a making level directly (the blush level at a chosen step).

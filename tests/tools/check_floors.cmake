@@ -1,0 +1,27 @@
+# Fails when a source file includes a header of a higher floor. The floors, bottom up: engine, app,
+# bridge, scenes, hud, levels, root (the composition root), host. A floor uses only the floors below it
+# (and itself), so that the engine knows nothing of the game and the screens nothing of the levels.
+#   cmake -DSOURCE=<repository> -P check_floors.cmake
+set(floors engine app bridge scenes hud levels root host)
+set(bad "")
+set(files 0)
+foreach(floor IN LISTS floors)
+  list(FIND floors ${floor} own)
+  file(GLOB_RECURSE sources ${SOURCE}/${floor}/*.cpp ${SOURCE}/${floor}/*.h)
+  foreach(source IN LISTS sources)
+    math(EXPR files "${files} + 1")
+    file(STRINGS ${source} includes REGEX "^#include \"[a-z]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" target "${line}")
+      list(FIND floors ${target} rank)
+      if(rank GREATER own)
+        file(RELATIVE_PATH shown ${SOURCE} ${source})
+        string(APPEND bad "  ${shown}: ${line} (${floor} is below ${target})\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "includes that run from a lower floor to a higher one:\n${bad}")
+endif()
+message(STATUS "${files} files: every include runs to the same floor or one below")
