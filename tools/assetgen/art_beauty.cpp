@@ -460,9 +460,34 @@ void draw_deco(Art& a) {
 }
 
 void draw_swatch(Art& a) {
-    // A round colour pot seen from above.
+    // A round colour pot seen from above; variant "pan": a pressed powder pan seen from the front and a
+    // little above (a silver pan with its rim, the powder pressed in with an embossed heart and a sheen),
+    // the make-up box's blush and the colour choices it is picked from.
     const double lw = a.line();
     const double cx = a.w / 2, cy = a.h / 2, r = a.minSide() * 0.44;
+    if (a.field(0) == "pan") {
+        const double ry = r * 0.68;
+        a.pen.groundShadow(cx, cy + ry * 1.05, r * 0.9, ry * 0.18);
+        pathEllipse(a.cr, cx, cy + ry * 0.14, r, ry);
+        a.pen.body({0.8, 0.82, 0.88}, lw);
+        pathEllipse(a.cr, cx, cy, r, ry);
+        a.pen.body({0.9, 0.91, 0.95}, lw);
+        pathEllipse(a.cr, cx, cy + ry * 0.03, r * 0.82, ry * 0.8);
+        a.pen.body(a.base(), lw * 0.8);
+        // The press's emboss: a heart, a shade line with a lit edge under it.
+        cairo_save(a.cr);
+        cairo_translate(a.cr, cx, cy + ry * 0.03);
+        cairo_scale(a.cr, 1, 0.68);
+        pathHeart(a.cr, 0, 0, r * 0.8);
+        a.pen.stroke(darken(a.base(), 0.22), lw * 0.8, 0.7);
+        pathHeart(a.cr, 0, lw * 0.9, r * 0.8);
+        cairo_restore(a.cr);
+        a.pen.stroke(lighten(a.base(), 0.45), lw * 0.6, 0.7);
+        for (int i = 0; i < 6; ++i)
+            a.pen.glint(cx + r * a.rng.range(-0.55, 0.55), cy + ry * a.rng.range(-0.45, 0.45), r * 0.07);
+        a.pen.gloss(cx - r * 0.35, cy - ry * 0.4, r * 0.22, ry * 0.1, 0.7);
+        return;
+    }
     a.pen.groundShadow(cx, cy + r * 0.9, r * 0.9, r * 0.15);
     pathEllipse(a.cr, cx, cy, r, r);
     a.pen.body({0.95, 0.95, 1.0}, lw);
