@@ -1144,16 +1144,34 @@ void draw_tweezers(Art& a) {
 }
 
 void draw_holder(Art& a) {
-    // A lash tray: a shallow case with a round mark where the pressed piece goes.
+    // The lash case: a shallow tray as wide as the lash card's printed pair, which it covers, its rim
+    // reaching the canvas top where the press comes to rest on it. In its floor the faint imprint of a
+    // lash marks where the finished lash lies (the game lays it there centred on the case).
     const double lw = a.line();
-    a.pen.groundShadow(a.w / 2, a.h * 0.9, a.w * 0.45, a.h * 0.08);
-    pathRoundRect(a.cr, lw, a.h * 0.15, a.w - 2 * lw, a.h * 0.75, a.h * 0.25);
+    const double w = a.w, h = a.h;
+    a.pen.groundShadow(w / 2, h * 0.95, w * 0.45, h * 0.04);
+    pathRoundRect(a.cr, lw, lw, w - 2 * lw, h * 0.94 - lw, h * 0.2);
     a.pen.body(a.base(), lw);
-    pathRoundRect(a.cr, a.w * 0.1, a.h * 0.3, a.w * 0.8, a.h * 0.45, a.h * 0.2);
-    setColour(a.cr, lighten(a.base(), 0.5));
+    const Rgb floor = lighten(a.base(), 0.55);
+    auto floorPath = [&] { pathRoundRect(a.cr, w * 0.05, h * 0.1, w * 0.9, h * 0.72, h * 0.14); };
+    floorPath();
+    setColour(a.cr, darken(a.base(), 0.12));
     cairo_fill(a.cr);
-    drawLashStrip(a, a.w / 2, a.h * 0.5, a.w * 0.66, a.h * 0.46, 1, paletteColour(6));
-    a.pen.gloss(a.w * 0.25, a.h * 0.25, a.w * 0.12, a.h * 0.04, 0.6);
+    cairo_save(a.cr);
+    floorPath();
+    cairo_clip(a.cr);
+    cairo_translate(a.cr, 0, h * 0.05);
+    floorPath();
+    setColour(a.cr, floor);
+    cairo_fill(a.cr);
+    cairo_restore(a.cr);
+    floorPath();
+    a.pen.stroke(a.tones().outline, lw * 0.7, 0.7);
+    cairo_push_group(a.cr);
+    drawLashStrip(a, w / 2, h * 0.56, w * 0.68, h * 0.45, 1, darken(a.base(), 0.5));
+    cairo_pop_group_to_source(a.cr);
+    cairo_paint_with_alpha(a.cr, 0.22);
+    a.pen.gloss(w * 0.25, h * 0.05, w * 0.12, h * 0.02, 0.6);
 }
 
 void draw_handbag(Art& a) {
