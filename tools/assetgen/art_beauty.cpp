@@ -262,23 +262,45 @@ void drawProduct(Art& a, int product, double cx, double cy, double size) {
         case 3:
             drawLashStrip(a, cx, cy - s * 0.04, s * 0.95, s * 0.66, 2, {0.3, 0.2, 0.3});
             break;
-        case 4: {  // eyebrow kit: a brow above a little palette with two powder pans
-            pathRoundRect(a.cr, cx - s * 0.42, cy + s * 0.02, s * 0.84, s * 0.34, s * 0.1);
-            a.pen.body(paletteColour(2), a.pen.lineFor(s));
-            for (int k = 0; k < 2; ++k) {
-                const double px = cx + (k ? s * 0.18 : -s * 0.18);
-                pathRoundRect(a.cr, px - s * 0.14, cy + s * 0.09, s * 0.28, s * 0.2, s * 0.04);
-                a.pen.body(k ? Rgb{0.62, 0.42, 0.3} : Rgb{0.45, 0.3, 0.22}, a.pen.lineFor(s) * 0.7);
-                a.pen.gloss(px - s * 0.05, cy + s * 0.15, s * 0.04, s * 0.02, 0.6);
-            }
-            // The brow: a soft arch, full at its inner end and tapering to a point at the outer end.
-            cairo_move_to(a.cr, cx - s * 0.36, cy - s * 0.06);
-            cairo_curve_to(a.cr, cx - s * 0.18, cy - s * 0.3, cx + s * 0.12, cy - s * 0.34, cx + s * 0.38,
-                           cy - s * 0.14);
-            cairo_curve_to(a.cr, cx + s * 0.12, cy - s * 0.24, cx - s * 0.14, cy - s * 0.2, cx - s * 0.34,
-                           cy + s * 0.02);
+        case 4: {  // eyebrow kit: an open palette, a brow stencil in its lid, three brow powders, a brush
+            const double lw = a.pen.lineFor(s);
+            pathRoundRect(a.cr, cx - s * 0.4, cy - s * 0.44, s * 0.8, s * 0.44, s * 0.1);
+            a.pen.body(paletteColour(1), lw);
+            pathRoundRect(a.cr, cx - s * 0.34, cy - s * 0.39, s * 0.68, s * 0.33, s * 0.07);
+            setColour(a.cr, lighten(paletteColour(1), 0.55));
+            cairo_fill(a.cr);
+            // The brow in the stencil: a soft arch, full at its inner end and tapering to the outer end.
+            cairo_move_to(a.cr, cx - s * 0.26, cy - s * 0.12);
+            cairo_curve_to(a.cr, cx - s * 0.14, cy - s * 0.3, cx + s * 0.1, cy - s * 0.34, cx + s * 0.28, cy - s * 0.2);
+            cairo_curve_to(a.cr, cx + s * 0.08, cy - s * 0.26, cx - s * 0.1, cy - s * 0.22, cx - s * 0.24,
+                           cy - s * 0.07);
             cairo_close_path(a.cr);
-            a.pen.body({0.5, 0.32, 0.22}, a.pen.lineFor(s) * 0.7);
+            a.pen.body({0.5, 0.32, 0.22}, lw * 0.7);
+            pathRoundRect(a.cr, cx - s * 0.3, cy - s * 0.04, s * 0.6, s * 0.05, s * 0.02);
+            a.pen.body(kGold, lw * 0.7);
+            pathRoundRect(a.cr, cx - s * 0.44, cy, s * 0.88, s * 0.32, s * 0.1);
+            a.pen.body(paletteColour(1), lw);
+            const Rgb powders[3] = {{0.8, 0.62, 0.48}, {0.62, 0.43, 0.31}, {0.44, 0.29, 0.21}};
+            for (int k = 0; k < 3; ++k) {
+                const double px = cx + (k - 1) * s * 0.27;
+                pathEllipse(a.cr, px, cy + s * 0.13, s * 0.12, s * 0.09);
+                a.pen.body({0.9, 0.91, 0.95}, lw * 0.7);
+                pathEllipse(a.cr, px, cy + s * 0.135, s * 0.095, s * 0.068);
+                a.pen.body(powders[k], lw * 0.6);
+                a.pen.gloss(px - s * 0.03, cy + s * 0.11, s * 0.03, s * 0.015, 0.6);
+            }
+            // The angled brow brush lying in front: slanted bristles at the left, collar, handle.
+            cairo_save(a.cr);
+            cairo_translate(a.cr, cx, cy + s * 0.33);
+            cairo_rotate(a.cr, -0.12);
+            pathRoundRect(a.cr, -s * 0.2, -s * 0.035, s * 0.56, s * 0.07, s * 0.035);
+            a.pen.body(paletteColour(6), lw * 0.8);
+            pathRoundRect(a.cr, -s * 0.28, -s * 0.045, s * 0.1, s * 0.09, s * 0.02);
+            a.pen.body({0.85, 0.86, 0.92}, lw * 0.7);
+            pathPolygon(a.cr,
+                        {{-s * 0.28, -s * 0.04}, {-s * 0.28, s * 0.04}, {-s * 0.42, s * 0.06}, {-s * 0.38, -s * 0.05}});
+            a.pen.body({0.36, 0.24, 0.18}, lw * 0.7);
+            cairo_restore(a.cr);
             break;
         }
         case 5: {  // brush
