@@ -665,7 +665,7 @@ void draw_kit_part(Art& a) {
             // The hinge along the back rim, where the lid stands up from the tray: a gold barrel in three
             // knuckles.
             for (int i = 0; i < 3; ++i) {
-                pathRoundRect(a.cr, w * (0.2 + 0.2 * i), lw * 0.5, w * 0.19, h * 0.055, h * 0.025);
+                pathRoundRect(a.cr, w * (0.2 + 0.2 * i), lw, w * 0.19, h * 0.055, h * 0.025);
                 a.pen.body(i == 1 ? darken(kGold, 0.08) : kGold, lw * 0.8);
             }
             if (design > 0) decorations(7, h * 0.85, h * 0.85, h * 0.19);
@@ -673,10 +673,11 @@ void draw_kit_part(Art& a) {
             break;
         }
         default: {
-            const double t = h * 0.13;  // frame width
-            pathRoundRect(a.cr, w * 0.05, lw, w * 0.9, h * 0.86, h * 0.3);
+            const double t = h * 0.13;                       // frame width
+            const double top = h * 0.07, bottom = h * 0.87;  // the frame's edges, clear of the canvas
+            pathRoundRect(a.cr, w * 0.05, top, w * 0.9, bottom - top, h * 0.3);
             a.pen.body(kGold, lw);
-            pathRoundRect(a.cr, w * 0.05 + t, lw + t, w * 0.9 - 2 * t, h * 0.86 - 2 * t, h * 0.2);
+            pathRoundRect(a.cr, w * 0.05 + t, top + t, w * 0.9 - 2 * t, bottom - top - 2 * t, h * 0.2);
             cairo_path_t* glass = cairo_copy_path(a.cr);
             a.pen.body({0.8, 0.92, 1.0}, lw * 0.8);
             cairo_save(a.cr);
@@ -694,8 +695,8 @@ void draw_kit_part(Art& a) {
             if (design > 0)
                 for (int i = 0; i < 6; ++i) {
                     const double x = w * (i % 3 == 0 ? 0.1 : i % 3 == 1 ? 0.5 : 0.9);
-                    const double y = i < 3 ? lw + t * 0.5 : h * 0.86 + lw - t * 0.5;
-                    drawDecoration(a, design, x, y, t * 1.9, paletteColour(design + i));
+                    const double y = i < 3 ? top + t * 0.5 : bottom - t * 0.5;
+                    drawDecoration(a, design, x, y, t * 1.6, paletteColour(design + i));
                 }
             break;
         }
