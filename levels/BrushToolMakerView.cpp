@@ -102,6 +102,10 @@ void View::AddLevelNodes() {
          .slot = &View::brushShadow_},
         {.name = "Brush", .asset = "Brush_Step6_Brush.png", .pos = {330 + kOff, 329}, .opacity = kSpent,
          .idle = kHomePulse, .slot = &View::brush_},
+        // The brush that goes into the box is the one just made: its bristles are the step 4 piece, its
+        // handle the colour chosen there (the upright handle laid down, collar towards the bristles).
+        {.name = "BrushHandle", .asset = "Brush_Step4_Bottom_Color_1.png", .pos = {302, 75}, .scale = {0.95f, 0.95f},
+         .rotation = -90, .slot = &View::brushHandle_, .parent = &View::brush_},
         {.name = "PalettePanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - kOff}, .z = 5,
          .slot = &View::palettePanel_},
     };
@@ -284,6 +288,7 @@ void View::ChooseColour(int i) {
     colourOptions_[i - 1]->run(Seq(ScaleTo(0.3f, 0.9f), ScaleTo(0.3f, 1)));
     colourFill4_ = ReplaceFill(colourFill4_, darkBrush4_, Numbered("Brush_Step4_Bottom_Color_%d.png", i), "ColourFill4",
                                {72, 204}, {0, 1}, {0, 1}, 1.0f);
+    brushHandle_->setTexture(Numbered("Brush_Step4_Bottom_Color_%d.png", i));
     audio().playEffect("particle 2.mp3");
     StepDoneAt({315, 490});
 }

@@ -79,6 +79,7 @@ private:
     gw::Sprite* brushBox_ = nullptr;
     gw::Sprite* brushShadow_ = nullptr;
     gw::Sprite* brush_ = nullptr;
+    gw::Sprite* brushHandle_ = nullptr;
     gw::Sprite* palettePanel_ = nullptr;
     ItemStrip palette_;
     gw::ProgressTimer* boxFillBottom_ = nullptr;

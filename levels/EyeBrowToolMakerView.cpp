@@ -18,6 +18,9 @@ constexpr Vec2 kKnifeHomeStep2{496, 611};
 constexpr Vec2 kPiece2Home{439, 432};
 constexpr Vec2 kPiece3Home{222, 474};
 constexpr Vec2 kShineToolHome{504, 602};
+// The kit is built high, clear of the pieces and tools below it; once built it comes down this far, to the
+// middle of the table, for the two choices.
+constexpr Vec2 kKitDown{0, -280};
 
 // The two knife strokes on the first blank: where the knife is set down and the two legs it draws.
 struct KnifeStroke {
@@ -119,6 +122,8 @@ void View::WhichStepEnter() {
             break;
         case 4:
             subCount = 1;
+            for (Sprite* part : {step3Base_, step3Slot2_, step3Slot3_, shine_})
+                part->run(BackOut(MoveBy(0.6f, kKitDown)));
             BringPanel();
             break;
         case 5:

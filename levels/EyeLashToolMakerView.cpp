@@ -42,7 +42,8 @@ void View::AddLevelNodes() {
         {.name = "PressHolder", .asset = "ELMake_Step5_Tool_1.png", .pos = {1314, 490}, .slot = &View::holder5_},
         {.name = "PressTool", .asset = "ELMake_Step5_Tool_2.png", .pos = {1472, 493}, .opacity = kSpent,
          .idle = Pulse(1.1f), .slot = &View::pressTool_},
-        {.name = "TopDecoration", .asset = "ELMake_Step4_UseTop_1.png", .pos = {315, 859}, .hidden = true,
+        // The decorated lash lies in the case.
+        {.name = "TopDecoration", .asset = "ELMake_Step4_UseTop_1.png", .pos = {314, 490}, .hidden = true,
          .slot = &View::topDecoration_},
         {.name = "SideTool", .asset = "ELMake_Step5_SideTool.png", .pos = {1448, 569}, .slot = &View::sideTool_},
         {.name = "TopPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, -900}, .z = 5, .slot = &View::topPanel_},

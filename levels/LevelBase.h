@@ -94,6 +94,7 @@ struct LayoutNode {
     bool hidden = false;
     int opacity = 255;  // kSpent: created spent
     gw::Vec2 scale = {1, 1};
+    float rotation = 0;  // degrees, clockwise
     Idle idle = {};
     bool flipY = false;
     gw::Sprite* Level::*slot = nullptr;    // the member that keeps the node
@@ -272,6 +273,7 @@ protected:
                                                row.count > 1 ? Numbered(row.asset, k) : Text(row.asset),
                                                row.pos + row.step * float(k - 1), row.z, row.hidden, row.opacity,
                                                row.scale, row.idle, row.flipY);
+                sprite->setRotation(row.rotation);
                 if (row.slot) self->*row.slot = sprite;
                 if (row.series) (self->*row.series).push_back(sprite);
             }

@@ -278,12 +278,13 @@ void View::AddLevelNodes() {
          .slot = &View::boxLipstickTop_, .parent = &View::boxLipstick_},
         {.name = "BoxBlush", .asset = "BoxMk_Step_16_PanelColor_1.png", .pos = {430, 95}, .z = 5, .opacity = kSpent,
          .scale = {0, 0}, .slot = &View::boxBlush_},
-        {.name = "LipstickSlot", .asset = "BoxMk_Step13_Lipstick.png", .pos = {312, 819}, .z = 5, .hidden = true,
-         .scale = {0.35f, 0.35f}, .slot = &View::lipstickSlot_},
+        // On the box's top: the lipstick lies on its side, the blush pan beside it, clear of the decorations.
+        {.name = "LipstickSlot", .asset = "BoxMk_Step13_Lipstick.png", .pos = {248, 712}, .z = 5, .hidden = true,
+         .scale = {0.35f, 0.35f}, .rotation = 90, .slot = &View::lipstickSlot_},
         {.name = "LipstickSlotTop", .asset = "BoxMk_Step13_Lipstick_TopPart_1.png", .pos = {95, 539},
          .slot = &View::lipstickSlotTop_, .parent = &View::lipstickSlot_},
-        {.name = "BlushSlot", .asset = "BoxMk_Step_16_PanelColor_1.png", .pos = {468, 723}, .z = 5, .hidden = true,
-         .scale = {1.3f, 1.3f}, .slot = &View::blushSlot_},
+        {.name = "BlushSlot", .asset = "BoxMk_Step_16_PanelColor_1.png", .pos = {425, 708}, .z = 5, .hidden = true,
+         .scale = {1.1f, 1.1f}, .slot = &View::blushSlot_},
         {.name = "StylePanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - 1000}, .z = 5,
          .slot = &View::stylePanel_},
     };

@@ -7,6 +7,12 @@ using namespace gw;
 using namespace blush;
 using View = BlushToolMakeView;
 
+namespace {
+// Paints over what the snapshot already holds and nowhere else, keeping its coverage (source-atop with
+// the bite image's colour premultiplied by its own coverage).
+constexpr BlendFunc kBitEdge{kDstAlpha, kOneMinusSrcAlpha};
+}  // namespace
+
 void View::Packing::Build() {
     // clang-format off
     const LayoutNode<Packing> kLayout[] = {
@@ -163,16 +169,31 @@ void View::Packing::Bite(Vec2 p) {
     crumbs_->start();
     if (v.nextButton_->opacity() != 253) v.nextButton_->setVisible(true);
     audio().playEffect("eatSound.mp3");
-    // The bite is erased from the snapshot; the brush sprite only lends its shape.
-    auto bite = Sprite::create("Sv_Brush.png");
-    bite->setScale(3);
-    bite->setPosition(p);
-    bite->setBlendFunc(BlendFunc::erase());
-    v.content_->addChild(bite);
+    // The bitten edge first: a crust line and the cake's inside in rings a little wider than the bite,
+    // laid on the kit only (the destination-alpha blend leaves the room behind the kit untouched); then
+    // the bite itself is erased from the snapshot. The bite sprite only lends its shape, drawn at its own
+    // size so that its scalloped edge stays crisp.
+    const struct {
+        float scale;
+        Color3B colour;
+        BlendFunc blend;
+    } layers[] = {
+        {1.16f, {199, 128, 102}, kBitEdge},
+        {1.1f, {247, 208, 138}, kBitEdge},
+        {1, {255, 255, 255}, BlendFunc::erase()},
+    };
     eatTexture_->begin();
-    eatTexture_->drawNode(bite.get());
+    for (const auto& layer : layers) {
+        auto mark = Sprite::create("Sv_Brush.png");
+        mark->setScale(layer.scale);
+        mark->setColor(layer.colour);
+        mark->setPosition(p);
+        mark->setBlendFunc(layer.blend);
+        v.content_->addChild(mark);
+        eatTexture_->drawNode(mark.get());
+        v.content_->removeChild(mark.get());
+    }
     eatTexture_->end();
-    v.content_->removeChild(bite.get());
 }
 
 // ---- touches ----

@@ -2,6 +2,7 @@
 // brushes, decorations and the product pictures built from them.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "art_kinds.h"
@@ -261,23 +262,45 @@ void drawProduct(Art& a, int product, double cx, double cy, double size) {
         case 3:
             drawLashStrip(a, cx, cy - s * 0.04, s * 0.95, s * 0.66, 2, {0.3, 0.2, 0.3});
             break;
-        case 4: {  // eyebrow kit: a brow above a little palette with two powder pans
-            pathRoundRect(a.cr, cx - s * 0.42, cy + s * 0.02, s * 0.84, s * 0.34, s * 0.1);
-            a.pen.body(paletteColour(2), a.pen.lineFor(s));
-            for (int k = 0; k < 2; ++k) {
-                const double px = cx + (k ? s * 0.18 : -s * 0.18);
-                pathRoundRect(a.cr, px - s * 0.14, cy + s * 0.09, s * 0.28, s * 0.2, s * 0.04);
-                a.pen.body(k ? Rgb{0.62, 0.42, 0.3} : Rgb{0.45, 0.3, 0.22}, a.pen.lineFor(s) * 0.7);
-                a.pen.gloss(px - s * 0.05, cy + s * 0.15, s * 0.04, s * 0.02, 0.6);
-            }
-            // The brow: a soft arch, full at its inner end and tapering to a point at the outer end.
-            cairo_move_to(a.cr, cx - s * 0.36, cy - s * 0.06);
-            cairo_curve_to(a.cr, cx - s * 0.18, cy - s * 0.3, cx + s * 0.12, cy - s * 0.34, cx + s * 0.38,
-                           cy - s * 0.14);
-            cairo_curve_to(a.cr, cx + s * 0.12, cy - s * 0.24, cx - s * 0.14, cy - s * 0.2, cx - s * 0.34,
-                           cy + s * 0.02);
+        case 4: {  // eyebrow kit: an open palette, a brow stencil in its lid, three brow powders, a brush
+            const double lw = a.pen.lineFor(s);
+            pathRoundRect(a.cr, cx - s * 0.4, cy - s * 0.44, s * 0.8, s * 0.44, s * 0.1);
+            a.pen.body(paletteColour(1), lw);
+            pathRoundRect(a.cr, cx - s * 0.34, cy - s * 0.39, s * 0.68, s * 0.33, s * 0.07);
+            setColour(a.cr, lighten(paletteColour(1), 0.55));
+            cairo_fill(a.cr);
+            // The brow in the stencil: a soft arch, full at its inner end and tapering to the outer end.
+            cairo_move_to(a.cr, cx - s * 0.26, cy - s * 0.12);
+            cairo_curve_to(a.cr, cx - s * 0.14, cy - s * 0.3, cx + s * 0.1, cy - s * 0.34, cx + s * 0.28, cy - s * 0.2);
+            cairo_curve_to(a.cr, cx + s * 0.08, cy - s * 0.26, cx - s * 0.1, cy - s * 0.22, cx - s * 0.24,
+                           cy - s * 0.07);
             cairo_close_path(a.cr);
-            a.pen.body({0.5, 0.32, 0.22}, a.pen.lineFor(s) * 0.7);
+            a.pen.body({0.5, 0.32, 0.22}, lw * 0.7);
+            pathRoundRect(a.cr, cx - s * 0.3, cy - s * 0.04, s * 0.6, s * 0.05, s * 0.02);
+            a.pen.body(kGold, lw * 0.7);
+            pathRoundRect(a.cr, cx - s * 0.44, cy, s * 0.88, s * 0.32, s * 0.1);
+            a.pen.body(paletteColour(1), lw);
+            const Rgb powders[3] = {{0.8, 0.62, 0.48}, {0.62, 0.43, 0.31}, {0.44, 0.29, 0.21}};
+            for (int k = 0; k < 3; ++k) {
+                const double px = cx + (k - 1) * s * 0.27;
+                pathEllipse(a.cr, px, cy + s * 0.13, s * 0.12, s * 0.09);
+                a.pen.body({0.9, 0.91, 0.95}, lw * 0.7);
+                pathEllipse(a.cr, px, cy + s * 0.135, s * 0.095, s * 0.068);
+                a.pen.body(powders[k], lw * 0.6);
+                a.pen.gloss(px - s * 0.03, cy + s * 0.11, s * 0.03, s * 0.015, 0.6);
+            }
+            // The angled brow brush lying in front: slanted bristles at the left, collar, handle.
+            cairo_save(a.cr);
+            cairo_translate(a.cr, cx, cy + s * 0.33);
+            cairo_rotate(a.cr, -0.12);
+            pathRoundRect(a.cr, -s * 0.2, -s * 0.035, s * 0.56, s * 0.07, s * 0.035);
+            a.pen.body(paletteColour(6), lw * 0.8);
+            pathRoundRect(a.cr, -s * 0.28, -s * 0.045, s * 0.1, s * 0.09, s * 0.02);
+            a.pen.body({0.85, 0.86, 0.92}, lw * 0.7);
+            pathPolygon(a.cr,
+                        {{-s * 0.28, -s * 0.04}, {-s * 0.28, s * 0.04}, {-s * 0.42, s * 0.06}, {-s * 0.38, -s * 0.05}});
+            a.pen.body({0.36, 0.24, 0.18}, lw * 0.7);
+            cairo_restore(a.cr);
             break;
         }
         case 5: {  // brush
@@ -459,9 +482,34 @@ void draw_deco(Art& a) {
 }
 
 void draw_swatch(Art& a) {
-    // A round colour pot seen from above.
+    // A round colour pot seen from above; variant "pan": a pressed powder pan seen from the front and a
+    // little above (a silver pan with its rim, the powder pressed in with an embossed heart and a sheen),
+    // the make-up box's blush and the colour choices it is picked from.
     const double lw = a.line();
     const double cx = a.w / 2, cy = a.h / 2, r = a.minSide() * 0.44;
+    if (a.field(0) == "pan") {
+        const double ry = r * 0.68;
+        a.pen.groundShadow(cx, cy + ry * 1.05, r * 0.9, ry * 0.18);
+        pathEllipse(a.cr, cx, cy + ry * 0.14, r, ry);
+        a.pen.body({0.8, 0.82, 0.88}, lw);
+        pathEllipse(a.cr, cx, cy, r, ry);
+        a.pen.body({0.9, 0.91, 0.95}, lw);
+        pathEllipse(a.cr, cx, cy + ry * 0.03, r * 0.82, ry * 0.8);
+        a.pen.body(a.base(), lw * 0.8);
+        // The press's emboss: a heart, a shade line with a lit edge under it.
+        cairo_save(a.cr);
+        cairo_translate(a.cr, cx, cy + ry * 0.03);
+        cairo_scale(a.cr, 1, 0.68);
+        pathHeart(a.cr, 0, 0, r * 0.8);
+        a.pen.stroke(darken(a.base(), 0.22), lw * 0.8, 0.7);
+        pathHeart(a.cr, 0, lw * 0.9, r * 0.8);
+        cairo_restore(a.cr);
+        a.pen.stroke(lighten(a.base(), 0.45), lw * 0.6, 0.7);
+        for (int i = 0; i < 6; ++i)
+            a.pen.glint(cx + r * a.rng.range(-0.55, 0.55), cy + ry * a.rng.range(-0.45, 0.45), r * 0.07);
+        a.pen.gloss(cx - r * 0.35, cy - ry * 0.4, r * 0.22, ry * 0.1, 0.7);
+        return;
+    }
     a.pen.groundShadow(cx, cy + r * 0.9, r * 0.9, r * 0.15);
     pathEllipse(a.cr, cx, cy, r, r);
     a.pen.body({0.95, 0.95, 1.0}, lw);
@@ -506,10 +554,9 @@ void draw_shape_piece(Art& a) {
 }
 
 void draw_box_part(Art& a) {
-    // Parts of the make-up box (1 lid, 2 base, 3 tray, 4 mirror frame), each a rounded box face
-    // with a pattern the variant's design number picks.
+    // A plain rounded box face: 2 a box front, 3 a tray front with three wells, 4 a mirror frame (the
+    // brush's box and its coloured bands, the tall mirror of the blush kit's decorating step).
     const int part = a.number(0, 1);
-    const int design = a.number(1, 0);
     const double lw = a.line();
     const double r = a.minSide() * 0.18;
     if (part == 4) {
@@ -521,7 +568,7 @@ void draw_box_part(Art& a) {
         cairo_line_to(a.cr, a.w * 0.35, a.h * 0.3);
         a.pen.stroke({1, 1, 1}, lw * 1.5, 0.8);
     } else {
-        pathRoundRect(a.cr, lw, lw + (part == 1 ? 0 : a.h * 0.05), a.w - 2 * lw, a.h - 2 * lw - a.h * 0.05, r);
+        pathRoundRect(a.cr, lw, lw + a.h * 0.05, a.w - 2 * lw, a.h - 2 * lw - a.h * 0.05, r);
         a.pen.body(a.base(), lw);
         pathRoundRect(a.cr, a.w * 0.06, a.h * 0.18, a.w * 0.88, a.h * 0.64, r * 0.7);
         setColour(a.cr, lighten(a.base(), 0.3), 0.9);
@@ -534,22 +581,126 @@ void draw_box_part(Art& a) {
             }
         }
     }
-    if (design > 0 && a.field(2).empty()) {
-        const int count = 5;
-        for (int i = 0; i < count; ++i)
-            drawDecoration(a, design, a.w * (0.14 + 0.18 * i), a.h * (0.5 + (i % 2 ? -0.12 : 0.12)), a.minSide() * 0.3,
-                           paletteColour(design + i));
-    } else if (design > 0) {
-        // "part:design:top" / ":bottom": the design runs along the band of the face that stays in view
-        // in the packed box (the lid's top edge above the mirror frame, the tray's front below the
-        // compact and the lipstick): the outer 26% of the height.
-        const double band = a.h * 0.26;
-        const double y = a.field(2) == "top" ? band / 2 + lw : a.h - band / 2 - lw;
-        const int count = 7;
-        for (int i = 0; i < count; ++i)
-            drawDecoration(a, design, a.w * (0.1 + 0.8 * i / (count - 1)), y, band * 0.85, paletteColour(design + i));
-    }
     a.pen.gloss(a.w * 0.25, a.h * 0.2, a.w * 0.15, a.h * 0.05, 0.6);
+}
+
+void draw_kit_part(Art& a) {
+    // The blush kit: an open case made of cake, seen from the front and a little above. Parts: 1 the lid
+    // standing behind (its top band carries the design), 2 the case's front with its clasp and the cream
+    // piped along its top, 3 the open tray with the compact's recess and the lipstick's slot (its front
+    // rim carries the design), 4 the mirror set in the lid (its gold frame carries the design). In the
+    // game the parts overlap where they join: the tray's back rim, with the hinge, covers the lid's foot,
+    // and the tray's front covers the top of the case's front. Variant "part[:design[:top|bottom]]".
+    const int part = a.number(0, 1);
+    const int design = a.number(1, 0);
+    const double lw = a.line();
+    const double w = a.w, h = a.h;
+    const Rgb cream{1.0, 0.97, 0.93};
+    // A pressed-in hollow: its wall in shade, the floor lit, the shade deepest under the back edge.
+    auto recess = [&](const auto& path, Rgb floor, double depth) {
+        path();
+        setColour(a.cr, mix(floor, a.tones().shade, 0.6));
+        cairo_fill(a.cr);
+        cairo_save(a.cr);
+        path();
+        cairo_clip(a.cr);
+        cairo_translate(a.cr, 0, depth);
+        path();
+        setColour(a.cr, floor);
+        cairo_fill(a.cr);
+        cairo_restore(a.cr);
+        path();
+        a.pen.stroke(a.tones().outline, lw * 0.7, 0.8);
+    };
+    auto decorations = [&](int count, double y0, double y1, double size) {
+        for (int i = 0; i < count; ++i)
+            drawDecoration(a, design, w * (0.1 + 0.8 * i / (count - 1)), i % 2 ? y1 : y0, size,
+                           paletteColour(design + i));
+    };
+    switch (part) {
+        case 1: {
+            pathRoundRect(a.cr, lw, lw, w - 2 * lw, h - 2 * lw, h * 0.24);
+            a.pen.body(a.base(), lw);
+            pathRoundRect(a.cr, w * 0.04, h * 0.3, w * 0.92, h * 0.7 - lw * 2, h * 0.16);
+            setColour(a.cr, lighten(a.base(), 0.3));
+            cairo_fill(a.cr);
+            a.pen.gloss(w * 0.25, h * 0.1, w * 0.15, h * 0.035, 0.6);
+            if (design > 0) decorations(7, h * 0.15, h * 0.15, h * 0.2);
+            break;
+        }
+        case 2: {
+            pathRoundRect(a.cr, lw, lw, w - 2 * lw, h - 2 * lw, h * 0.2);
+            a.pen.body(a.base(), lw);
+            // The cream piped along the top, hanging in drops under the tray's front.
+            cairo_move_to(a.cr, lw * 2, h * 0.2);
+            cairo_line_to(a.cr, w - lw * 2, h * 0.2);
+            const int drips = 9;
+            for (int i = drips; i >= 0; --i) {
+                const double x = lw * 2 + (w - lw * 4) * i / drips;
+                const double depth = h * (i % 2 ? 0.47 : 0.42);
+                cairo_line_to(a.cr, x, h * 0.4);
+                if (i > 0) {
+                    const double xm = x - (w - lw * 4) / drips / 2;
+                    cairo_curve_to(a.cr, x, depth + h * 0.04, xm + w * 0.02, depth + h * 0.06, xm, depth);
+                }
+            }
+            cairo_close_path(a.cr);
+            a.pen.body(cream, lw * 0.8);
+            // The clasp the lid closes on.
+            pathRoundRect(a.cr, w * 0.45, h * 0.3, w * 0.1, h * 0.2, w * 0.025);
+            a.pen.body(kGold, lw);
+            a.pen.gloss(w * 0.48, h * 0.36, w * 0.012, h * 0.04, 0.8);
+            if (design > 0) decorations(5, h * 0.76, h * 0.66, h * 0.26);
+            a.pen.gloss(w * 0.2, h * 0.62, w * 0.1, h * 0.03, 0.5);
+            break;
+        }
+        case 3: {
+            pathRoundRect(a.cr, lw, h * 0.04, w - 2 * lw, h * 0.96 - lw, h * 0.1);
+            a.pen.body(a.base(), lw);
+            const Rgb floor = lighten(a.base(), 0.5);
+            recess([&] { pathRoundRect(a.cr, w * 0.025, h * 0.07, w * 0.95, h * 0.63, h * 0.07); }, floor, h * 0.05);
+            // The compact's recess and the lipstick's slot (where the packed pieces come to rest).
+            recess([&] { pathRoundRect(a.cr, w * 0.045, h * 0.155, w * 0.615, h * 0.52, h * 0.08); }, cream, h * 0.035);
+            recess([&] { pathRoundRect(a.cr, w * 0.772, h * 0.06, w * 0.184, h * 0.6, w * 0.05); }, cream, h * 0.035);
+            // The hinge along the back rim, where the lid stands up from the tray: a gold barrel in three
+            // knuckles.
+            for (int i = 0; i < 3; ++i) {
+                pathRoundRect(a.cr, w * (0.2 + 0.2 * i), lw, w * 0.19, h * 0.055, h * 0.025);
+                a.pen.body(i == 1 ? darken(kGold, 0.08) : kGold, lw * 0.8);
+            }
+            if (design > 0) decorations(7, h * 0.85, h * 0.85, h * 0.19);
+            a.pen.gloss(w * 0.2, h * 0.78, w * 0.1, h * 0.02, 0.5);
+            break;
+        }
+        default: {
+            const double t = h * 0.13;                       // frame width
+            const double top = h * 0.07, bottom = h * 0.87;  // the frame's edges, clear of the canvas
+            pathRoundRect(a.cr, w * 0.05, top, w * 0.9, bottom - top, h * 0.3);
+            a.pen.body(kGold, lw);
+            pathRoundRect(a.cr, w * 0.05 + t, top + t, w * 0.9 - 2 * t, bottom - top - 2 * t, h * 0.2);
+            cairo_path_t* glass = cairo_copy_path(a.cr);
+            a.pen.body({0.8, 0.92, 1.0}, lw * 0.8);
+            cairo_save(a.cr);
+            cairo_append_path(a.cr, glass);
+            cairo_clip(a.cr);
+            // Reflections: a broad streak with a thin one beside it, and one more to the right.
+            const struct { double x, width; } streaks[] = {{0.22, 3}, {0.3, 1.2}, {0.66, 3}};
+            for (const auto& s : streaks) {
+                cairo_move_to(a.cr, w * s.x, h * 0.9);
+                cairo_line_to(a.cr, w * s.x + h * 0.5, 0);
+                a.pen.stroke({1, 1, 1}, lw * s.width, 0.7);
+            }
+            cairo_restore(a.cr);
+            cairo_path_destroy(glass);
+            if (design > 0)
+                for (int i = 0; i < 6; ++i) {
+                    const double x = w * (i % 3 == 0 ? 0.1 : i % 3 == 1 ? 0.5 : 0.9);
+                    const double y = i < 3 ? top + t * 0.5 : bottom - t * 0.5;
+                    drawDecoration(a, design, x, y, t * 1.6, paletteColour(design + i));
+                }
+            break;
+        }
+    }
 }
 
 void draw_lipstick(Art& a) {
@@ -846,34 +997,41 @@ void draw_makeup_brush(Art& a) {
     const double lw = a.line();
     const double w = a.w, h = a.h;
     if (part == "lying") {
-        // The finished brush lying on its side (bristles left), or its shadow-shaped slot in the box.
-        const bool shadow = finish == "shadow";
-        auto shape = [&](Rgb c, Rgb alt) {
-            cairo_move_to(a.cr, w * 0.3, h * 0.2);
-            cairo_curve_to(a.cr, w * 0.12, h * 0.05, lw * 2, h * 0.3, lw * 2, h * 0.5);
-            cairo_curve_to(a.cr, lw * 2, h * 0.7, w * 0.12, h * 0.95, w * 0.3, h * 0.8);
+        // The finished brush lying on its side, bristles left: "head" draws the bristles alone (the game
+        // lays the handle the player coloured beside them, its collar against the bristles, from 36 % of
+        // the width to the right end), "shadow" the whole brush's shadow-shaped slot in the box.
+        auto head = [&] {
+            cairo_move_to(a.cr, w * 0.37, h * 0.34);
+            cairo_curve_to(a.cr, w * 0.22, lw, lw * 2, h * 0.22, lw * 2, h * 0.5);
+            cairo_curve_to(a.cr, lw * 2, h * 0.78, w * 0.22, h - lw, w * 0.37, h * 0.66);
             cairo_close_path(a.cr);
-            if (shadow)
-                a.pen.fill(c, 0.35);
-            else
-                a.pen.body(c, lw);
-            pathRoundRect(a.cr, w * 0.28, h * 0.25, w * 0.14, h * 0.5, h * 0.08);
-            if (shadow)
-                a.pen.fill(c, 0.35);
-            else
-                a.pen.body({0.85, 0.86, 0.92}, lw);
-            cairo_move_to(a.cr, w * 0.42, h * 0.3);
-            cairo_line_to(a.cr, w - lw * 2, h * 0.42);
-            cairo_curve_to(a.cr, w, h * 0.46, w, h * 0.54, w - lw * 2, h * 0.58);
-            cairo_line_to(a.cr, w * 0.42, h * 0.7);
-            cairo_close_path(a.cr);
-            if (shadow)
-                a.pen.fill(c, 0.35);
-            else
-                a.pen.body(alt, lw);
         };
-        shape(shadow ? Rgb{0.2, 0.1, 0.25} : a.base(), paletteColour(6));
-        if (!shadow) a.pen.gloss(w * 0.65, h * 0.42, w * 0.15, h * 0.04, 0.7);
+        if (finish == "shadow") {
+            const Rgb c{0.2, 0.1, 0.25};
+            head();
+            a.pen.fill(c, 0.35);
+            cairo_move_to(a.cr, w * 0.35, h * 0.33);
+            cairo_line_to(a.cr, w * 0.93, h * 0.43);
+            cairo_curve_to(a.cr, w * 0.95, h * 0.46, w * 0.95, h * 0.54, w * 0.93, h * 0.57);
+            cairo_line_to(a.cr, w * 0.35, h * 0.67);
+            cairo_close_path(a.cr);
+            a.pen.fill(c, 0.35);
+            return;
+        }
+        // The bristles as placed in step 4: their colour with a dashed white line just inside.
+        head();
+        a.pen.body(a.base(), lw);
+        cairo_save(a.cr);
+        cairo_translate(a.cr, w * 0.2, h / 2);
+        cairo_scale(a.cr, 0.84, 0.8);
+        cairo_translate(a.cr, -w * 0.2, -h / 2);
+        head();
+        cairo_restore(a.cr);
+        const double dash[] = {lw * 2, lw * 1.6};
+        cairo_set_dash(a.cr, dash, 2, 0);
+        a.pen.stroke({1, 1, 1}, lw, 0.85);
+        cairo_set_dash(a.cr, nullptr, 0, 0);
+        a.pen.gloss(w * 0.14, h * 0.36, w * 0.06, h * 0.05, 0.6);
         return;
     }
     // Outlines of the parts inside a box (x, y, bw, bh) of the canvas.
@@ -1009,16 +1167,34 @@ void draw_tweezers(Art& a) {
 }
 
 void draw_holder(Art& a) {
-    // A lash tray: a shallow case with a round mark where the pressed piece goes.
+    // The lash case: a shallow tray as wide as the lash card's printed pair, which it covers, its rim
+    // reaching the canvas top where the press comes to rest on it. In its floor the faint imprint of a
+    // lash marks where the finished lash lies (the game lays it there centred on the case).
     const double lw = a.line();
-    a.pen.groundShadow(a.w / 2, a.h * 0.9, a.w * 0.45, a.h * 0.08);
-    pathRoundRect(a.cr, lw, a.h * 0.15, a.w - 2 * lw, a.h * 0.75, a.h * 0.25);
+    const double w = a.w, h = a.h;
+    a.pen.groundShadow(w / 2, h * 0.95, w * 0.45, h * 0.04);
+    pathRoundRect(a.cr, lw, lw, w - 2 * lw, h * 0.94 - lw, h * 0.2);
     a.pen.body(a.base(), lw);
-    pathRoundRect(a.cr, a.w * 0.1, a.h * 0.3, a.w * 0.8, a.h * 0.45, a.h * 0.2);
-    setColour(a.cr, lighten(a.base(), 0.5));
+    const Rgb floor = lighten(a.base(), 0.55);
+    auto floorPath = [&] { pathRoundRect(a.cr, w * 0.05, h * 0.1, w * 0.9, h * 0.72, h * 0.14); };
+    floorPath();
+    setColour(a.cr, darken(a.base(), 0.12));
     cairo_fill(a.cr);
-    drawLashStrip(a, a.w / 2, a.h * 0.5, a.w * 0.66, a.h * 0.46, 1, paletteColour(6));
-    a.pen.gloss(a.w * 0.25, a.h * 0.25, a.w * 0.12, a.h * 0.04, 0.6);
+    cairo_save(a.cr);
+    floorPath();
+    cairo_clip(a.cr);
+    cairo_translate(a.cr, 0, h * 0.05);
+    floorPath();
+    setColour(a.cr, floor);
+    cairo_fill(a.cr);
+    cairo_restore(a.cr);
+    floorPath();
+    a.pen.stroke(a.tones().outline, lw * 0.7, 0.7);
+    cairo_push_group(a.cr);
+    drawLashStrip(a, w / 2, h * 0.56, w * 0.68, h * 0.45, 1, darken(a.base(), 0.5));
+    cairo_pop_group_to_source(a.cr);
+    cairo_paint_with_alpha(a.cr, 0.22);
+    a.pen.gloss(w * 0.25, h * 0.05, w * 0.12, h * 0.02, 0.6);
 }
 
 void draw_handbag(Art& a) {
@@ -1130,20 +1306,35 @@ void draw_handbag(Art& a) {
 }
 
 void draw_bite(Art& a) {
-    // The eraser shape of one bite: an opaque disc with a scalloped rim (teeth marks). Only its alpha
-    // matters; the game draws it with a blend that clears the snapshot under it.
-    const double cx = a.w / 2, cy = a.h / 2, r = a.minSide() * 0.4;
-    const int bumps = 9;
+    // The shape of one bite: a disc with a scalloped rim (teeth marks), white. The game erases the
+    // snapshot with it and also paints the bitten edge with it, tinted, by a destination-alpha blend
+    // that takes the colour as premultiplied: so the colour is stored multiplied by its own coverage
+    // (the soft edge darkens to grey) and the tinted edge keeps a clean anti-aliased rim.
+    const double cx = a.w / 2, cy = a.h / 2, r = a.minSide() * 0.3;
+    const int bumps = 7;
     cairo_new_sub_path(a.cr);
     for (int i = 0; i < bumps; ++i) {
         const double a0 = 2 * M_PI * i / bumps, a1 = 2 * M_PI * (i + 1) / bumps;
-        cairo_arc(a.cr, cx + std::cos((a0 + a1) / 2) * r, cy + std::sin((a0 + a1) / 2) * r, r * 0.38, a0 - 0.6,
-                  a1 + 0.6);
+        cairo_arc(a.cr, cx + std::cos((a0 + a1) / 2) * r, cy + std::sin((a0 + a1) / 2) * r, r * 0.45, a0 - 0.7,
+                  a1 + 0.7);
     }
     cairo_close_path(a.cr);
     pathEllipse(a.cr, cx, cy, r, r);
     setColour(a.cr, {1, 1, 1});
     cairo_fill(a.cr);
+    cairo_surface_t* s = cairo_get_target(a.cr);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < cairo_image_surface_get_height(s); ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(s); ++x) {
+            // Cairo keeps colour premultiplied (here equal to the coverage); one more factor of the
+            // coverage leaves the written, straight colour equal to the coverage.
+            std::uint32_t& px = reinterpret_cast<std::uint32_t*>(data + y * stride)[x];
+            const std::uint32_t alpha = px >> 24, grey = (alpha * alpha + 127) / 255;
+            px = alpha << 24 | grey << 16 | grey << 8 | grey;
+        }
+    cairo_surface_mark_dirty(s);
 }
 
 }  // namespace assetgen

@@ -175,17 +175,30 @@ void draw_cut_blank(Art& a) {
 }
 
 void draw_palette(Art& a) {
-    // A flat make-up palette with 2 rows x 3 wells in the shape of the blush pieces.
+    // A flat make-up palette with 2 rows x 3 wells in the shape of the blush pieces, pressed in: each
+    // well's back wall in shade, its floor lit. The pieces sit in them a little smaller than the wells,
+    // so a shaded rim shows round every piece.
     const int shape = a.number(0, 1);
     const double lw = a.line();
     a.pen.groundShadow(a.w / 2, a.h * 0.92, a.w * 0.46, a.h * 0.07);
     pathRoundRect(a.cr, lw, lw, a.w - 2 * lw, a.h - 2 * lw, a.h * 0.2);
     a.pen.body(a.base(), lw);
+    const Rgb floor = darken(a.base(), 0.08);
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {
-            pathShape(a.cr, shape, a.w * (0.21 + 0.29 * col), a.h * (0.29 + 0.43 * row), a.h * 0.36);
-            setColour(a.cr, darken(a.base(), 0.2), 0.55);
+            const double x = a.w * (0.21 + 0.29 * col), y = a.h * (0.29 + 0.43 * row), size = a.h * 0.42;
+            pathShape(a.cr, shape, x, y, size);
+            setColour(a.cr, darken(a.base(), 0.35));
             cairo_fill(a.cr);
+            cairo_save(a.cr);
+            pathShape(a.cr, shape, x, y, size);
+            cairo_clip(a.cr);
+            pathShape(a.cr, shape, x, y + size * 0.1, size);
+            setColour(a.cr, floor);
+            cairo_fill(a.cr);
+            cairo_restore(a.cr);
+            pathShape(a.cr, shape, x, y, size);
+            a.pen.stroke(darken(a.base(), 0.55), lw * 0.6);
         }
     a.pen.gloss(a.w * 0.25, a.h * 0.12, a.w * 0.16, a.h * 0.04, 0.6);
 }

@@ -417,6 +417,19 @@ void drawCakeBox(Art& a) {
         cairo_line_to(a.cr, x + a.rng.range(-6, 6), y + a.rng.range(-3, 3));
         a.pen.stroke(paletteColour(a.rng.below(7) + 1), 4);
     }
+    // It is a box: the lid's seam runs round the wall under the drips, with a gold clasp across it at the
+    // front (below the centre decoration's place).
+    const double seamY = lidY + 95;
+    cairo_move_to(a.cr, cx - rx + lw, seamY);
+    cairo_curve_to(a.cr, cx - rx * 0.5, seamY + ry * 1.3, cx + rx * 0.5, seamY + ry * 1.3, cx + rx - lw, seamY);
+    a.pen.stroke(darken(cream, 0.25), lw * 0.9, 0.8);
+    const double claspY = seamY + ry * 0.97;
+    pathRoundRect(a.cr, cx - 20, claspY - 24, 40, 48, 10);
+    a.pen.body({1.0, 0.82, 0.4}, lw * 0.8);
+    pathHeart(a.cr, cx, claspY + 2, 16);
+    setColour(a.cr, darken({1.0, 0.82, 0.4}, 0.35));
+    cairo_fill(a.cr);
+    a.pen.gloss(cx - 9, claspY - 14, 4, 6, 0.8);
     // A bead border piped along the foot.
     for (int i = 0; i <= 14; ++i) {
         const double t = static_cast<double>(i) / 14;

@@ -303,16 +303,17 @@ void draw_shaker(Art& a) {
 }
 
 void draw_press_tool(Art& a) {
-    // A press stamp: knob on top, a stem, and a flat pad at the bottom (the pressing end).
+    // A press stamp: knob on top, a stem, and a flat pad at the bottom (the pressing end), which reaches
+    // the canvas foot so that the stamp set down on the lash case stands on its rim.
     const double lw = a.line();
     const double w = a.w, h = a.h;
     pathEllipse(a.cr, w / 2, h * 0.14, w * 0.3, h * 0.12);
     a.pen.body(a.base(), lw);
-    pathRoundRect(a.cr, w * 0.4, h * 0.22, w * 0.2, h * 0.5, w * 0.08);
+    pathRoundRect(a.cr, w * 0.4, h * 0.22, w * 0.2, h * 0.52, w * 0.08);
     a.pen.body(lighten(a.base(), 0.3), lw);
-    pathRoundRect(a.cr, w * 0.08, h * 0.7, w * 0.84, h * 0.24, h * 0.08);
+    pathRoundRect(a.cr, w * 0.08, h * 0.72, w * 0.84, h * 0.24, h * 0.08);
     a.pen.body(darken(a.base(), 0.1), lw);
-    pathRoundRect(a.cr, w * 0.14, h * 0.88, w * 0.72, h * 0.08, h * 0.03);
+    pathRoundRect(a.cr, w * 0.14, h * 0.9, w * 0.72, h * 0.1 - lw, h * 0.03);
     setColour(a.cr, lighten(a.base(), 0.5));
     cairo_fill(a.cr);
     a.pen.gloss(w * 0.4, h * 0.09, w * 0.1, h * 0.04);
