@@ -160,7 +160,9 @@ foreach(name ${linked})
 endforeach()
 
 # The shared libraries are the ones the activity loads, in the same set.
-file(READ ${SOURCE}/host/android/app/src/main/java/org/glitterworkshop/game/AppActivity.java activity)
+file(STRINGS ${SOURCE}/host/android/gradle.properties host_activity REGEX "^gw\\.hostActivity=")
+string(REPLACE "gw.hostActivity=" "" host_activity "${host_activity}")
+file(READ ${SOURCE}/host/android/app/src/main/java/${host_activity}.java activity)
 string(REGEX MATCH "getLibraries\\(\\) *{[^}]*{([^}]*)}" loaded "${activity}")
 string(REGEX MATCHALL "\"[A-Za-z0-9_]+\"" loaded "${CMAKE_MATCH_1}")
 string(REPLACE "\"" "" loaded "${loaded}")
