@@ -58,8 +58,8 @@ std::string property(const std::string& key) {
 }
 
 // The permissions the pinned ad SDKs are documented to add to an app's manifest (Google Mobile Ads 24: its
-// quick start, advertising-ID and Privacy Sandbox pages; the Privacy Sandbox's access permissions, the
-// custom-audience one among them, which Unity Ads adds too), and what the game does with each.
+// quick start, advertising-ID and Privacy Sandbox pages), with the Privacy Sandbox's fourth access
+// permission (custom audiences) that an ad SDK may declare as well, and what the game does with each.
 enum class Merged { Asked, Removed };
 const std::map<std::string, Merged> kSdkPermissions = {
     {"android.permission.INTERNET", Merged::Asked},
