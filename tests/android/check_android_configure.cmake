@@ -92,7 +92,7 @@ file(WRITE ${ndk}/sources/android/cpufeatures/cpu-features.c "")
 file(WRITE ${BINARY}/build/.cmake/api/v1/query/codemodel-v2 "")
 load_cache(${HOST_BUILD} READ_WITH_PREFIX host_ ZLIB_INCLUDE_DIR ZLIB_LIBRARY_RELEASE)
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY}/build -DANDROID=ON -DANDROID_NDK=${ndk}
+  COMMAND ${CMAKE_COMMAND} -G "Unix Makefiles" -S ${SOURCE} -B ${BINARY}/build -DANDROID=ON -DANDROID_NDK=${ndk}
           -DCMAKE_FIND_ROOT_PATH=${ndk}/sysroot -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY
           -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY
           -DZLIB_INCLUDE_DIR=${host_ZLIB_INCLUDE_DIR} -DZLIB_LIBRARY=${host_ZLIB_LIBRARY_RELEASE}
@@ -245,6 +245,23 @@ foreach(wanted SDL2 SDL2_mixer png_static)
   endif()
 endforeach()
 checked("the app's library builds the game's and the JNI glue's sources, links SDL2, SDL2_mixer, png_static")
+
+# Real checkouts: what compiles without the NDK's headers is compiled, with the Android configuration
+# SDL generated: SDL's headers, libpng and the mixer (the mixer alone, as the ordering of the build would
+# make it wait for the whole of SDL).
+if(PINNED)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY}/build --target sdl_headers_copy png_static -j4
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(result EQUAL 0)
+    execute_process(COMMAND make -C ${BINARY}/build/host/android/jni/sdl2mixer SDL2_mixer/fast -j4
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  endif()
+  if(result EQUAL 0)
+    checked("libpng and SDL2_mixer compile with the host's compiler under the Android configuration")
+  else()
+    fail("libpng or SDL2_mixer does not compile under the Android configuration:\n${out}\n${err}")
+  endif()
+endif()
 
 file(REMOVE_RECURSE ${BINARY})
 if(failures)
