@@ -1,8 +1,8 @@
 # Configures the project's Android branch on this machine and checks what the app's native libraries are
-# made of. The host's compiler stands in for the NDK's, an empty folder for the NDK's system root (so, as
-# in a cross build, nothing installed on the host is found) and the host's zlib for the NDK's; SDL's one
-# source file from the NDK (cpu-features.c) is an empty file. The checkouts are stand-ins (the tests) or
-# real ones of the pinned releases (`make android-configure-check`).
+# made of. The host's compiler (told __ANDROID__) stands in for the NDK's, an empty folder for the NDK's
+# system root (so, as in a cross build, nothing installed on the host is found), the host's zlib and the
+# JDK's <jni.h> for the NDK's; SDL's one source file from the NDK (cpu-features.c) is an empty file. The
+# checkouts are stand-ins (the tests) or real ones of the pinned releases (`make android-configure-check`).
 # Run with -DSOURCE=<project> -DBINARY=<scratch folder> -DHOST_BUILD=<the desktop build folder, for the
 # zlib it found> -DSDL2_DIR=... -DSDL2MIXER_DIR=... -DLIBPNG_DIR=..., and -DPINNED=ON for real checkouts,
 # which must then be of the versions host/android/gradle.properties pins.
@@ -90,12 +90,14 @@ set(ndk ${BINARY}/ndk-stand-in)
 file(MAKE_DIRECTORY ${ndk}/sysroot ${BINARY}/build/.cmake/api/v1/query)
 file(WRITE ${ndk}/sources/android/cpufeatures/cpu-features.c "")
 file(WRITE ${BINARY}/build/.cmake/api/v1/query/codemodel-v2 "")
-load_cache(${HOST_BUILD} READ_WITH_PREFIX host_ ZLIB_INCLUDE_DIR ZLIB_LIBRARY_RELEASE)
+load_cache(${HOST_BUILD} READ_WITH_PREFIX host_ ZLIB_INCLUDE_DIR ZLIB_LIBRARY_RELEASE JAVA_INCLUDE_PATH
+           JAVA_INCLUDE_PATH2)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -G "Unix Makefiles" -S ${SOURCE} -B ${BINARY}/build -DANDROID=ON -DANDROID_NDK=${ndk}
           -DCMAKE_FIND_ROOT_PATH=${ndk}/sysroot -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY
           -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY
           -DZLIB_INCLUDE_DIR=${host_ZLIB_INCLUDE_DIR} -DZLIB_LIBRARY=${host_ZLIB_LIBRARY_RELEASE}
+          "-DCMAKE_CXX_FLAGS=-D__ANDROID__ -isystem ${host_JAVA_INCLUDE_PATH} -isystem ${host_JAVA_INCLUDE_PATH2}"
           -DGW_SDL2_DIR=${SDL2_DIR} -DGW_SDL2MIXER_DIR=${SDL2MIXER_DIR} -DGW_LIBPNG_DIR=${LIBPNG_DIR}
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
@@ -232,6 +234,54 @@ foreach(path ${main_sources})
     fail("the app's library takes desktop-only code from ${path}")
   endif()
 endforeach()
+# Every build setting the library's code reads (a GW_ name outside comments, in the folders it is built
+# from) is one of its compile definitions: the desktop build gives them to its own targets only.
+set(main_defines)
+set(main_define_names)
+json_members(groups "${target_main}" compileGroups)
+foreach(group ${groups})
+  json_members(defines "${group}" defines)
+  foreach(define ${defines})
+    string(JSON text GET "${define}" define)
+    string(REGEX REPLACE "=.*" "" name "${text}")
+    list(APPEND main_defines "${text}")
+    list(APPEND main_define_names "${name}")
+  endforeach()
+endforeach()
+set(main_dirs)
+foreach(path ${main_sources})
+  if(NOT IS_ABSOLUTE "${path}")
+    set(path "${SOURCE}/${path}")
+  endif()
+  get_filename_component(dir "${path}" DIRECTORY)
+  list(APPEND main_dirs "${dir}")
+endforeach()
+list(REMOVE_DUPLICATES main_dirs)
+set(settings_read)
+foreach(dir ${main_dirs})
+  file(GLOB code ${dir}/*.h ${dir}/*.cpp)
+  foreach(file ${code})
+    file(READ ${file} text)
+    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+    string(REGEX MATCHALL "GW_[A-Z0-9_]+" names "${text}")
+    list(APPEND settings_read ${names})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES settings_read)
+list(SORT settings_read)
+set(undefined ${settings_read})
+list(REMOVE_ITEM undefined ${main_define_names})
+if(undefined)
+  fail("the app's library reads the build settings '${undefined}', which its build does not define")
+else()
+  checked("the app's library is given every build setting its code reads (${settings_read})")
+endif()
+if("GW_PARENTAL_GATE_DEFAULT=1" IN_LIST main_defines)
+  checked("the app's library has the parental gate on by default")
+else()
+  fail("the app's library is built without the parental gate on by default")
+endif()
+
 json_members(dependencies "${target_main}" dependencies)
 set(main_links)
 foreach(dependency ${dependencies})
@@ -247,19 +297,33 @@ endforeach()
 checked("the app's library builds the game's and the JNI glue's sources, links SDL2, SDL2_mixer, png_static")
 
 # Real checkouts: what compiles without the NDK's headers is compiled, with the Android configuration
-# SDL generated: SDL's headers, libpng and the mixer (the mixer alone, as the ordering of the build would
-# make it wait for the whole of SDL).
+# SDL generated: SDL's headers, libpng, the mixer and every source of the app's library (the last two
+# alone, as the ordering of the build would make them wait for the whole of SDL; the app's library is
+# not linked, as there is no SDL to link it with).
 if(PINNED)
+  set(jni_build ${BINARY}/build/host/android/jni)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY}/build --target sdl_headers_copy png_static -j4
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(result EQUAL 0)
-    execute_process(COMMAND make -C ${BINARY}/build/host/android/jni/sdl2mixer SDL2_mixer/fast -j4
+    execute_process(COMMAND make -C ${jni_build}/sdl2mixer SDL2_mixer/fast -j4
                     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   endif()
   if(result EQUAL 0)
     checked("libpng and SDL2_mixer compile with the host's compiler under the Android configuration")
   else()
     fail("libpng or SDL2_mixer does not compile under the Android configuration:\n${out}\n${err}")
+  endif()
+  execute_process(COMMAND make -k -C ${jni_build} main/fast -j6 OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  file(GLOB_RECURSE objects ${jni_build}/CMakeFiles/main.dir/*.o)
+  list(FILTER main_sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH objects compiled)
+  list(LENGTH main_sources wanted)
+  if(compiled EQUAL wanted)
+    checked("all ${wanted} sources of the app's library compile with the host's compiler under the Android configuration")
+  else()
+    string(REGEX MATCHALL "[^\n]*error:[^\n]*" errors "${out}\n${err}")
+    string(REPLACE ";" "\n" errors "${errors}")
+    fail("${compiled} of the ${wanted} sources of the app's library compile under the Android configuration:\n${errors}")
   endif()
 endif()
 
