@@ -231,38 +231,45 @@ std::string javaDeclaration(const std::string& javaSource, const std::string& me
 }
 
 TEST(AndroidPolicy, TheReleaseBuildKeepsEveryJavaMemberTheNativeSideCallsByName) {
-    struct Caller {
-        const char* source;
-        std::string classPath;
+    // The two classes the native side finds, by the paths of the build settings.
+    struct JavaClass {
+        std::string name;
+        std::map<std::string, std::string> kept;
+        std::string source;
     };
-    const Caller callers[] = {
-        {"host/android/jni/JniHostCalls.cpp", property("gw.hostActivity")},
-        {"host/android/jni/JniActivityEvents.cpp", property("gw.hostActivity")},
-        {"host/android/jni/JniAdPlugin.cpp", property("gw.adsClass")},
-    };
-    for (const Caller& c : callers) {
-        const std::string className = std::regex_replace(c.classPath, std::regex("/"), ".");
-        const std::map<std::string, std::string> kept = keptMembers(className);
-        const std::string java = readFile("host/android/app/src/main/java/" + c.classPath + ".java");
-        const std::set<std::string> names = jniNames(c.source);
-        EXPECT_FALSE(names.empty()) << c.source;
-        for (const std::string& name : names) {
-            auto it = kept.find(name);
-            if (it == kept.end()) {
-                ADD_FAILURE() << className << "." << name << " (called from " << c.source << ") has no keep rule";
+    std::vector<JavaClass> classes;
+    for (const char* setting : {"gw.hostActivity", "gw.adsClass"}) {
+        const std::string path = property(setting);
+        const std::string name = std::regex_replace(path, std::regex("/"), ".");
+        classes.push_back({name, keptMembers(name), readFile("host/android/app/src/main/java/" + path + ".java")});
+    }
+    // Every name any source of the JNI layer uses is kept, with the signature its class declares.
+    std::set<std::string> used;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(GW_SOURCE_DIR) + "/host/android/jni")) {
+        const std::string source = "host/android/jni/" + entry.path().filename().string();
+        if (entry.path().extension() != ".cpp") continue;
+        for (const std::string& name : jniNames(source)) {
+            used.insert(name);
+            const JavaClass* owner = nullptr;
+            for (const JavaClass& c : classes)
+                if (c.kept.count(name)) owner = &c;
+            if (!owner) {
+                ADD_FAILURE() << name << " (called from " << source << ") has no keep rule";
                 continue;
             }
-            EXPECT_EQ(it->second, javaDeclaration(java, name)) << "the keep rule of " << className << "." << name;
+            EXPECT_EQ(owner->kept.at(name), javaDeclaration(owner->source, name))
+                << "the keep rule of " << owner->name << "." << name;
         }
+        // No class is looked up by a path written into the C++ sources: the two settings above are all.
+        const std::string text = readFile(source);
+        EXPECT_FALSE(std::regex_search(text, std::regex("FindClass\\(\\s*\""))) << source;
+        EXPECT_FALSE(std::regex_search(text, std::regex("\\bJava_\\w+"))) << source;
     }
-    // No class is looked up by a path written into the C++ sources: the two settings above are all.
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(GW_SOURCE_DIR) + "/host/android/jni")) {
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        EXPECT_FALSE(std::regex_search(text.str(), std::regex("FindClass\\(\\s*\""))) << entry.path();
-        EXPECT_FALSE(std::regex_search(text.str(), std::regex("\\bJava_\\w+"))) << entry.path();
-    }
+    // ...and nothing else is kept: a rule for a name the native side no longer uses is left over.
+    std::set<std::string> kept;
+    for (const JavaClass& c : classes)
+        for (const auto& member : c.kept) kept.insert(member.first);
+    EXPECT_EQ(kept, used);
     // The release build runs R8 with these rules and with SDL's for its own Java side.
     const std::string gradle = readFile(kAppGradle);
     EXPECT_TRUE(std::regex_search(gradle, std::regex("release \\{[^}]*minifyEnabled true")));
