@@ -15,7 +15,8 @@ PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zl
            libcairo2-dev libgtest-dev lame sox libsox-fmt-mp3 espeak-ng \
            libgl1-mesa-dri libegl-mesa0 libegl1 libgles2 default-jdk-headless clang-format
 
-.PHONY: all deps configure build play test screenshots soak assets-sheet bench format format-check clean
+.PHONY: all deps configure build play test screenshots soak assets-sheet bench android-configure-check format \
+        format-check clean
 
 # `make soak`: events of the long random-play soak and its first seed.
 N    ?= 200000
@@ -69,6 +70,18 @@ assets-sheet: configure
 
 bench: build
 	$(BUILD)/glitter --headless --bench
+
+# The Android branch of the build configured against real source checkouts of the versions that
+# host/android/gradle.properties pins, with this machine's compiler standing in for the NDK's (Gradle and
+# the NDK are not needed): prints each thing it checked, fails naming what did not hold.
+android-configure-check: configure
+	@if [ -z "$(SDL2_DIR)" ] || [ -z "$(SDL2MIXER_DIR)" ] || [ -z "$(LIBPNG_DIR)" ]; then \
+	  echo "Usage: make android-configure-check SDL2_DIR=<SDL checkout> SDL2MIXER_DIR=<SDL_mixer checkout> LIBPNG_DIR=<libpng checkout>"; \
+	  exit 1; \
+	fi
+	@cmake -DSOURCE=$(CURDIR) -DBINARY=$(abspath $(BUILD))/android-configure-check -DHOST_BUILD=$(abspath $(BUILD)) \
+	  -DPINNED=ON -DSDL2_DIR=$(abspath $(SDL2_DIR)) -DSDL2MIXER_DIR=$(abspath $(SDL2MIXER_DIR)) \
+	  -DLIBPNG_DIR=$(abspath $(LIBPNG_DIR)) -P tests/android/check_android_configure.cmake
 
 # The tree's own C++ sources (build folders and the Java stubs are not among them).
 FORMAT_SOURCES = $(shell find engine app bridge scenes hud levels root host tests tools -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
