@@ -8,6 +8,6 @@ public final class UnityAds {
     public enum UnityAdsShowError { INTERNAL_ERROR }
     public enum UnityAdsShowCompletionState { SKIPPED, COMPLETED }
     public static void initialize(android.content.Context context, String gameId, boolean testMode, IUnityAdsInitializationListener listener) {}
-    public static void load(String placementId, IUnityAdsLoadListener listener) {}
-    public static void show(android.app.Activity activity, String placementId, IUnityAdsShowListener listener) {}
+    public static void load(String adUnitId, UnityAdsLoadOptions loadOptions, IUnityAdsLoadListener listener) {}
+    public static void show(android.app.Activity activity, String adUnitId, UnityAdsShowOptions options, IUnityAdsShowListener showListener) {}
 }

@@ -32,6 +32,8 @@ import com.unity3d.ads.IUnityAdsInitializationListener;
 import com.unity3d.ads.IUnityAdsLoadListener;
 import com.unity3d.ads.IUnityAdsShowListener;
 import com.unity3d.ads.UnityAds;
+import com.unity3d.ads.UnityAdsLoadOptions;
+import com.unity3d.ads.UnityAdsShowOptions;
 import com.unity3d.ads.metadata.MetaData;
 
 public final class GameAds {
@@ -362,7 +364,7 @@ public final class GameAds {
         onUi(a -> {
             if (!unityReady) return;
             unityReady = false;
-            UnityAds.show(a, placement, new IUnityAdsShowListener() {
+            UnityAds.show(a, placement, new UnityAdsShowOptions(), new IUnityAdsShowListener() {
                 @Override
                 public void onUnityAdsShowFailure(String id, UnityAds.UnityAdsShowError error, String message) {
                     unity(UNITY_ERROR, id, message, false);
@@ -388,7 +390,7 @@ public final class GameAds {
     }
 
     private static void loadUnity(String placement) {
-        UnityAds.load(placement, new IUnityAdsLoadListener() {
+        UnityAds.load(placement, new UnityAdsLoadOptions(), new IUnityAdsLoadListener() {
             @Override
             public void onUnityAdsAdLoaded(String id) {
                 unityReady = true;
