@@ -66,7 +66,7 @@ assets-sheet: configure
 bench: build
 	$(BUILD)/glitter --headless --bench
 
-# The tree's own C++ sources (build folders and the Java stubs are not among them).
+# The tree's own C++ sources (build folders are not among them).
 FORMAT_SOURCES = $(shell find engine app bridge scenes hud levels host tests tools -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 
 format:
