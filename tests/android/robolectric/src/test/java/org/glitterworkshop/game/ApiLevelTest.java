@@ -1,5 +1,6 @@
-// The app runs from Android 6 (API 23) on: every framework method or field it uses that API 23 lacks is
-// reached only behind a check of Build.VERSION.SDK_INT against a level that has it. javac cannot see
+// The app runs from its minSdk (gradle.properties: Android 6, API 23) on: every framework method or
+// field it uses that this level lacks is reached only behind a check of Build.VERSION.SDK_INT against a
+// level that has it. javac cannot see
 // this, so the test reads the compiled classes: for each such use, the nearest SDK_INT comparison before
 // it in the same method must name a level above the newest framework build (of those the tests run on)
 // that still lacks the member. It checks the code's order, not its branches: a check that guards
@@ -36,7 +37,7 @@ import org.objectweb.asm.tree.MethodInsnNode;
 import org.objectweb.asm.tree.MethodNode;
 
 public class ApiLevelTest {
-    private static final int MIN_SDK = 23;
+    private static final int MIN_SDK = Integer.parseInt(System.getProperty("gw.minSdk"));
 
     // The framework builds Robolectric runs the tests on, by API level.
     private final TreeMap<Integer, ZipFile> frameworks = new TreeMap<>();
