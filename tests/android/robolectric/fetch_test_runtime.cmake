@@ -18,7 +18,7 @@ foreach(version ${VERSIONS})
   file(CREATE_LINK ${jar} ${DIR}/android-all/${name} SYMBOLIC)
 endforeach()
 
-# Maven resolved these with Robolectric itself.
+# The versions Robolectric 4.17 asks for; Maven resolved them with Robolectric itself.
 foreach(aar androidx/test/monitor/1.8.0/monitor-1.8.0
             androidx/test/espresso/espresso-idling-resource/3.7.0/espresso-idling-resource-3.7.0)
   get_filename_component(name ${aar} NAME)
