@@ -11,6 +11,7 @@ import static org.junit.Assert.assertTrue;
 import static org.robolectric.Shadows.shadowOf;
 
 import android.graphics.Insets;
+import android.graphics.Rect;
 import android.os.Looper;
 import android.view.View;
 import android.view.ViewGroup;
@@ -169,6 +170,29 @@ public class AdsWrapperTest {
         List<String> out = SdkCalls.lines("banner ");
         out.removeIf(l -> !(l.equals("banner pause") || l.equals("banner resume")));
         return out;
+    }
+
+    // Before Android 11 the navigation bar's place is in the stable insets; a bottom cutout reaching
+    // higher lifts the banner further.
+    @Test
+    @Config(sdk = 28)
+    public void onAndroid9TheBannerSitsAboveTheNavigationBarAndBottomCutouts() {
+        AdView banner = shownBanner();
+        View decor = controller.get().getWindow().getDecorView();
+        int bannerPixels = Math.round(50 * controller.get().getResources().getDisplayMetrics().density);
+        int[][] cases = {
+            // navigation bar, bottom cutout, lift
+            {126, 0, 126},
+            {126, 150, 150},
+            {0, 0, 0},
+        };
+        for (int[] c : cases) {
+            decor.dispatchApplyWindowInsets(
+                    SafeAreaTest.android9Insets(new Rect(0, 0, 0, c[1]), new Rect(0, 0, 0, c[0])));
+            FrameLayout.LayoutParams place = (FrameLayout.LayoutParams) ((View) banner.getParent()).getLayoutParams();
+            assertEquals(c[2], place.bottomMargin);
+            assertEquals(bannerPixels + c[2], GameAds.admobBannerHeight(""));
+        }
     }
 
     // The navigation bar counts shown or not: a swipe brings it over the game; a rounded corner that

@@ -61,6 +61,28 @@ public class SafeAreaTest {
         return b.build();
     }
 
+    // Android 9's insets (no builder yet, no rounded corners): a cutout's safe insets and the stable
+    // insets (the system bars' place, shown or not), through the constructor that version has.
+    @SuppressWarnings("deprecation")
+    static WindowInsets android9Insets(Rect cutout, Rect stable) {
+        try {
+            return WindowInsets.class
+                    .getConstructor(Rect.class, Rect.class, Rect.class, boolean.class, boolean.class, DisplayCutout.class)
+                    .newInstance(new Rect(), null, stable, false, false,
+                            new DisplayCutout(cutout, Arrays.asList(new Rect(400, 0, 680, cutout.top))));
+        } catch (ReflectiveOperationException e) {
+            throw new AssertionError(e);
+        }
+    }
+
+    @Test
+    @Config(sdk = 28)
+    public void onAndroid9CutoutsAloneReachTheGame() {
+        decor.dispatchApplyWindowInsets(android9Insets(new Rect(0, 80, 0, 0), new Rect()));
+        decor.dispatchApplyWindowInsets(android9Insets(new Rect(0, 136, 0, 48), new Rect(0, 0, 0, 126)));
+        assertEquals(Arrays.asList("safe area 0 80 0 0", "safe area 0 136 0 48"), NativeSide.lines("safe area"));
+    }
+
     // A corner of radius r keeps a button clear by r(1 - 1/sqrt 2), rounded up: 40 -> 12, 100 -> 30, 150 -> 44.
     @Test
     @Config(sdk = {31, 36})
