@@ -13,7 +13,7 @@ endif
 
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev \
            libcairo2-dev libgtest-dev lame sox libsox-fmt-mp3 espeak-ng \
-           libgl1-mesa-dri libegl-mesa0 libegl1 libgles2 default-jdk-headless clang-format
+           libgl1-mesa-dri libegl-mesa0 libegl1 libgles2 default-jdk-headless maven clang-format
 
 .PHONY: all deps configure build play test screenshots soak assets-sheet bench android-configure-check format \
         format-check clean
@@ -83,7 +83,7 @@ android-configure-check: configure
 	  -DPINNED=ON -DSDL2_DIR=$(abspath $(SDL2_DIR)) -DSDL2MIXER_DIR=$(abspath $(SDL2MIXER_DIR)) \
 	  -DLIBPNG_DIR=$(abspath $(LIBPNG_DIR)) -P tests/android/check_android_configure.cmake
 
-# The tree's own C++ sources (build folders and the Java stubs are not among them).
+# The tree's own C++ sources (build folders are not among them).
 FORMAT_SOURCES = $(shell find engine app bridge scenes hud levels root host tests tools -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 
 format:

@@ -1,6 +1,6 @@
-// The app's real Java classes (compiled against stubs of the Android and SDK classes) and the native
-// side agree: the static methods the game and the ad plugin call exist with the signatures they use,
-// and the native callbacks bind to the methods the Java side declares.
+// The app's real Java classes (loaded over the Android 16 framework classes, with stand-ins for SDL's
+// and the ad SDKs') and the native side agree: the static methods the game and the ad plugin call exist
+// with the signatures they use, and the native callbacks bind to the methods the Java side declares.
 #include <gtest/gtest.h>
 
 #include "host/android/jni/JniActivityEvents.h"

@@ -11,7 +11,6 @@ import android.media.AudioManager;
 import android.net.ConnectivityManager;
 import android.net.Network;
 import android.net.NetworkCapabilities;
-import android.net.NetworkInfo;
 import android.os.Build;
 import android.os.Bundle;
 import android.view.KeyEvent;
@@ -57,6 +56,13 @@ public class AppActivity extends SDLActivity {
         super.onResume();
         // Asked again on every return: another app may have kept the focus it took while we were away.
         requestAudioFocus();
+        GameAds.resume(this);
+    }
+
+    @Override
+    protected void onPause() {
+        GameAds.pause(this);
+        super.onPause();
     }
 
     @Override
@@ -78,17 +84,32 @@ public class AppActivity extends SDLActivity {
         if (hasFocus) hideSystemBars();
     }
 
-    // Before Android 13 Back comes as a key and SDL hands it to the game; the activity never closes on it.
+    // From Android 13 on Back comes through the callback (registerBack); a Back key that still reaches the
+    // view tree (a keyboard's, an injected one) would be a second Back, so it goes no further.
     @Override
+    public boolean dispatchKeyEvent(KeyEvent event) {
+        if (Build.VERSION.SDK_INT >= 33 && event.getKeyCode() == KeyEvent.KEYCODE_BACK) return true;
+        return super.dispatchKeyEvent(event);
+    }
+
+    // Before Android 13 Back is a key: SDL's surface hands it to the game while it has the focus; when the
+    // focus is elsewhere (the banner took it) the key ends here. Either way it is one Back for the game,
+    // and the activity never closes on it.
+    @Override
+    @SuppressWarnings("deprecation")
     public void onBackPressed() {
+        backToGame();
     }
 
     // --- Full screen, edge to edge ---
 
+    // Android 15 lays out every app that targets it edge to edge; before, the window is asked to.
+    @SuppressWarnings("deprecation")
     private void drawEdgeToEdge() {
         Window window = getWindow();
-        window.addFlags(WindowManager.LayoutParams.FLAG_FULLSCREEN);
-        if (Build.VERSION.SDK_INT >= 30) {
+        if (Build.VERSION.SDK_INT < 30) {
+            window.addFlags(WindowManager.LayoutParams.FLAG_FULLSCREEN);
+        } else if (Build.VERSION.SDK_INT < 35) {
             window.setDecorFitsSystemWindows(false);
         }
         if (Build.VERSION.SDK_INT >= 28) {
@@ -119,10 +140,12 @@ public class AppActivity extends SDLActivity {
         }
     }
 
-    // The parts of the screen a cutout or a rounded corner takes, in pixels, on every layout pass.
+    // The parts of the screen a cutout or a rounded corner takes, in pixels, on every layout pass; the
+    // banner keeps above the navigation bar and the rounded corners.
     private void listenForInsets() {
         getWindow().getDecorView().setOnApplyWindowInsetsListener((view, insets) -> {
             int[] safe = SafeArea.of(insets);
+            GameAds.liftBanner(SafeArea.bannerLift(insets));
             try {
                 nativeSafeAreaChanged(safe[0], safe[1], safe[2], safe[3]);
             } catch (UnsatisfiedLinkError noLibrary) {
@@ -147,8 +170,17 @@ public class AppActivity extends SDLActivity {
     private static final class BackToGame implements OnBackInvokedCallback {
         @Override
         public void onBackInvoked() {
+            backToGame();
+        }
+    }
+
+    // The game sees Back as SDL delivers the key: pressed, then released.
+    private static void backToGame() {
+        try {
             SDLActivity.onNativeKeyDown(KeyEvent.KEYCODE_BACK);
             SDLActivity.onNativeKeyUp(KeyEvent.KEYCODE_BACK);
+        } catch (UnsatisfiedLinkError noLibrary) {
+            // SDL reports a library that failed to load itself.
         }
     }
 
@@ -209,22 +241,19 @@ public class AppActivity extends SDLActivity {
 
     // --- The services the game calls (static, by name and signature) ---
 
-    // True only when the active network can reach the internet; false on any doubt.
-    @SuppressWarnings("deprecation")
+    // True only when the active network reaches the internet as the system has checked it (validated:
+    // not a captive portal's sign-in page); false on any doubt, also without the permission to ask.
     public static boolean NetworkisConnected() {
         AppActivity activity = current;
         if (activity == null) return false;
         try {
             ConnectivityManager cm = (ConnectivityManager) activity.getSystemService(Context.CONNECTIVITY_SERVICE);
             if (cm == null) return false;
-            if (Build.VERSION.SDK_INT >= 23) {
-                Network network = cm.getActiveNetwork();
-                if (network == null) return false;
-                NetworkCapabilities caps = cm.getNetworkCapabilities(network);
-                return caps != null && caps.hasCapability(NetworkCapabilities.NET_CAPABILITY_INTERNET);
-            }
-            NetworkInfo info = cm.getActiveNetworkInfo();
-            return info != null && info.isConnected();
+            Network network = cm.getActiveNetwork();
+            if (network == null) return false;
+            NetworkCapabilities caps = cm.getNetworkCapabilities(network);
+            return caps != null && caps.hasCapability(NetworkCapabilities.NET_CAPABILITY_INTERNET)
+                    && caps.hasCapability(NetworkCapabilities.NET_CAPABILITY_VALIDATED);
         } catch (Exception e) {
             return false;
         }

@@ -1,7 +1,8 @@
 // The game's ad plugin on the Java side: the Google Mobile Ads SDK ("home" banner at the bottom,
 // "gameover" interstitial, "rewarded" video) and the Unity Ads SDK ("video"). The game calls the static
 // operations from its own thread; they answer from state kept here and do the SDK work on the UI
-// thread. SDK callbacks go to the native side, which hands them to the game at its next frame.
+// thread (the Google SDK's start on a thread of its own, as its documentation asks). SDK callbacks go to
+// the native side, which hands them to the game at its next frame.
 // Every request is child-directed: the game's players are children. If an SDK is missing or fails,
 // the plugin goes quiet and the game plays as it does without ads.
 package org.glitterworkshop.game;
@@ -31,6 +32,8 @@ import com.unity3d.ads.IUnityAdsInitializationListener;
 import com.unity3d.ads.IUnityAdsLoadListener;
 import com.unity3d.ads.IUnityAdsShowListener;
 import com.unity3d.ads.UnityAds;
+import com.unity3d.ads.UnityAdsLoadOptions;
+import com.unity3d.ads.UnityAdsShowOptions;
 import com.unity3d.ads.metadata.MetaData;
 
 public final class GameAds {
@@ -43,13 +46,16 @@ public final class GameAds {
 
     private static volatile Activity activity;
     private static volatile boolean broken;
-    private static volatile boolean nonPersonalised = true;
+    private static volatile boolean admobPersonalised;
 
     private static AdView banner;
     private static FrameLayout bannerFrame;
     private static volatile boolean bannerLoaded;
     private static volatile boolean bannerLoading;
     private static volatile int bannerHeight;
+    private static volatile int bannerLift;
+    // Shown by the game; a banner out of sight is paused so that it does not refresh unseen.
+    private static boolean bannerShown;
     private static volatile InterstitialAd interstitial;
     private static volatile boolean interstitialLoading;
     private static volatile RewardedAd rewarded;
@@ -74,12 +80,38 @@ public final class GameAds {
         bannerFrame = null;
         bannerLoaded = false;
         bannerLoading = false;
+        bannerShown = false;
+    }
+
+    // The activity's own pause and return (on the UI thread): the banner rests while the game is away.
+    static void pause(Activity a) {
+        if (activity != a) return;
+        guarded(() -> {
+            if (banner != null) banner.pause();
+        });
+    }
+
+    static void resume(Activity a) {
+        if (activity != a) return;
+        guarded(() -> {
+            if (banner != null && bannerShown) banner.resume();
+        });
+    }
+
+    // How high above the screen's bottom edge the banner sits, in pixels (on the UI thread, each layout).
+    static void liftBanner(int pixels) {
+        bannerLift = pixels;
+        if (bannerFrame == null) return;
+        FrameLayout.LayoutParams params = (FrameLayout.LayoutParams) bannerFrame.getLayoutParams();
+        if (params == null || params.bottomMargin == pixels) return;
+        params.bottomMargin = pixels;
+        bannerFrame.setLayoutParams(params);
     }
 
     // --- AdMob ---
 
     public static void admobInit(boolean childDirected, String maxRating, boolean personalised) {
-        nonPersonalised = !personalised;
+        admobPersonalised = personalised;
         onUi(a -> {
             RequestConfiguration config = MobileAds.getRequestConfiguration().toBuilder()
                     .setTagForChildDirectedTreatment(childDirected
@@ -91,7 +123,7 @@ public final class GameAds {
                     .setMaxAdContentRating(ratingOf(maxRating))
                     .build();
             MobileAds.setRequestConfiguration(config);
-            MobileAds.initialize(a, status -> {});
+            new Thread(() -> guarded(() -> MobileAds.initialize(a, status -> {})), "ads-start").start();
         });
     }
 
@@ -120,7 +152,11 @@ public final class GameAds {
         onUi(a -> {
             switch (placement) {
                 case "home":
-                    if (bannerFrame != null && bannerLoaded) bannerFrame.setVisibility(View.VISIBLE);
+                    if (bannerFrame != null && bannerLoaded && !bannerShown) {
+                        bannerShown = true;
+                        bannerFrame.setVisibility(View.VISIBLE);
+                        banner.resume();
+                    }
                     break;
                 case "gameover": showInterstitial(a); break;
                 case "rewarded": showRewarded(a); break;
@@ -131,14 +167,19 @@ public final class GameAds {
 
     public static void admobHide(String placement) {
         onUi(a -> {
-            if (placement.equals("home") && bannerFrame != null) bannerFrame.setVisibility(View.INVISIBLE);
+            if (placement.equals("home") && bannerFrame != null && bannerShown) {
+                bannerShown = false;
+                bannerFrame.setVisibility(View.INVISIBLE);
+                banner.pause();
+            }
         });
     }
 
-    // The banner's height in pixels once one is loaded; "" asks for the current banner.
+    // The strip the banner takes at the bottom once one is loaded, lift included, in pixels; "" asks for
+    // the current banner.
     public static int admobBannerHeight(String placement) {
         if (broken || !bannerLoaded) return 0;
-        return placement.isEmpty() || placement.equals("home") ? bannerHeight : 0;
+        return placement.isEmpty() || placement.equals("home") ? bannerHeight + bannerLift : 0;
     }
 
     private static String ratingOf(String rating) {
@@ -152,7 +193,7 @@ public final class GameAds {
 
     private static AdRequest request() {
         AdRequest.Builder builder = new AdRequest.Builder();
-        if (nonPersonalised) {
+        if (!admobPersonalised) {
             Bundle extras = new Bundle();
             extras.putString("npa", "1");
             builder.addNetworkExtrasBundle(AdMobAdapter.class, extras);
@@ -175,6 +216,7 @@ public final class GameAds {
                     bannerLoading = false;
                     bannerHeight = AdSize.BANNER.getHeightInPixels(a);
                     bannerLoaded = true;
+                    if (!bannerShown) banner.pause();
                     admob(RECEIVED, "home", null, 0);
                 }
 
@@ -189,8 +231,10 @@ public final class GameAds {
                     FrameLayout.LayoutParams.WRAP_CONTENT, Gravity.CENTER_HORIZONTAL));
             // Loaded out of sight; the game shows it when it is ready for the squeeze.
             bannerFrame.setVisibility(View.INVISIBLE);
-            a.addContentView(bannerFrame, new FrameLayout.LayoutParams(FrameLayout.LayoutParams.MATCH_PARENT,
-                    FrameLayout.LayoutParams.WRAP_CONTENT, Gravity.BOTTOM | Gravity.CENTER_HORIZONTAL));
+            FrameLayout.LayoutParams place = new FrameLayout.LayoutParams(FrameLayout.LayoutParams.MATCH_PARENT,
+                    FrameLayout.LayoutParams.WRAP_CONTENT, Gravity.BOTTOM | Gravity.CENTER_HORIZONTAL);
+            place.bottomMargin = bannerLift;
+            a.addContentView(bannerFrame, place);
         }
         bannerLoading = true;
         banner.loadAd(request());
@@ -320,7 +364,7 @@ public final class GameAds {
         onUi(a -> {
             if (!unityReady) return;
             unityReady = false;
-            UnityAds.show(a, placement, new IUnityAdsShowListener() {
+            UnityAds.show(a, placement, new UnityAdsShowOptions(), new IUnityAdsShowListener() {
                 @Override
                 public void onUnityAdsShowFailure(String id, UnityAds.UnityAdsShowError error, String message) {
                     unity(UNITY_ERROR, id, message, false);
@@ -346,7 +390,7 @@ public final class GameAds {
     }
 
     private static void loadUnity(String placement) {
-        UnityAds.load(placement, new IUnityAdsLoadListener() {
+        UnityAds.load(placement, new UnityAdsLoadOptions(), new IUnityAdsLoadListener() {
             @Override
             public void onUnityAdsAdLoaded(String id) {
                 unityReady = true;
@@ -371,20 +415,25 @@ public final class GameAds {
         void run(Activity a);
     }
 
-    // Runs work on the UI thread while an activity is attached; an SDK that throws (left out of the
-    // build, or broken) switches the plugin off for good.
+    // Runs work on the UI thread while an activity is attached.
     private static void onUi(UiWork work) {
         Activity a = activity;
         if (broken || a == null) return;
         a.runOnUiThread(() -> {
-            if (broken || a.isFinishing()) return;
-            try {
-                work.run(a);
-            } catch (Throwable t) {
-                broken = true;
-                Log.w(TAG, "ads switched off", t);
-            }
+            if (a.isFinishing()) return;
+            guarded(() -> work.run(a));
         });
+    }
+
+    // An SDK that throws (left out of the build, or broken) switches the plugin off for good.
+    private static void guarded(Runnable sdkWork) {
+        if (broken) return;
+        try {
+            sdkWork.run();
+        } catch (Throwable t) {
+            broken = true;
+            Log.w(TAG, "ads switched off", t);
+        }
     }
 
     private static void admob(int kind, String placement, String detail, double amount) {

@@ -1,4 +1,5 @@
-// The safe area of a window: how far cutouts and rounded corners reach in from each edge, in pixels.
+// The safe area of a window: how far cutouts and rounded corners reach in from each edge, and how high
+// above the bottom edge the banner keeps, in pixels.
 package org.glitterworkshop.game;
 
 import android.os.Build;
@@ -30,6 +31,16 @@ final class SafeArea {
             safe[3] = Math.max(safe[3], cornerRadius(insets, RoundedCorner.POSITION_BOTTOM_RIGHT));
         }
         return safe;
+    }
+
+    // Above the navigation bar, shown or not (a swipe brings it over the game for a moment), and above the
+    // bottom's cutouts and rounded corners.
+    @SuppressWarnings("deprecation")
+    static int bannerLift(WindowInsets insets) {
+        int navigationBar = Build.VERSION.SDK_INT >= 30
+                ? insets.getInsetsIgnoringVisibility(WindowInsets.Type.navigationBars()).bottom
+                : insets.getStableInsetBottom();
+        return Math.max(navigationBar, of(insets)[3]);
     }
 
     private static int cornerRadius(WindowInsets insets, int position) {

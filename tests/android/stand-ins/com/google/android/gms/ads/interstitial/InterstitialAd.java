@@ -1,0 +1,9 @@
+// Stand-in for the Google Mobile Ads SDK (play-services-ads 24.4.0), which Google publishes only on its
+// own repository, out of reach of this build: the signatures the app uses, as in the SDK's reference,
+// and no behaviour (tests shadow what they watch).
+package com.google.android.gms.ads.interstitial;
+public abstract class InterstitialAd {
+    public static void load(android.content.Context context, String adUnitId, com.google.android.gms.ads.AdRequest request, InterstitialAdLoadCallback callback) {}
+    public abstract void setFullScreenContentCallback(com.google.android.gms.ads.FullScreenContentCallback callback);
+    public abstract void show(android.app.Activity activity);
+}

@@ -1,6 +1,0 @@
-// Compile-check stub: only the signatures the app uses, no behaviour.
-package android.util;
-public final class Log {
-    public static int w(String tag, String msg) { return 0; }
-    public static int w(String tag, String msg, Throwable tr) { return 0; }
-}

@@ -1,7 +1,0 @@
-// Compile-check stub: only the signatures the app uses, no behaviour.
-package android.view;
-public interface WindowInsetsController {
-    int BEHAVIOR_SHOW_TRANSIENT_BARS_BY_SWIPE = 2;
-    void hide(int types);
-    void setSystemBarsBehavior(int behavior);
-}

@@ -1,7 +1,0 @@
-// Compile-check stub: only the signatures the app uses, no behaviour.
-package android.window;
-public interface OnBackInvokedDispatcher {
-    int PRIORITY_DEFAULT = 0;
-    void registerOnBackInvokedCallback(int priority, OnBackInvokedCallback callback);
-    void unregisterOnBackInvokedCallback(OnBackInvokedCallback callback);
-}

@@ -1,6 +1,0 @@
-// Compile-check stub: only the signatures the app uses, no behaviour.
-package com.google.android.gms.ads;
-public abstract class AdLoadCallback<AdT> {
-    public void onAdLoaded(AdT ad) {}
-    public void onAdFailedToLoad(LoadAdError error) {}
-}

@@ -1,6 +1,0 @@
-// Compile-check stub: only the signatures the app uses, no behaviour.
-package com.unity3d.ads;
-public interface IUnityAdsLoadListener {
-    void onUnityAdsAdLoaded(String placementId);
-    void onUnityAdsFailedToLoad(String placementId, UnityAds.UnityAdsLoadError error, String message);
-}
