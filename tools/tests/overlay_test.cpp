@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 struct DumpedNode {
     std::string name, texture;
     double x = 0, y = 0, w = 0, h = 0;
+    double rotation = 0, scaleX = 1, scaleY = 1;  // degrees clockwise; the node's own scale
 };
 using Dump = std::vector<DumpedNode>;
 
@@ -51,6 +53,9 @@ Dump readDump(const fs::path& file) {
         std::istringstream box(field(line, "box"));
         char comma;
         box >> n.x >> comma >> n.y >> comma >> n.w >> comma >> n.h;
+        n.rotation = std::atof(field(line, "rotation").c_str());
+        n.scaleX = std::atof(field(line, "scalex").c_str());
+        n.scaleY = std::atof(field(line, "scaley").c_str());
         nodes.push_back(n);
     }
     return nodes;
@@ -172,7 +177,8 @@ double bottomEdge(const Mask& m) {
 }
 
 const std::map<std::string, Dump>& nailDumps() {
-    return dumpsOf("nail_playthrough.txt", {{"expect node Bowl x 320", "bowl"},
+    return dumpsOf("nail_playthrough.txt", {{"expect sound add_water.mp3", "water"},
+                                            {"expect node Bowl x 320", "bowl"},
                                             {"expect node UseTool opacity 254", "finish"},
                                             {"expect node PlacedTool2 visible true", "pieces"},
                                             {"expect node TapHint visible false", "pouring"},
@@ -530,5 +536,106 @@ TEST(Overlays, BlushBoxDesignsAllShow) {
         ASSERT_GT(design, 200) << name;
         EXPECT_GT(static_cast<double>(shown) / design, 0.5) << name;
         EXPECT_LT(static_cast<double>(underCaption) / design, 0.02) << name << " under the caption";
+    }
+}
+
+namespace {
+
+// A box of image pixels (columns and rows from the top-left corner).
+struct PixelBox {
+    double c0 = 1e9, r0 = 1e9, c1 = -1e9, r1 = -1e9;
+    void add(int c, int r) {
+        c0 = std::min<double>(c0, c), r0 = std::min<double>(r0, r), c1 = std::max<double>(c1, c + 1),
+        r1 = std::max<double>(r1, r + 1);
+    }
+    bool contains(double c, double r, double margin) const {
+        return c >= c0 - margin && c <= c1 + margin && r >= r0 - margin && r <= r1 + margin;
+    }
+};
+
+// Alpha of every pixel of a generated image, row by row.
+std::vector<unsigned char> alphaOf(const std::string& name, int& w, int& h) {
+    Surface s = loadPng(name);
+    EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << name;
+    w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
+    const int stride = cairo_image_surface_get_stride(s.get());
+    const unsigned char* data = cairo_image_surface_get_data(s.get());
+    std::vector<unsigned char> alpha(static_cast<std::size_t>(w) * h);
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) alpha[r * w + c] = data[r * stride + c * 4 + 3];
+    return alpha;
+}
+
+// The opening of a cut container: what the uncut picture shows and the cut one no longer does.
+PixelBox cutOpening(const std::string& whole, const std::string& cut) {
+    int w = 0, h = 0, cw = 0, ch = 0;
+    const auto before = alphaOf(whole, w, h), after = alphaOf(cut, cw, ch);
+    PixelBox box;
+    EXPECT_EQ(w, cw);
+    EXPECT_EQ(h, ch);
+    if (w != cw || h != ch) return box;
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            if (before[r * w + c] > 128 && after[r * w + c] <= 128) box.add(c, r);
+    return box;
+}
+
+// A jug's spout: its leftmost part (the spout points left, the handle right), 20 pixels deep.
+PixelBox spoutOpening(const std::string& jug) {
+    int w = 0, h = 0;
+    const auto alpha = alphaOf(jug, w, h);
+    int left = w;
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            if (alpha[r * w + c] > 128) left = std::min(left, c);
+    PixelBox box;
+    for (int r = 0; r < h; ++r)
+        for (int c = left; c < std::min(w, left + 20); ++c)
+            if (alpha[r * w + c] > 128) box.add(c, r);
+    return box;
+}
+
+// A canvas point in the pixels of a node's picture, undoing the node's position, rotation and scale (the
+// node's anchor is its centre, so its canvas box is centred on it whatever the rotation).
+void toPicture(const DumpedNode& node, int w, int h, double px, double py, double& c, double& r) {
+    const double dx = px - (node.x + node.w / 2), dy = py - (node.y + node.h / 2);
+    const double t = node.rotation * 3.14159265358979 / 180;
+    const double lx = (dx * std::cos(t) - dy * std::sin(t)) / node.scaleX;
+    const double ly = (dx * std::sin(t) + dy * std::cos(t)) / node.scaleY;
+    c = lx + w / 2.0;
+    r = h / 2.0 - ly;
+}
+
+}  // namespace
+
+// Every pour starts at its container's opening: while it pours, the stream's emitter lies in the opening of
+// the container (the cut corner of the marshmallow bag, the spout of the water jug), not in the air beside it.
+TEST(Overlays, StreamsStartAtTheirContainersOpening) {
+    const Dump& bag =
+        dumpsOf("blush_marshmallow.txt", {{"expect sound \"washing powder.mp3\"", "pouring"}}).at("pouring");
+    const struct {
+        const char* what;
+        const Dump& dump;
+        const char *container, *stream;
+        PixelBox opening;
+    } cases[] = {
+        {"marshmallow bag", bag, "Bag", "MarshmallowPour",
+         cutOpening("MashMallow_Packate_1.png", "MashMallow_Packate_2.png")},
+        {"water jug", nailDumps().at("water"), "WaterJug", "TapWaterFx", spoutOpening("CakeMake_UseTool_WaterJug.png")},
+    };
+    for (const auto& c : cases) {
+        const DumpedNode* container = findNode(c.dump, c.container);
+        const DumpedNode* stream = findNode(c.dump, c.stream);
+        ASSERT_NE(container, nullptr) << c.what;
+        ASSERT_NE(stream, nullptr) << c.what;
+        ASSERT_LT(c.opening.c0, c.opening.c1) << c.what;
+        int w = 0, h = 0;
+        alphaOf(container->texture, w, h);
+        double col = 0, row = 0;
+        toPicture(*container, w, h, stream->x, stream->y, col, row);
+        EXPECT_TRUE(c.opening.contains(col, row, 8))
+            << c.what << ": the stream starts at pixel (" << col << ", " << row << ") of " << container->texture
+            << ", the opening is columns " << c.opening.c0 << "-" << c.opening.c1 << ", rows " << c.opening.r0 << "-"
+            << c.opening.r1;
     }
 }
