@@ -1021,6 +1021,29 @@ void draw_holder(Art& a) {
     a.pen.gloss(a.w * 0.25, a.h * 0.25, a.w * 0.12, a.h * 0.04, 0.6);
 }
 
+namespace {
+// Draws a bag decoration with a white rim around it, so that it stands out on a bag of any colour (a blue
+// gem on the blue bag included). `rim` is its width in pixels.
+template <typename Draw>
+void withWhiteRim(Art& a, double rim, Draw draw) {
+    cairo_push_group(a.cr);
+    draw();
+    cairo_pattern_t* art = cairo_pop_group(a.cr);
+    setColour(a.cr, {1, 1, 1});
+    constexpr int kSteps = 16;
+    for (int i = 0; i < kSteps; ++i) {
+        const double t = 2 * M_PI * i / kSteps;
+        cairo_save(a.cr);
+        cairo_translate(a.cr, std::cos(t) * rim, std::sin(t) * rim);
+        cairo_mask(a.cr, art);
+        cairo_restore(a.cr);
+    }
+    cairo_set_source(a.cr, art);
+    cairo_paint(a.cr);
+    cairo_pattern_destroy(art);
+}
+}  // namespace
+
 void draw_handbag(Art& a) {
     // The bag of the bag level or one of its items; variant "item:category:variant".
     // Category 1: the bag itself in five shapes (tote, round purse, heart bag, satchel with a flap,
@@ -1105,10 +1128,10 @@ void draw_handbag(Art& a) {
             break;
         }
         case 2:
-            drawDecoration(a, variant + 2, w / 2, h / 2, s * 0.86, c);
+            withWhiteRim(a, lw, [&] { drawDecoration(a, variant + 2, w / 2, h / 2, s * 0.86, c); });
             break;
         case 3:
-            drawDecoration(a, variant, w / 2, h / 2, s * 0.86, c);
+            withWhiteRim(a, lw, [&] { drawDecoration(a, variant, w / 2, h / 2, s * 0.86, c); });
             break;
         default: {
             // A charm on a chain: key ring at the top, links, the charm below. On the bag ("hook" variant) the
@@ -1123,7 +1146,7 @@ void draw_handbag(Art& a) {
                 pathEllipse(a.cr, ringX + (w / 2 - ringX) * f, ringY + (h * 0.42 - ringY) * f, s * 0.03, s * 0.045);
                 a.pen.stroke({0.75, 0.75, 0.8}, lw);
             }
-            drawDecoration(a, 5 + variant % 4, w / 2, h * 0.68, s * 0.62, c);
+            withWhiteRim(a, lw, [&] { drawDecoration(a, 5 + variant % 4, w / 2, h * 0.68, s * 0.62, c); });
             break;
         }
     }

@@ -423,6 +423,25 @@ TEST(Overlays, CharmRingHoldsOnToEveryBag) {
     }
 }
 
+// The patch and the sticker lie on the bag, whichever bag and whichever of their variants is chosen: none
+// hangs off the bag's edges.
+TEST(Overlays, BagDecorationsLieOnEveryBag) {
+    const Dump& dump =
+        dumpsOf("bag_playthrough.txt", {{"expect node MusicButton scalex 0.9714", "dressed"}}).at("dressed");
+    for (int bag = 1; bag <= 5; ++bag) {
+        const std::string bagName = "BagView_UseItems_1_" + std::to_string(bag) + ".png";
+        const Mask bagMask = place(dump, "UseItem1", bagName);
+        ASSERT_GT(bagMask.w, 0) << bagName;
+        for (int category : {2, 3})
+            for (int variant = 1; variant <= 5; ++variant) {
+                const std::string name =
+                    "BagView_UseItems_" + std::to_string(category) + "_" + std::to_string(variant) + ".png";
+                EXPECT_GT(shareOver(place(dump, "UseItem" + std::to_string(category), name), {bagMask}), 0.97)
+                    << name << " on " << bagName;
+            }
+    }
+}
+
 TEST(Overlays, BagShapesEndInsideTheirPictures) {
     for (const char* pattern : {"BagView_UseItems_1_%d.png", "BagView_SubThumb_1_%d.png"})
         for (int bag = 1; bag <= 5; ++bag) {
