@@ -293,9 +293,11 @@ void kitchen(Art& a, Rgb c) {
     }
     pathRoundRect(a.cr, wx - 40, wy - 30, ww + 80, 22, 11);
     a.pen.body({0.95, 0.7, 0.45}, 4);
-    // Shelves with jars at both sides.
+    // Shelves with jars at both sides, under the curtains' ends, whole inside the 640-wide canvas that every
+    // screen shows (8 units in from its sides).
+    const double shelfW = a.w * 0.24, canvasLeft = (a.w - 640) / 2;
     for (int side = 0; side < 2; ++side) {
-        const double sx = side == 0 ? a.w * 0.02 : a.w * 0.74;
+        const double sx = side == 0 ? canvasLeft + 8 : canvasLeft + 640 - 8 - shelfW;
         const double sy = a.h * 0.3;
         for (int j = 0; j < 3; ++j) {
             const double jx = sx + a.w * (0.03 + 0.075 * j), jh = a.h * a.rng.range(0.035, 0.05);
@@ -304,7 +306,7 @@ void kitchen(Art& a, Rgb c) {
             pathRoundRect(a.cr, jx - 2, sy - jh - 8, a.w * 0.055 + 4, 10, 4);
             a.pen.body(darken(paletteColour(side * 3 + j + 1), 0.1), 3);
         }
-        pathRoundRect(a.cr, sx, sy, a.w * 0.24, 16, 8);
+        pathRoundRect(a.cr, sx, sy, shelfW, 16, 8);
         a.pen.body({0.95, 0.7, 0.45}, 4);
     }
     sprinkleMotifs(a, 16, 0.18);
