@@ -17,6 +17,8 @@ namespace {
 constexpr int kMotionTag = 77;
 
 // Step 1: where each ingredient's panel tool works (index 1..7 at 0..6).
+// How far above the finger the hand blender is held (design units), its guard at the batter's surface.
+constexpr float kBlenderLift = 185;
 constexpr Vec2 kToolTarget[7] = {{512, 731}, {96, 707}, {485, 644}, {485, 644}, {487, 700}, {506, 745}, {400, 566}};
 
 // Step 7: where the particles of a restyled decoration burst (decoration 2 uses the box itself).
@@ -471,7 +473,9 @@ void View::PickPanelTool(Vec2 p) {
 
 void View::DragPanelTool(Vec2 p) {
     Sprite* use = useTools_[ToolIndex - 1];
-    use->setPosition(p + Vec2{0, 50});
+    // The hand blender is held above the finger so that its blade guard dips into the batter where the
+    // finger rubs; the other tools ride just above the finger.
+    use->setPosition(p + Vec2{0, ToolIndex == 7 ? kBlenderLift : 50.f});
     bool hit = false;
     switch (ToolIndex) {
         case 3:
