@@ -936,12 +936,32 @@ void draw_makeup_brush(Art& a) {
         cairo_set_dash(a.cr, nullptr, 0, 0);
     };
     if (part == "whole") {
-        bristles(0, 0, w, h * 0.45);
-        a.pen.body(paletteColour(1), lw);
-        ferrule(0, h * 0.43, w, h * 0.12);
+        // A fan brush for dusting: soft bristles spread in a fan from the collar, a slim straight handle with
+        // a rounded end (so that it never reads as a ball on a cone).
+        const double cx = w / 2, collarY = h * 0.44;
+        const Rgb hair{1.0, 0.93, 0.86};
+        cairo_move_to(a.cr, cx - w * 0.14, collarY);
+        cairo_curve_to(a.cr, cx - w * 0.3, h * 0.36, cx - w * 0.46, h * 0.24, cx - w * 0.44, h * 0.12);
+        cairo_curve_to(a.cr, cx - w * 0.3, h * 0.03, cx + w * 0.3, h * 0.03, cx + w * 0.44, h * 0.12);
+        cairo_curve_to(a.cr, cx + w * 0.46, h * 0.24, cx + w * 0.3, h * 0.36, cx + w * 0.14, collarY);
+        cairo_close_path(a.cr);
+        a.pen.body(hair, lw);
+        // Strands fanning out from the collar, and the tips dipped in powder colour.
+        for (int i = -4; i <= 4; ++i) {
+            const double t = i / 4.0;
+            cairo_move_to(a.cr, cx + t * w * 0.1, collarY - h * 0.02);
+            cairo_line_to(a.cr, cx + t * w * 0.36, h * 0.1 + std::abs(t) * h * 0.04);
+            a.pen.stroke(darken(hair, 0.12), std::max(1.0, lw * 0.5), 0.6);
+        }
+        cairo_move_to(a.cr, cx - w * 0.43, h * 0.12);
+        cairo_curve_to(a.cr, cx - w * 0.3, h * 0.03, cx + w * 0.3, h * 0.03, cx + w * 0.43, h * 0.12);
+        a.pen.stroke(paletteColour(1), lw * 1.6, 0.7);
+        ferrule(0, collarY - h * 0.01, w, h * 0.1);
         a.pen.body(silver, lw);
-        handle(0, h * 0.55, w, h * 0.45);
-        a.pen.body(paletteColour(6), lw);
+        pathRoundRect(a.cr, cx - w * 0.09, collarY + h * 0.09, w * 0.18, h * 0.44, w * 0.09);
+        a.pen.body(a.base(), lw);
+        a.pen.gloss(cx - w * 0.03, h * 0.7, w * 0.025, h * 0.12, 0.6);
+        return;
     } else if (part == "top") {
         auto path = [&] { bristles(0, 0, w, h); };
         path();

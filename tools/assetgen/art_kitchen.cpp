@@ -776,6 +776,21 @@ void draw_mortar(Art& a) {
 void draw_lollipop(Art& a) {
     // A swirl lollipop on a stick; variant "crushed:k" draws candy pieces in a mortar opening (k = 1..3).
     const double lw = a.line();
+    if (a.field(0) == "piece") {
+        // One chunk of candy to melt: a rounded block seen a little from above, its top face lighter than its
+        // front, a swirl on top and a gloss.
+        const double w = a.w, h = a.h;
+        pathRoundRect(a.cr, w * 0.1, h * 0.3, w * 0.8, h * 0.6, h * 0.16);
+        a.pen.body(darken(a.base(), 0.12), lw);
+        pathEllipse(a.cr, w / 2, h * 0.34, w * 0.38, h * 0.22);
+        a.pen.body(lighten(a.base(), 0.2), lw * 0.8);
+        cairo_move_to(a.cr, w * 0.3, h * 0.34);
+        cairo_curve_to(a.cr, w * 0.36, h * 0.22, w * 0.62, h * 0.22, w * 0.64, h * 0.34);
+        cairo_curve_to(a.cr, w * 0.62, h * 0.42, w * 0.44, h * 0.42, w * 0.46, h * 0.33);
+        a.pen.stroke({1, 1, 1}, lw * 0.8, 0.85);
+        a.pen.gloss(w * 0.3, h * 0.62, w * 0.05, h * 0.12, 0.6);
+        return;
+    }
     if (a.field(0) == "crushed") {
         const int k = a.number(1, 1);
         const int pieces = k == 1 ? 1 : k == 2 ? 6 : 18;
