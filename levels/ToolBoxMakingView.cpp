@@ -773,18 +773,17 @@ void View::PlaceDecoration() {
         for (int k = 4; k <= 5; ++k) decors_[k - 1]->run(BackOut(ScaleTo(0.5f, 1)));
     }
     if (ProgressCount != 5) return;
-    background_->run(Seq(Delay(4), Call([this] {
+    // The emptied panel leaves at once; the decorated cake stays on show until the table goes.
+    decorPanel_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(MoveBy(0.5f, {0, -1000}))));
+    background_->run(Seq(Delay(5.5f), Call([this] {
+                             cakeTable_->run(Elastic(MoveBy(1, {-1000, 0})));
                              audio().playEffect("Panel Exit.mp3");
-                             decorPanel_->run(Seq(BackIn(MoveBy(0.5f, {0, -1000})), Delay(1), Call([this] {
-                                                      cakeTable_->run(Elastic(MoveBy(1, {-1000, 0})));
-                                                      audio().playEffect("Panel Exit.mp3");
-                                                      cream2_->run(BackIn(MoveBy(0.5f, {1000, 0})));
-                                                  }),
-                                                  Delay(0.5f), Call([this] {
-                                                      ProgressCount = 0;
-                                                      ++StepCount;
-                                                      WhichStepEnter();
-                                                  })));
+                             cream2_->run(BackIn(MoveBy(0.5f, {1000, 0})));
+                         }),
+                         Delay(0.5f), Call([this] {
+                             ProgressCount = 0;
+                             ++StepCount;
+                             WhichStepEnter();
                          })));
 }
 
