@@ -556,7 +556,12 @@ void draw_mitt_hand(Art& a) {
         cairo_scale(a.cr, -1, 1);
     }
     const double w = a.w, h = a.h;
-    pathRoundRect(a.cr, w * 0.05, h * 0.55, w * 0.5, h * 0.4, w * 0.15);  // sleeve
+    // The glove's flared cuff, joined to the back of the hand at the wrist.
+    cairo_move_to(a.cr, w * 0.36, h * 0.3);
+    cairo_line_to(a.cr, w * 0.08, h * 0.18);
+    cairo_curve_to(a.cr, w * 0.02, h * 0.4, w * 0.02, h * 0.58, w * 0.08, h * 0.76);
+    cairo_line_to(a.cr, w * 0.36, h * 0.62);
+    cairo_close_path(a.cr);
     a.pen.body({0.55, 0.75, 1.0}, lw);
     pathEllipse(a.cr, w * 0.58, h * 0.45, w * 0.3, h * 0.25);
     a.pen.body(a.base(), lw);

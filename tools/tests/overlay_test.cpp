@@ -496,6 +496,14 @@ TEST(Overlays, EyebrowPiecesAssembleInTheKit) {
     }
 }
 
+// The kneading gloves press on the dough: the fingers of both hands lie on its sides.
+TEST(Overlays, KneadingHandsTouchTheDough) {
+    const Dump& dump = dumpsOf("blush_kneading.txt", {{"expect node TapHint visible true", "kneading"}}).at("kneading");
+    const Mask dough = place(dump, "Dough");
+    ASSERT_GT(dough.w, 0);
+    for (const char* hand : {"LeftHand", "RightHand"}) EXPECT_GT(shareOver(place(dump, hand), {dough}), 0.08) << hand;
+}
+
 // The blush level's six cut spots lie on the dough: the cut lines on the rolled sheet while cutting, the
 // blank pieces on the salted dough once the sheet has gone.
 TEST(Overlays, BlushPiecesLieOnTheDough) {
