@@ -496,6 +496,25 @@ TEST(Overlays, EyebrowPiecesAssembleInTheKit) {
     }
 }
 
+// The eyebrow blank's round part, grown when the cut piece is tapped, rounds off the piece's cut inner end:
+// it is centred on that end and half of it lies behind the piece.
+TEST(Overlays, EyebrowRoundPartRoundsOffTheCutEnd) {
+    const Dump& dump =
+        dumpsOf("eyebrow_playthrough.txt", {{"expect node Step1ItemRound scaley 1", "rounded"}}).at("rounded");
+    const Mask piece = place(dump, "Step1Item");
+    const Mask round = place(dump, "Step1ItemRound");
+    ASSERT_GT(piece.w, 0);
+    ASSERT_GT(round.w, 0);
+    double left = 1e9;
+    for (int r = 0; r < piece.h; ++r)
+        for (int c = 0; c < piece.w; ++c)
+            if (piece.alpha[r * piece.w + c] > 128) left = std::min(left, piece.px(c));
+    EXPECT_NEAR(round.left + round.boxW / 2, left, 20.0);
+    const double behind = shareOver(round, {piece});
+    EXPECT_GT(behind, 0.3);
+    EXPECT_LT(behind, 0.7);
+}
+
 // The kneading gloves press on the dough: the fingers of both hands lie on its sides.
 TEST(Overlays, KneadingHandsTouchTheDough) {
     const Dump& dump = dumpsOf("blush_kneading.txt", {{"expect node TapHint visible true", "kneading"}}).at("kneading");
