@@ -59,7 +59,6 @@ bool runsOffCanvas(const ImageRecipe& recipe) {
         "lash_top",       // lash tops, which join their strip
         "dance_light",    // the string of lights hangs from the spotlights beyond its ends
         "bowl_front",     // a bowl's front wall, whose top edge is the rim over the bowl's back
-        "bite",           // a brush stamp that erases, never drawn itself
     };
     return kinds.count(recipe.kind) > 0;
 }
