@@ -13,7 +13,7 @@ namespace {
 // Selection states tint the buttons with light washes of the art's own palette (lavender, pink, mint), so that
 // a tinted button keeps its colours and shading instead of turning grey-olive or flat red.
 constexpr Color3B kWhite{255, 255, 255};
-constexpr Color3B kClosedTint{205, 195, 230};
+constexpr Color3B kClosedTint{228, 220, 245};
 constexpr Color3B kSelectedTint{255, 170, 205};
 constexpr Color3B kChosenTint{190, 240, 205};
 // The panels wait this far beside their working places (design units): the main panel right, the sub panel left.
