@@ -358,6 +358,36 @@ TEST(Overlays, CakeBoxDecorationsAllShow) {
             }
 }
 
+// The hand blender blends in the bowl: while it is held, the bottom of its blade guard lies on the batter,
+// inside the bowl's opening, not on the rim or in front of the bowl.
+TEST(Overlays, BlenderDipsIntoTheBatter) {
+    const Dump& dump = dumpsOf("toolbox_blender.txt", {{"expect node UseTool7 x 310", "held"}}).at("held");
+    const Mask blender = place(dump, "UseTool7");
+    const Mask batter = place(dump, "MixAnim");
+    const Mask front = place(dump, "MixBowlFront");
+    ASSERT_GT(blender.w, 0);
+    ASSERT_GT(batter.w, 0);
+    ASSERT_GT(front.w, 0);
+    int bottom = blender.h - 1;
+    auto shows = [&](int r, int c) { return blender.alpha[r * blender.w + c] > 128; };
+    auto rowShows = [&](int r) {
+        for (int c = 0; c < blender.w; ++c)
+            if (shows(r, c)) return true;
+        return false;
+    };
+    while (bottom > 0 && !rowShows(bottom)) --bottom;
+    int guard = 0, onBatter = 0;
+    for (int r = bottom; r > bottom - 6; --r)
+        for (int c = 0; c < blender.w; ++c) {
+            if (!shows(r, c)) continue;
+            ++guard;
+            const double x = blender.px(c), y = blender.py(r);
+            onBatter += batter.at(x, y) && !front.at(x, y);  // where the batter shows above the front wall
+        }
+    ASSERT_GT(guard, 0);
+    EXPECT_GT(static_cast<double>(onBatter) / guard, 0.9);
+}
+
 // Whatever bakes, the closed door hides it: the tray, the lipstick mould and the colour bowl at scale 0.35.
 TEST(Overlays, ClosedOvenDoorHidesWhatBakes) {
     const struct {
