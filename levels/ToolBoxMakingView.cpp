@@ -18,7 +18,7 @@ constexpr int kMotionTag = 77;
 
 // Step 1: where each ingredient's panel tool works (index 1..7 at 0..6).
 // The dish under the eight pieces of step 4: the egg plate widened to hold two rows of four.
-constexpr Vec2 kPieceDishScale{1.45f, 1.1f};
+constexpr Vec2 kPieceDishScale{1.6f, 1.2f};
 // How far above the finger the hand blender is held (design units), its guard at the batter's surface.
 constexpr float kBlenderLift = 145;
 constexpr Vec2 kToolTarget[7] = {{512, 731}, {96, 707}, {485, 644}, {485, 644}, {487, 700}, {506, 745}, {400, 566}};

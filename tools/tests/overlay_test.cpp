@@ -196,6 +196,7 @@ const std::map<std::string, Dump>& toolboxDumps() {
                                                {"expect node OvenSwitch opacity 255", "bake 1"},
                                                {"expect node BoxDecor6 scalex 1", "decorated"},
                                                {"expect node OvenSwitch opacity 255", "bake 2"},
+                                               {"wait 2.4", "pieces"},
                                                {"expect node StoveMix texture BoxMk_Step_14_Mixer_4.png", "stove"},
                                                {"expect node OvenSwitch opacity 255", "bake 3"}});
 }
@@ -386,6 +387,17 @@ TEST(Overlays, BlenderDipsIntoTheBatter) {
         }
     ASSERT_GT(guard, 0);
     EXPECT_GT(static_cast<double>(onBatter) / guard, 0.9);
+}
+
+// The eight pieces of the stove step wait on their dish, not in the air.
+TEST(Overlays, StovePiecesWaitOnTheirDish) {
+    const Dump& dump = toolboxDumps().at("pieces");
+    const Mask dish = place(dump, "PieceDish");
+    ASSERT_GT(dish.w, 0);
+    for (int i = 1; i <= 8; ++i) {
+        const std::string name = "TopPiece" + std::to_string(i);
+        EXPECT_GT(shareOver(place(dump, name), {dish}), 0.97) << name;
+    }
 }
 
 // Whatever bakes, the closed door hides it: the tray, the lipstick mould and the colour bowl at scale 0.35.
