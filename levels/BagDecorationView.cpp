@@ -10,10 +10,12 @@ using namespace gw;
 using View = BagDecorationView;
 
 namespace {
+// Selection states tint the buttons with light washes of the art's own palette (lavender, pink, mint), so that
+// a tinted button keeps its colours and shading instead of turning grey-olive or flat red.
 constexpr Color3B kWhite{255, 255, 255};
-constexpr Color3B kClosedGrey{150, 150, 150};
-constexpr Color3B kSelectedRed{255, 0, 0};
-constexpr Color3B kChosenGreen{0, 255, 0};
+constexpr Color3B kClosedTint{228, 220, 245};
+constexpr Color3B kSelectedTint{255, 170, 205};
+constexpr Color3B kChosenTint{190, 240, 205};
 // The panels wait this far beside their working places (design units): the main panel right, the sub panel left.
 constexpr float kPanelPark = 1500;
 
@@ -34,12 +36,13 @@ void View::AddLevelNodes() {
         {.name = "SubPanel", .asset = "BagView_SubPanel.png", .pos = {320 - kPanelPark, 96}, .slot = &View::SubPanel},
         {.name = "SubThumb%d", .asset = "BagView_SubThumb_1_%d.png", .pos = {80, 89}, .scale = {0, 0}, .count = 5,
          .step = {120, 0}, .series = &View::SubThumb},
-        // The bag hangs from its top edge; the decorations sit in the bag's own space.
+        // The bag hangs from its top edge; the decorations sit in the bag's own space, the patch and the
+        // sticker side by side where every bag shape has room for them, the charm on the bag's left side.
         {.name = "UseItem1", .asset = "BagView_UseItems_1_1.png", .pos = {335, 870}, .opacity = kSpent, .scale = {0, 0},
          .slot = &View::bag_, .series = &View::UseItem},
-        {.name = "UseItem2", .asset = "BagView_UseItems_2_1.png", .pos = {171, 184}, .opacity = kSpent, .scale = {0, 0},
+        {.name = "UseItem2", .asset = "BagView_UseItems_2_1.png", .pos = {140, 180}, .opacity = kSpent, .scale = {0, 0},
          .parent = &View::bag_, .series = &View::UseItem},
-        {.name = "UseItem3", .asset = "BagView_UseItems_3_1.png", .pos = {271, 50}, .opacity = kSpent, .scale = {0, 0},
+        {.name = "UseItem3", .asset = "BagView_UseItems_3_1.png", .pos = {260, 150}, .opacity = kSpent, .scale = {0, 0},
          .parent = &View::bag_, .series = &View::UseItem},
         {.name = "UseItem4", .asset = "BagView_UseItems_4_1.png", .pos = {0, 132}, .opacity = kSpent, .scale = {0, 0},
          .parent = &View::bag_, .series = &View::UseItem},
@@ -47,7 +50,7 @@ void View::AddLevelNodes() {
     // clang-format on
     BuildLayout<View>(this, kLayout);
     bag_->setAnchorPoint({0.5f, 1.0f});
-    for (Sprite* button : MainTool) button->setColor(kClosedGrey);
+    for (Sprite* button : MainTool) button->setColor(kClosedTint);
 }
 
 // ---- entry ----
@@ -99,7 +102,7 @@ void View::ChooseCategory(int k) {
     TapSound();
     LockInput(2.0f);
     Sprite* button = MainTool[k - 1];
-    button->run(TintTo(1.0f, kSelectedRed));
+    button->run(TintTo(1.0f, kSelectedTint));
     button->run(RepeatForever(PressDown()));
     Spend(button);
 }
@@ -113,7 +116,7 @@ void View::ChooseVariant(int t) {
     }
     Sprite* chosen = SubThumb[t - 1];
     Spend(chosen);
-    chosen->run(TintTo(1.0f, kChosenGreen));
+    chosen->run(TintTo(1.0f, kChosenTint));
     chosen->run(PressDown());
 
     Sprite* item = UseItem[SelectedMainTool - 1];
@@ -124,7 +127,7 @@ void View::ChooseVariant(int t) {
     item->run(BackOut(ScaleTo(0.5f, 1.0f)));
 
     // Where each decoration's burst goes (content-layer units); the bag's is 250 below its top edge.
-    static constexpr Vec2 kDecorationBurst[] = {{319, 639}, {417, 511}, {167, 610}};
+    static constexpr Vec2 kDecorationBurst[] = {{295, 650}, {415, 620}, {167, 610}};
     if (SelectedMainTool == 1) {
         if (!IsLive(MainTool[1])) OpenDecorationCategories();
         StepDoneAt(bag_->position() - Vec2{0, 250});

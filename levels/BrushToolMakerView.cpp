@@ -85,7 +85,7 @@ void View::AddLevelNodes() {
         // Step 4: the last part, then a colour for the brush's lower piece.
         {.name = "DarkBrush4", .asset = "Brush_Step4_DarBrush.png", .pos = {315 + kOff, 682},
          .slot = &View::darkBrush4_},
-        {.name = "BrushBottom4", .asset = "Brush_Step4_UseBrushBottom.png", .pos = {72, 204},
+        {.name = "BrushBottom4", .asset = "Brush_Step4_UseBrushBottom.png", .pos = {80, 224},
          .parent = &View::darkBrush4_},
         {.name = "BrushPart4", .asset = "Brush_Step4_PanelBrush.png", .pos = {484 + kOff, 501}, .opacity = kSpent,
          .idle = kHomePulse, .slot = &View::brushPart4_},

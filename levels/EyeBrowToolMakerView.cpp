@@ -61,7 +61,8 @@ void View::AddLevelNodes() {
     static constexpr LayoutNode<View> kLayout[] = {
         {.name = "Step1Item", .asset = "EBrow_Step1_Items_1.png", .pos = {1320, 468}, .opacity = kSpent,
          .slot = &View::step1Item_},
-        {.name = "Step1ItemRound", .asset = "EBrow_Step1_Items_Round.png", .pos = {324, 32}, .z = -1,
+        // The round part grows behind the piece's cut inner end and rounds it off into the brow's head.
+        {.name = "Step1ItemRound", .asset = "EBrow_Step1_Items_Round.png", .pos = {146, 100}, .z = -1,
          .scale = {1, 0}, .slot = &View::step1ItemRound_, .parent = &View::step1Item_},
         {.name = "Step1CutGuide%d", .asset = "EBrow_Step1_Cut_Indi_%d.png", .pos = {158, 467}, .hidden = true,
          .idle = kGuideBlink, .count = 2, .step = {356, 3}, .series = &View::step1CutGuides_},

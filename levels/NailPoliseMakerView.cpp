@@ -83,7 +83,8 @@ void View::AddLevelNodes() {
     bowlMix_->run(RepeatForever(
         Animate({"NailP_Step3_BowlAnim_1.png", "NailP_Step3_BowlAnim_2.png", "NailP_Step3_BowlAnim_3.png"}, 0.3f)));
 
-    tapWaterFx_ = AddParticles(waterJug_, "TapWater.plist", {24, 261}, ArtScale(), 30, false);
+    // The water leaves at the tip of the jug's spout (its top-left corner, in the jug's own units).
+    tapWaterFx_ = AddParticles(waterJug_, "TapWater.plist", {12, 170}, ArtScale(), 30, false);
     tapWaterFx_->setName("TapWaterFx");
     tapWaterFx_->setRotation(75);
 

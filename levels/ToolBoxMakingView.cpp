@@ -17,6 +17,10 @@ namespace {
 constexpr int kMotionTag = 77;
 
 // Step 1: where each ingredient's panel tool works (index 1..7 at 0..6).
+// The dish under the eight pieces of step 4: the egg plate widened to hold two rows of four.
+constexpr Vec2 kPieceDishScale{1.6f, 1.2f};
+// How far above the finger the hand blender is held (design units), its guard at the batter's surface.
+constexpr float kBlenderLift = 145;
 constexpr Vec2 kToolTarget[7] = {{512, 731}, {96, 707}, {485, 644}, {485, 644}, {487, 700}, {506, 745}, {400, 566}};
 
 // Step 7: where the particles of a restyled decoration burst (decoration 2 uses the box itself).
@@ -214,6 +218,9 @@ void View::AddLevelNodes() {
          .parent = &View::stoveBowl_, .series = &View::bowlPieces_},
         {.name = "StoveMix", .asset = "BoxMk_Step_14_Mixer_1.png", .pos = {225, 129}, .opacity = 0,
          .slot = &View::stoveMix_, .parent = &View::stoveBowl_},
+        // The eight pieces wait on a dish (the egg plate, widened) rather than in the air.
+        {.name = "PieceDish", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {296, 846}, .scale = {0, 0},
+         .slot = &View::pieceDish_},
         {.name = "TopPiece1", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 886}, .opacity = kSpent,
          .scale = {0, 0}, .series = &View::topPieces_},
         {.name = "TopPiece2", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 886}, .opacity = kSpent,
@@ -472,7 +479,9 @@ void View::PickPanelTool(Vec2 p) {
 
 void View::DragPanelTool(Vec2 p) {
     Sprite* use = useTools_[ToolIndex - 1];
-    use->setPosition(p + Vec2{0, 50});
+    // The hand blender is held above the finger so that its blade guard dips into the batter where the
+    // finger rubs; the other tools ride just above the finger.
+    use->setPosition(p + Vec2{0, ToolIndex == 7 ? kBlenderLift : 50.f});
     bool hit = false;
     switch (ToolIndex) {
         case 3:
@@ -765,18 +774,17 @@ void View::PlaceDecoration() {
         for (int k = 4; k <= 5; ++k) decors_[k - 1]->run(BackOut(ScaleTo(0.5f, 1)));
     }
     if (ProgressCount != 5) return;
-    background_->run(Seq(Delay(4), Call([this] {
+    // The emptied panel leaves at once; the decorated cake stays on show until the table goes.
+    decorPanel_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(MoveBy(0.5f, {0, -1000}))));
+    background_->run(Seq(Delay(5.5f), Call([this] {
+                             cakeTable_->run(Elastic(MoveBy(1, {-1000, 0})));
                              audio().playEffect("Panel Exit.mp3");
-                             decorPanel_->run(Seq(BackIn(MoveBy(0.5f, {0, -1000})), Delay(1), Call([this] {
-                                                      cakeTable_->run(Elastic(MoveBy(1, {-1000, 0})));
-                                                      audio().playEffect("Panel Exit.mp3");
-                                                      cream2_->run(BackIn(MoveBy(0.5f, {1000, 0})));
-                                                  }),
-                                                  Delay(0.5f), Call([this] {
-                                                      ProgressCount = 0;
-                                                      ++StepCount;
-                                                      WhichStepEnter();
-                                                  })));
+                             cream2_->run(BackIn(MoveBy(0.5f, {1000, 0})));
+                         }),
+                         Delay(0.5f), Call([this] {
+                             ProgressCount = 0;
+                             ++StepCount;
+                             WhichStepEnter();
                          })));
 }
 
@@ -964,6 +972,7 @@ void View::GasOn() {
     tapHint_->setVisible(false);
     background_->run(Seq(Delay(0.3f), Call([this] {
                              audio().playEffect("steam machine.mp3", true);
+                             pieceDish_->run(BackOut(ScaleTo(0.3f, kPieceDishScale.x, kPieceDishScale.y)));
                              for (int i = 1; i <= 8; ++i) {
                                  topPieces_[i - 1]->run(
                                      Seq(Delay(0.1f * i), Sound("Tool Entry & Exit 1.mp3"), BackOut(ScaleTo(0.3f, 1))));
@@ -988,6 +997,7 @@ void View::AddPiece(int i) {
                        inBowl->run(JumpBy(0.5f, {0, 0}, 15, 1));
                        if (++ProgressCount == 8) {
                            hud_->play_vocal();
+                           pieceDish_->run(BackIn(ScaleTo(0.3f, 0)));
                            spoon_->run(Seq(Elastic(MoveBy(1, {-1000, 0})), FadeTo(0, 255)));
                        }
                    }),

@@ -190,6 +190,7 @@ private:
     std::vector<gw::Sprite*> bowlPieces_;
     gw::Sprite* stoveMix_ = nullptr;
     std::vector<gw::Sprite*> topPieces_;
+    gw::Sprite* pieceDish_ = nullptr;
     gw::Sprite* spoon_ = nullptr;
 
     // ---- step 5 ----

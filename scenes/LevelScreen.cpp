@@ -21,6 +21,8 @@ namespace {
 // The strip's window and its scrolled content (design units).
 const Size kStripView{890, 1000};
 const Size kStripContent{2700, 1000};
+// Home draws above the string of lights and the sparkles (z 10).
+constexpr int kHomeZ = 11;
 // A touch that ends this far or farther from where it began is a swipe (level-layer units).
 constexpr float kTapSlop = 10;
 }  // namespace
@@ -77,7 +79,7 @@ void LevelScreen::BuildLayout() {
     Sprite* right = AddSprite(c, "Ms_Side_Light.png", {628, 1125});
     right->setAnchorPoint({0.5f, 1});
     right->setRotation(45);
-    home_ = AddSprite(c, "HomeBtn.png", SafeTopLeft({55, 1080 + LongdeviceScaleYDiff}), 5, "HomeButton");
+    home_ = AddSprite(c, "HomeBtn.png", SafeTopLeft({55, 1080 + LongdeviceScaleYDiff}), kHomeZ, "HomeButton");
 
     auto strip = ScrollView::create(kStripView);
     strip->setName("Strip");

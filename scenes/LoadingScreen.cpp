@@ -54,9 +54,11 @@ bool LoadingScreen::init() {
     sparkles->setPosition(ViewX(320), ViewY(300));
     sparkles->setScale(ArtScale());
     addChild(sparkles, 10);
-    Sprite* logo = frontend::AddSprite(this, kLogo, {ViewX(316), ViewY(516)});
+    // The logo and its ring sit high enough that the picture below covers neither the compact nor the ring
+    // (only the ring's lowest edge tucks behind the card).
+    Sprite* logo = frontend::AddSprite(this, kLogo, {ViewX(316), ViewY(546)}, 0, "LoadingLogo");
     Size logoSize = logo->contentSize();
-    Sprite* ring = frontend::AddSprite(logo, kRing, {logoSize.width / 2, logoSize.height / 2}, -1);
+    Sprite* ring = frontend::AddSprite(logo, kRing, {logoSize.width / 2, logoSize.height / 2}, -1, "LoadingRing");
     ring->setScale(2);
     ring->run(RepeatForever(RotateBy(3, 360)));
     Sprite* caption = frontend::AddSprite(this, kCaption, {ViewX(312), ViewY(852)});
@@ -72,7 +74,7 @@ bool LoadingScreen::init() {
     // Strictly more than the interval must have passed since the last interstitial closed.
     if (!IscomeFromMS && Online() && SECOND_AFTER_AD < AdDisplayTime - AdCounter) {
         picture_->setTexture(Frame(kAdPictureFrames, 1));
-        picture_->setPosition(ViewX(314), ViewY(363));
+        picture_->setPosition(ViewX(314), ViewY(245));
         picture_->run(frontend::FramesForever(kAdPictureFrames, kPictureFrameCount, 0.2f));
         run(Seq(Delay(2), Call([] {
                     if (!IscomeFromMS && Online()) AdNetwork::getInstance()->showAdMobFullAd();

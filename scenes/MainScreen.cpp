@@ -22,6 +22,10 @@ using frontend::Squash;
 namespace {
 // The Privacy button waits this far above its place until the intro brings it down (design units).
 constexpr float kPrivacyParked = 500;
+// Its place: the pill's top edge stays a few units below the top of the canvas.
+constexpr float kPrivacyY = 1091;
+// The corner buttons draw above the string of lights and the sparkles (z 10).
+constexpr int kCornerButtonZ = 11;
 
 ParticleSystem* AddParticles(Node* parent, const char* file, Vec2 pos, int z) {
     auto ps = ParticleSystem::create(file);
@@ -94,8 +98,10 @@ void MainScreen::BuildLayout() {
     rate_ = AddSprite(c, "MS_RateBtn.png", {363, 535}, 0, "RateButton");
     rate_->setScale(0);
     privacy_ = AddSprite(c, "Privecy_Policy.png",
-                         SafeTopLeft({94, 1099 + LongdeviceScaleYDiff}) + Vec2{0, kPrivacyParked}, 0, "PrivacyButton");
-    moreApps_ = AddSprite(c, "MoreAppBtn.png", SafeTopRight({567, 1046 + LongdeviceScaleYDiff}), 0, "MoreAppsButton");
+                         SafeTopLeft({94, kPrivacyY + LongdeviceScaleYDiff}) + Vec2{0, kPrivacyParked}, kCornerButtonZ,
+                         "PrivacyButton");
+    moreApps_ = AddSprite(c, "MoreAppBtn.png", SafeTopRight({567, 1046 + LongdeviceScaleYDiff}), kCornerButtonZ,
+                          "MoreAppsButton");
     Size more = moreApps_->contentSize();
     Sprite* morePicture = AddSprite(moreApps_, "MoreAppImg_1.png", {more.width / 2, more.height / 2});
     morePicture->run(frontend::FramesForever("MoreAppImg_%d.png", 8, 1.2f));

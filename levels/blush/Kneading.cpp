@@ -7,14 +7,20 @@ using namespace gw;
 using namespace blush;
 using View = BlushToolMakeView;
 
+namespace {
+// Where the gloved hands rest: their fingers lie on the dough's sides.
+constexpr Vec2 kLeftHand{150, 500};
+constexpr Vec2 kRightHand{487, 500};
+}  // namespace
+
 void View::Kneading::Build() {
     // clang-format off
     const LayoutNode<Kneading> kLayout[] = {
         {.name = "Dough", .asset = "BlushMake_Step5_Loat.png", .pos = D(319, 566) + Vec2{0, 1000}, .opacity = kSpent,
          .slot = &Kneading::dough_},
-        {.name = "LeftHand", .asset = "BlushMake_Step5_HandAnim_1.png", .pos = D(130, 450) - Vec2{1000, 0},
+        {.name = "LeftHand", .asset = "BlushMake_Step5_HandAnim_1.png", .pos = D(kLeftHand.x, kLeftHand.y) - Vec2{1000, 0},
          .slot = &Kneading::leftHand_},
-        {.name = "RightHand", .asset = "BlushMake_Step5_HandAnim_2.png", .pos = D(507, 450) + Vec2{1000, 0},
+        {.name = "RightHand", .asset = "BlushMake_Step5_HandAnim_2.png", .pos = D(kRightHand.x, kRightHand.y) + Vec2{1000, 0},
          .slot = &Kneading::rightHand_},
     };
     // clang-format on
@@ -29,8 +35,8 @@ void View::Kneading::Enter() {
                         v.tapHint_->setVisible(true);
                         dough_->setOpacity(255);
                     })));
-    leftHand_->run(Seq(Delay(1.0f), MoveTo(1.0f, D(130, 450))));
-    rightHand_->run(Seq(Delay(1.0f), MoveTo(1.0f, D(507, 450))));
+    leftHand_->run(Seq(Delay(1.0f), MoveTo(1.0f, D(kLeftHand.x, kLeftHand.y))));
+    rightHand_->run(Seq(Delay(1.0f), MoveTo(1.0f, D(kRightHand.x, kRightHand.y))));
 }
 
 void View::Kneading::KneadDough() {

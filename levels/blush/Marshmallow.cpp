@@ -7,6 +7,15 @@ using namespace gw;
 using namespace blush;
 using View = BlushToolMakeView;
 
+namespace {
+// The cut bag's open corner in the bag's own units (origin bottom-left of its 260 x 340 picture): the middle
+// of the cut edge, just outside it, where the marshmallows leave the bag.
+constexpr Vec2 kBagOpening{200, 294};
+// Where the bag waits for its tap, clear of the bowl and whole on screen, and where it tips over the bowl.
+constexpr Vec2 kBagWaits{149, 745};
+constexpr Vec2 kBagPours{210, 690};
+}  // namespace
+
 void View::Marshmallow::Build() {
     // clang-format off
     const LayoutNode<Marshmallow> kLayout[] = {
@@ -34,6 +43,7 @@ void View::Marshmallow::Build() {
     // clang-format on
     v.BuildLayout<Marshmallow>(this, kLayout2);
     pour_ = v.AddParticles(v.content_, "MashMallowParticle.plist", D(270, 657), ArtScale(), 30, false);
+    pour_->setName("MarshmallowPour");
 }
 
 void View::Marshmallow::Enter() {
@@ -66,9 +76,10 @@ void View::Marshmallow::CutBag() {
     auto bringBowl = [this] {
         audio().playEffect("Panel Entry.mp3");
         bowl_->run(Elastic(MoveTo(1.0f, D(312, 442))));
-        bag_->run(MoveBy(0.5f, {-100, 0}));
+        bag_->run(MoveTo(0.5f, D(kBagWaits.x, kBagWaits.y)));
     };
     auto pourReady = [this] {
+        v.tapHint_->setPosition(bag_->position());
         v.tapHint_->setVisible(true);
         bag_->setOpacity(255);
     };
@@ -90,6 +101,7 @@ void View::Marshmallow::PourBag() {
     v.tapHint_->setVisible(false);
     auto pourStart = [this] {
         bag_->run(JumpBy(4.0f, {0, 0}, 10, 10));
+        pour_->setPosition(v.content_->convertToNodeSpace(bag_->convertToWorldSpace(kBagOpening)));
         pour_->start();
         Loop("washing powder.mp3");
         bowlFill_->run(FadeTo(4.0f, 255));
@@ -99,8 +111,8 @@ void View::Marshmallow::PourBag() {
         pour_->stopSystem();
         v.StepDone(bowl_);
     };
-    bag_->run(Seq(Spawn(MoveTo(0.5f, D(41, 711)), RotateBy(0.5f, 70)), Call(pourStart), Delay(4.0f), Call(pourEnd),
-                  RotateBy(0.5f, -70), Sound("Panel Exit.mp3"), BackInShift({-1000, 0}),
+    bag_->run(Seq(Spawn(MoveTo(0.5f, D(kBagPours.x, kBagPours.y)), RotateBy(0.5f, 70)), Call(pourStart), Delay(4.0f),
+                  Call(pourEnd), RotateBy(0.5f, -70), Sound("Panel Exit.mp3"), BackInShift({-1000, 0}),
                   Call([this] { v.AdvanceStep(1.0f); })));
 }
 

@@ -321,7 +321,15 @@ TEST_F(Interstitial, IntervalRule) {
         Node* picture = Running()->children()[0]->childByName("LoadingPicture");
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->textureName(), c.shown ? "Loading_Ads_Img_1.png" : "Loading_Img_1.png");
-        EXPECT_NEAR(picture->position().y, ViewY(c.shown ? 363 : 245), 1e-3);
+        EXPECT_NEAR(picture->position().x, ViewX(c.shown ? 314 : 327), 1e-3);
+        // Either card stays clear of the compact and leaves the ring whole but for its lowest edge.
+        Node* logo = Running()->children()[0]->childByName("LoadingLogo");
+        ASSERT_NE(logo, nullptr);
+        const Node* ring = logo->childByName("LoadingRing");
+        ASSERT_NE(ring, nullptr);
+        const float ringBottom = logo->position().y - ring->contentSize().height * ring->scaleY() / 2;
+        EXPECT_LT(picture->boundingBox().maxY(), logo->boundingBox().minY());
+        EXPECT_LT(picture->boundingBox().maxY() - ringBottom, 25);
         Run(1.9f);
         EXPECT_FALSE(AdShown());
         Run(0.2f);

@@ -33,6 +33,10 @@ using Drawer = void (*)(Art&);
 Drawer findDrawer(const std::string& kind);
 std::vector<std::string> drawerKinds();
 
+// Whether the recipe's art is meant to run past its canvas (backdrops, strips that join others); every
+// other drawing is kept inside its canvas.
+bool runsOffCanvas(const ImageRecipe& recipe);
+
 // Renders one recipe to PNG bytes; empty with `error` set on an unknown kind.
 Bytes renderImage(const ImageRecipe& recipe, std::string& error);
 

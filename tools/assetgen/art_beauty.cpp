@@ -1094,12 +1094,32 @@ void draw_makeup_brush(Art& a) {
         cairo_set_dash(a.cr, nullptr, 0, 0);
     };
     if (part == "whole") {
-        bristles(0, 0, w, h * 0.45);
-        a.pen.body(paletteColour(1), lw);
-        ferrule(0, h * 0.43, w, h * 0.12);
+        // A fan brush for dusting: soft bristles spread in a fan from the collar, a slim straight handle with
+        // a rounded end (so that it never reads as a ball on a cone).
+        const double cx = w / 2, collarY = h * 0.44;
+        const Rgb hair{1.0, 0.93, 0.86};
+        cairo_move_to(a.cr, cx - w * 0.14, collarY);
+        cairo_curve_to(a.cr, cx - w * 0.3, h * 0.36, cx - w * 0.46, h * 0.24, cx - w * 0.44, h * 0.12);
+        cairo_curve_to(a.cr, cx - w * 0.3, h * 0.03, cx + w * 0.3, h * 0.03, cx + w * 0.44, h * 0.12);
+        cairo_curve_to(a.cr, cx + w * 0.46, h * 0.24, cx + w * 0.3, h * 0.36, cx + w * 0.14, collarY);
+        cairo_close_path(a.cr);
+        a.pen.body(hair, lw);
+        // Strands fanning out from the collar, and the tips dipped in powder colour.
+        for (int i = -4; i <= 4; ++i) {
+            const double t = i / 4.0;
+            cairo_move_to(a.cr, cx + t * w * 0.1, collarY - h * 0.02);
+            cairo_line_to(a.cr, cx + t * w * 0.36, h * 0.1 + std::abs(t) * h * 0.04);
+            a.pen.stroke(darken(hair, 0.12), std::max(1.0, lw * 0.5), 0.6);
+        }
+        cairo_move_to(a.cr, cx - w * 0.43, h * 0.12);
+        cairo_curve_to(a.cr, cx - w * 0.3, h * 0.03, cx + w * 0.3, h * 0.03, cx + w * 0.43, h * 0.12);
+        a.pen.stroke(paletteColour(1), lw * 1.6, 0.7);
+        ferrule(0, collarY - h * 0.01, w, h * 0.1);
         a.pen.body(silver, lw);
-        handle(0, h * 0.55, w, h * 0.45);
-        a.pen.body(paletteColour(6), lw);
+        pathRoundRect(a.cr, cx - w * 0.09, collarY + h * 0.09, w * 0.18, h * 0.44, w * 0.09);
+        a.pen.body(a.base(), lw);
+        a.pen.gloss(cx - w * 0.03, h * 0.7, w * 0.025, h * 0.12, 0.6);
+        return;
     } else if (part == "top") {
         auto path = [&] { bristles(0, 0, w, h); };
         path();
@@ -1197,6 +1217,29 @@ void draw_holder(Art& a) {
     a.pen.gloss(w * 0.25, h * 0.05, w * 0.12, h * 0.02, 0.6);
 }
 
+namespace {
+// Draws a bag decoration with a white rim around it, so that it stands out on a bag of any colour (a blue
+// gem on the blue bag included). `rim` is its width in pixels.
+template <typename Draw>
+void withWhiteRim(Art& a, double rim, Draw draw) {
+    cairo_push_group(a.cr);
+    draw();
+    cairo_pattern_t* art = cairo_pop_group(a.cr);
+    setColour(a.cr, {1, 1, 1});
+    constexpr int kSteps = 16;
+    for (int i = 0; i < kSteps; ++i) {
+        const double t = 2 * M_PI * i / kSteps;
+        cairo_save(a.cr);
+        cairo_translate(a.cr, std::cos(t) * rim, std::sin(t) * rim);
+        cairo_mask(a.cr, art);
+        cairo_restore(a.cr);
+    }
+    cairo_set_source(a.cr, art);
+    cairo_paint(a.cr);
+    cairo_pattern_destroy(art);
+}
+}  // namespace
+
 void draw_handbag(Art& a) {
     // The bag of the bag level or one of its items; variant "item:category:variant".
     // Category 1: the bag itself in five shapes (tote, round purse, heart bag, satchel with a flap,
@@ -1281,10 +1324,10 @@ void draw_handbag(Art& a) {
             break;
         }
         case 2:
-            drawDecoration(a, variant + 2, w / 2, h / 2, s * 0.86, c);
+            withWhiteRim(a, lw, [&] { drawDecoration(a, variant + 2, w / 2, h / 2, s * 0.86, c); });
             break;
         case 3:
-            drawDecoration(a, variant, w / 2, h / 2, s * 0.86, c);
+            withWhiteRim(a, lw, [&] { drawDecoration(a, variant, w / 2, h / 2, s * 0.86, c); });
             break;
         default: {
             // A charm on a chain: key ring at the top, links, the charm below. On the bag ("hook" variant) the
@@ -1299,7 +1342,7 @@ void draw_handbag(Art& a) {
                 pathEllipse(a.cr, ringX + (w / 2 - ringX) * f, ringY + (h * 0.42 - ringY) * f, s * 0.03, s * 0.045);
                 a.pen.stroke({0.75, 0.75, 0.8}, lw);
             }
-            drawDecoration(a, 5 + variant % 4, w / 2, h * 0.68, s * 0.62, c);
+            withWhiteRim(a, lw, [&] { drawDecoration(a, 5 + variant % 4, w / 2, h * 0.68, s * 0.62, c); });
             break;
         }
     }

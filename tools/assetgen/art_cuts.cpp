@@ -209,15 +209,23 @@ void draw_powder_cake(Art& a) {
     const double lw = a.line();
     const double cx = a.w / 2, cy = a.h / 2;
     if (a.field(0) == "loose") {
-        cairo_move_to(a.cr, lw, a.h - lw);
-        cairo_curve_to(a.cr, a.w * 0.2, a.h * 0.1, a.w * 0.8, a.h * 0.1, a.w - lw, a.h - lw);
+        // A soft heap lying in the pan: a rounded crown over a base that follows the pan's oval floor, shaded
+        // darker towards the floor, with loose grains and a dusting spread around its foot.
+        const double baseY = a.h * 0.72;
+        pathEllipse(a.cr, cx, baseY, a.w / 2 - lw, a.h - baseY - lw);
+        a.pen.fill(darken(a.base(), 0.08), 0.55);
+        cairo_move_to(a.cr, a.w * 0.06, baseY);
+        cairo_curve_to(a.cr, a.w * 0.12, a.h * 0.3, a.w * 0.3, a.h * 0.08, cx, a.h * 0.08);
+        cairo_curve_to(a.cr, a.w * 0.7, a.h * 0.08, a.w * 0.88, a.h * 0.3, a.w * 0.94, baseY);
+        cairo_curve_to(a.cr, a.w * 0.8, a.h * 0.98, a.w * 0.2, a.h * 0.98, a.w * 0.06, baseY);
         cairo_close_path(a.cr);
         a.pen.body(a.base(), lw);
         for (int i = 0; i < 40; ++i) {
-            pathEllipse(a.cr, a.rng.range(a.w * 0.15, a.w * 0.85), a.rng.range(a.h * 0.4, a.h * 0.9), 3, 3);
+            pathEllipse(a.cr, a.rng.range(a.w * 0.18, a.w * 0.82), a.rng.range(a.h * 0.25, a.h * 0.85), 3, 3);
             setColour(a.cr, lighten(a.base(), 0.4), 0.8);
             cairo_fill(a.cr);
         }
+        a.pen.gloss(a.w * 0.4, a.h * 0.26, a.w * 0.12, a.h * 0.06, 0.6);
         return;
     }
     pathEllipse(a.cr, cx, cy, a.w / 2 - lw, a.h / 2 - lw);

@@ -293,9 +293,11 @@ void kitchen(Art& a, Rgb c) {
     }
     pathRoundRect(a.cr, wx - 40, wy - 30, ww + 80, 22, 11);
     a.pen.body({0.95, 0.7, 0.45}, 4);
-    // Shelves with jars at both sides.
+    // Shelves with jars at both sides, under the curtains' ends, whole inside the 640-wide canvas that every
+    // screen shows (8 units in from its sides).
+    const double shelfW = a.w * 0.24, canvasLeft = (a.w - 640) / 2;
     for (int side = 0; side < 2; ++side) {
-        const double sx = side == 0 ? a.w * 0.02 : a.w * 0.74;
+        const double sx = side == 0 ? canvasLeft + 8 : canvasLeft + 640 - 8 - shelfW;
         const double sy = a.h * 0.3;
         for (int j = 0; j < 3; ++j) {
             const double jx = sx + a.w * (0.03 + 0.075 * j), jh = a.h * a.rng.range(0.035, 0.05);
@@ -304,7 +306,7 @@ void kitchen(Art& a, Rgb c) {
             pathRoundRect(a.cr, jx - 2, sy - jh - 8, a.w * 0.055 + 4, 10, 4);
             a.pen.body(darken(paletteColour(side * 3 + j + 1), 0.1), 3);
         }
-        pathRoundRect(a.cr, sx, sy, a.w * 0.24, 16, 8);
+        pathRoundRect(a.cr, sx, sy, shelfW, 16, 8);
         a.pen.body({0.95, 0.7, 0.45}, 4);
     }
     sprinkleMotifs(a, 16, 0.18);
@@ -337,17 +339,22 @@ void room(Art& a, Rgb c) {
     }
     a.pen.glow(a.w / 2, a.h * 0.45, a.w * 0.8, {1, 1, 1}, 0.3);
     bokeh(a, 18, 0, floorY);
+    // The two frames hang whole inside the 640 x 1136 canvas that every screen shows (the backdrop is larger
+    // so that it covers wider and taller screens), 14 units in from its sides and with their tops 161 below
+    // its top, under the HUD's corner buttons.
+    const double canvasLeft = (a.w - 640) / 2, canvasTop = (a.h - 1136) / 2;
+    const double fw = 130, fh = 155, fy = canvasTop + 161;
     for (int i = 0; i < 2; ++i) {
-        const double fx = i == 0 ? a.w * 0.1 : a.w * 0.72, fy = a.h * 0.14;
-        pathRoundRect(a.cr, fx, fy, a.w * 0.18, a.w * 0.22, 14);
+        const double fx = i == 0 ? canvasLeft + 14 : canvasLeft + 640 - 14 - fw;
+        pathRoundRect(a.cr, fx, fy, fw, fh, 14);
         a.pen.body({1.0, 0.84, 0.45}, 4);
-        pathRoundRect(a.cr, fx + 12, fy + 12, a.w * 0.18 - 24, a.w * 0.22 - 24, 8);
+        pathRoundRect(a.cr, fx + 12, fy + 12, fw - 24, fh - 24, 8);
         setColour(a.cr, lighten(paletteColour(i * 3 + 2), 0.5));
         cairo_fill(a.cr);
         if (i == 0)
-            pathHeart(a.cr, fx + a.w * 0.09, fy + a.w * 0.11, a.w * 0.08);
+            pathHeart(a.cr, fx + fw / 2, fy + fh / 2, fw * 0.45);
         else
-            pathStar(a.cr, fx + a.w * 0.09, fy + a.w * 0.11, a.w * 0.05, a.w * 0.022, 5);
+            pathStar(a.cr, fx + fw / 2, fy + fh / 2, fw * 0.28, fw * 0.12, 5);
         a.pen.body(paletteColour(i * 3 + 1), 3);
     }
     cairo_rectangle(a.cr, 0, floorY, a.w, a.h - floorY);

@@ -569,7 +569,12 @@ void draw_mitt_hand(Art& a) {
         cairo_scale(a.cr, -1, 1);
     }
     const double w = a.w, h = a.h;
-    pathRoundRect(a.cr, w * 0.05, h * 0.55, w * 0.5, h * 0.4, w * 0.15);  // sleeve
+    // The glove's flared cuff, joined to the back of the hand at the wrist.
+    cairo_move_to(a.cr, w * 0.36, h * 0.3);
+    cairo_line_to(a.cr, w * 0.08, h * 0.18);
+    cairo_curve_to(a.cr, w * 0.02, h * 0.4, w * 0.02, h * 0.58, w * 0.08, h * 0.76);
+    cairo_line_to(a.cr, w * 0.36, h * 0.62);
+    cairo_close_path(a.cr);
     a.pen.body({0.55, 0.75, 1.0}, lw);
     pathEllipse(a.cr, w * 0.58, h * 0.45, w * 0.3, h * 0.25);
     a.pen.body(a.base(), lw);
@@ -669,28 +674,47 @@ void draw_butter(Art& a) {
 }
 
 void draw_blender(Art& a) {
-    // Blender jug on a base; frames spin the contents' swirl.
+    // A hand (stick) blender held upright: the motor body with its button on top, a steel shaft and the
+    // blade guard at the bottom, which dips into what it blends; frames spin the blades under the guard.
     const int frame = a.number(0, 1);
     const double lw = a.line();
     const double w = a.w, h = a.h;
-    pathRoundRect(a.cr, w * 0.15, h * 0.74, w * 0.7, h * 0.24, w * 0.08);
+    const Rgb steel{0.84, 0.87, 0.93};
+    // Motor body: a rounded grip, wider at the top.
+    cairo_move_to(a.cr, w * 0.3, h * 0.1);
+    cairo_curve_to(a.cr, w * 0.3, h * 0.02, w * 0.7, h * 0.02, w * 0.7, h * 0.1);
+    cairo_line_to(a.cr, w * 0.64, h * 0.42);
+    cairo_line_to(a.cr, w * 0.36, h * 0.42);
+    cairo_close_path(a.cr);
     a.pen.body(a.base(), lw);
-    pathEllipse(a.cr, w * 0.5, h * 0.86, w * 0.06, w * 0.06);
+    pathEllipse(a.cr, w * 0.5, h * 0.15, w * 0.07, w * 0.07);
     a.pen.body({0.5, 1, 0.6}, lw * 0.6);
-    pathPolygon(a.cr, {{w * 0.18, h * 0.08}, {w * 0.82, h * 0.08}, {w * 0.72, h * 0.74}, {w * 0.28, h * 0.74}});
-    a.pen.body({0.85, 0.94, 1.0}, lw);
-    pathPolygon(a.cr, {{w * 0.22, h * 0.32}, {w * 0.78, h * 0.32}, {w * 0.71, h * 0.72}, {w * 0.29, h * 0.72}});
-    setColour(a.cr, {0.98, 0.85, 0.6}, 0.9);
-    cairo_fill(a.cr);
-    for (int i = 0; i < 3; ++i) {
-        const double ang = frame * 0.7 + i * 2.1;
-        cairo_move_to(a.cr, w * 0.5, h * 0.52);
-        cairo_line_to(a.cr, w * 0.5 + std::cos(ang) * w * 0.18, h * 0.52 + std::sin(ang) * h * 0.08);
-        a.pen.stroke({1, 1, 1}, lw, 0.8);
+    pathRoundRect(a.cr, w * 0.34, h * 0.41, w * 0.32, h * 0.05, w * 0.03);
+    a.pen.body(darken(a.base(), 0.15), lw);
+    // Shaft.
+    pathRoundRect(a.cr, w * 0.45, h * 0.45, w * 0.1, h * 0.36, w * 0.04);
+    a.pen.body(steel, lw * 0.8);
+    // Blades spinning under the guard: a blur ring and two blades at the frame's angle.
+    pathEllipse(a.cr, w * 0.5, h * 0.91, w * 0.2, h * 0.025);
+    a.pen.stroke({1, 1, 1}, lw * 0.8, 0.7);
+    for (int i = 0; i < 2; ++i) {
+        const double ang = frame * 1.05 + i * M_PI;
+        cairo_move_to(a.cr, w * 0.5, h * 0.91);
+        cairo_line_to(a.cr, w * 0.5 + std::cos(ang) * w * 0.17, h * 0.91 + std::sin(ang) * h * 0.02);
+        a.pen.stroke(darken(steel, 0.3), lw, 0.9);
     }
-    pathRoundRect(a.cr, w * 0.16, h * 0.04, w * 0.68, h * 0.07, 6);
-    a.pen.body(darken(a.base(), 0.1), lw);
-    a.pen.gloss(w * 0.3, h * 0.3, w * 0.04, h * 0.16, 0.7);
+    // Blade guard: a steel bell with vents, open at the bottom.
+    cairo_move_to(a.cr, w * 0.26, h * 0.92);
+    cairo_curve_to(a.cr, w * 0.26, h * 0.8, w * 0.4, h * 0.78, w * 0.5, h * 0.78);
+    cairo_curve_to(a.cr, w * 0.6, h * 0.78, w * 0.74, h * 0.8, w * 0.74, h * 0.92);
+    cairo_curve_to(a.cr, w * 0.62, h * 0.89, w * 0.38, h * 0.89, w * 0.26, h * 0.92);
+    cairo_close_path(a.cr);
+    a.pen.body(steel, lw);
+    for (const double dx : {-0.1, 0.1}) {
+        pathRoundRect(a.cr, w * (0.5 + dx) - w * 0.025, h * 0.83, w * 0.05, h * 0.04, w * 0.02);
+        a.pen.fill(darken(steel, 0.45), 0.8);
+    }
+    a.pen.gloss(w * 0.42, h * 0.22, w * 0.04, h * 0.12, 0.7);
 }
 
 void draw_tray(Art& a) {
@@ -770,6 +794,21 @@ void draw_mortar(Art& a) {
 void draw_lollipop(Art& a) {
     // A swirl lollipop on a stick; variant "crushed:k" draws candy pieces in a mortar opening (k = 1..3).
     const double lw = a.line();
+    if (a.field(0) == "piece") {
+        // One chunk of candy to melt: a rounded block seen a little from above, its top face lighter than its
+        // front, a swirl on top and a gloss.
+        const double w = a.w, h = a.h;
+        pathRoundRect(a.cr, w * 0.1, h * 0.3, w * 0.8, h * 0.6, h * 0.16);
+        a.pen.body(darken(a.base(), 0.12), lw);
+        pathEllipse(a.cr, w / 2, h * 0.34, w * 0.38, h * 0.22);
+        a.pen.body(lighten(a.base(), 0.2), lw * 0.8);
+        cairo_move_to(a.cr, w * 0.3, h * 0.34);
+        cairo_curve_to(a.cr, w * 0.36, h * 0.22, w * 0.62, h * 0.22, w * 0.64, h * 0.34);
+        cairo_curve_to(a.cr, w * 0.62, h * 0.42, w * 0.44, h * 0.42, w * 0.46, h * 0.33);
+        a.pen.stroke({1, 1, 1}, lw * 0.8, 0.85);
+        a.pen.gloss(w * 0.3, h * 0.62, w * 0.05, h * 0.12, 0.6);
+        return;
+    }
     if (a.field(0) == "crushed") {
         const int k = a.number(1, 1);
         const int pieces = k == 1 ? 1 : k == 2 ? 6 : 18;

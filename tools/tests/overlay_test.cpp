@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 struct DumpedNode {
     std::string name, texture;
     double x = 0, y = 0, w = 0, h = 0;
+    double rotation = 0, scaleX = 1, scaleY = 1;  // degrees clockwise; the node's own scale
 };
 using Dump = std::vector<DumpedNode>;
 
@@ -51,6 +53,9 @@ Dump readDump(const fs::path& file) {
         std::istringstream box(field(line, "box"));
         char comma;
         box >> n.x >> comma >> n.y >> comma >> n.w >> comma >> n.h;
+        n.rotation = std::atof(field(line, "rotation").c_str());
+        n.scaleX = std::atof(field(line, "scalex").c_str());
+        n.scaleY = std::atof(field(line, "scaley").c_str());
         nodes.push_back(n);
     }
     return nodes;
@@ -172,7 +177,8 @@ double bottomEdge(const Mask& m) {
 }
 
 const std::map<std::string, Dump>& nailDumps() {
-    return dumpsOf("nail_playthrough.txt", {{"expect node Bowl x 320", "bowl"},
+    return dumpsOf("nail_playthrough.txt", {{"expect sound add_water.mp3", "water"},
+                                            {"expect node Bowl x 320", "bowl"},
                                             {"expect node UseTool opacity 254", "finish"},
                                             {"expect node PlacedTool2 visible true", "pieces"},
                                             {"expect node TapHint visible false", "pouring"},
@@ -190,6 +196,7 @@ const std::map<std::string, Dump>& toolboxDumps() {
                                                {"expect node OvenSwitch opacity 255", "bake 1"},
                                                {"expect node BoxDecor6 scalex 1", "decorated"},
                                                {"expect node OvenSwitch opacity 255", "bake 2"},
+                                               {"wait 2.4", "pieces"},
                                                {"expect node StoveMix texture BoxMk_Step_14_Mixer_4.png", "stove"},
                                                {"expect node OvenSwitch opacity 255", "bake 3"}});
 }
@@ -352,6 +359,47 @@ TEST(Overlays, CakeBoxDecorationsAllShow) {
             }
 }
 
+// The hand blender blends in the bowl: while it is held, the bottom of its blade guard lies on the batter,
+// inside the bowl's opening, not on the rim or in front of the bowl.
+TEST(Overlays, BlenderDipsIntoTheBatter) {
+    const Dump& dump = dumpsOf("toolbox_blender.txt", {{"expect node UseTool7 x 310", "held"}}).at("held");
+    const Mask blender = place(dump, "UseTool7");
+    const Mask batter = place(dump, "MixAnim");
+    const Mask front = place(dump, "MixBowlFront");
+    ASSERT_GT(blender.w, 0);
+    ASSERT_GT(batter.w, 0);
+    ASSERT_GT(front.w, 0);
+    int bottom = blender.h - 1;
+    auto shows = [&](int r, int c) { return blender.alpha[r * blender.w + c] > 128; };
+    auto rowShows = [&](int r) {
+        for (int c = 0; c < blender.w; ++c)
+            if (shows(r, c)) return true;
+        return false;
+    };
+    while (bottom > 0 && !rowShows(bottom)) --bottom;
+    int guard = 0, onBatter = 0;
+    for (int r = bottom; r > bottom - 6; --r)
+        for (int c = 0; c < blender.w; ++c) {
+            if (!shows(r, c)) continue;
+            ++guard;
+            const double x = blender.px(c), y = blender.py(r);
+            onBatter += batter.at(x, y) && !front.at(x, y);  // where the batter shows above the front wall
+        }
+    ASSERT_GT(guard, 0);
+    EXPECT_GT(static_cast<double>(onBatter) / guard, 0.9);
+}
+
+// The eight pieces of the stove step wait on their dish, not in the air.
+TEST(Overlays, StovePiecesWaitOnTheirDish) {
+    const Dump& dump = toolboxDumps().at("pieces");
+    const Mask dish = place(dump, "PieceDish");
+    ASSERT_GT(dish.w, 0);
+    for (int i = 1; i <= 8; ++i) {
+        const std::string name = "TopPiece" + std::to_string(i);
+        EXPECT_GT(shareOver(place(dump, name), {dish}), 0.97) << name;
+    }
+}
+
 // Whatever bakes, the closed door hides it: the tray, the lipstick mould and the colour bowl at scale 0.35.
 TEST(Overlays, ClosedOvenDoorHidesWhatBakes) {
     const struct {
@@ -417,6 +465,25 @@ TEST(Overlays, CharmRingHoldsOnToEveryBag) {
     }
 }
 
+// The patch and the sticker lie on the bag, whichever bag and whichever of their variants is chosen: none
+// hangs off the bag's edges.
+TEST(Overlays, BagDecorationsLieOnEveryBag) {
+    const Dump& dump =
+        dumpsOf("bag_playthrough.txt", {{"expect node MusicButton scalex 0.9714", "dressed"}}).at("dressed");
+    for (int bag = 1; bag <= 5; ++bag) {
+        const std::string bagName = "BagView_UseItems_1_" + std::to_string(bag) + ".png";
+        const Mask bagMask = place(dump, "UseItem1", bagName);
+        ASSERT_GT(bagMask.w, 0) << bagName;
+        for (int category : {2, 3})
+            for (int variant = 1; variant <= 5; ++variant) {
+                const std::string name =
+                    "BagView_UseItems_" + std::to_string(category) + "_" + std::to_string(variant) + ".png";
+                EXPECT_GT(shareOver(place(dump, "UseItem" + std::to_string(category), name), {bagMask}), 0.97)
+                    << name << " on " << bagName;
+            }
+    }
+}
+
 TEST(Overlays, BagShapesEndInsideTheirPictures) {
     for (const char* pattern : {"BagView_UseItems_1_%d.png", "BagView_SubThumb_1_%d.png"})
         for (int bag = 1; bag <= 5; ++bag) {
@@ -469,6 +536,33 @@ TEST(Overlays, EyebrowPiecesAssembleInTheKit) {
         EXPECT_GE(centre - half, 0) << name;
         EXPECT_LE(centre + half, 640) << name;
     }
+}
+
+// The eyebrow blank's round part, grown when the cut piece is tapped, rounds off the piece's cut inner end:
+// it is centred on that end and half of it lies behind the piece.
+TEST(Overlays, EyebrowRoundPartRoundsOffTheCutEnd) {
+    const Dump& dump =
+        dumpsOf("eyebrow_playthrough.txt", {{"expect node Step1ItemRound scaley 1", "rounded"}}).at("rounded");
+    const Mask piece = place(dump, "Step1Item");
+    const Mask round = place(dump, "Step1ItemRound");
+    ASSERT_GT(piece.w, 0);
+    ASSERT_GT(round.w, 0);
+    double left = 1e9;
+    for (int r = 0; r < piece.h; ++r)
+        for (int c = 0; c < piece.w; ++c)
+            if (piece.alpha[r * piece.w + c] > 128) left = std::min(left, piece.px(c));
+    EXPECT_NEAR(round.left + round.boxW / 2, left, 20.0);
+    const double behind = shareOver(round, {piece});
+    EXPECT_GT(behind, 0.3);
+    EXPECT_LT(behind, 0.7);
+}
+
+// The kneading gloves press on the dough: the fingers of both hands lie on its sides.
+TEST(Overlays, KneadingHandsTouchTheDough) {
+    const Dump& dump = dumpsOf("blush_kneading.txt", {{"expect node TapHint visible true", "kneading"}}).at("kneading");
+    const Mask dough = place(dump, "Dough");
+    ASSERT_GT(dough.w, 0);
+    for (const char* hand : {"LeftHand", "RightHand"}) EXPECT_GT(shareOver(place(dump, hand), {dough}), 0.08) << hand;
 }
 
 // The blush level's six cut spots lie on the dough: the cut lines on the rolled sheet while cutting, the
@@ -530,5 +624,106 @@ TEST(Overlays, BlushBoxDesignsAllShow) {
         ASSERT_GT(design, 200) << name;
         EXPECT_GT(static_cast<double>(shown) / design, 0.5) << name;
         EXPECT_LT(static_cast<double>(underCaption) / design, 0.02) << name << " under the caption";
+    }
+}
+
+namespace {
+
+// A box of image pixels (columns and rows from the top-left corner).
+struct PixelBox {
+    double c0 = 1e9, r0 = 1e9, c1 = -1e9, r1 = -1e9;
+    void add(int c, int r) {
+        c0 = std::min<double>(c0, c), r0 = std::min<double>(r0, r), c1 = std::max<double>(c1, c + 1),
+        r1 = std::max<double>(r1, r + 1);
+    }
+    bool contains(double c, double r, double margin) const {
+        return c >= c0 - margin && c <= c1 + margin && r >= r0 - margin && r <= r1 + margin;
+    }
+};
+
+// Alpha of every pixel of a generated image, row by row.
+std::vector<unsigned char> alphaOf(const std::string& name, int& w, int& h) {
+    Surface s = loadPng(name);
+    EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS) << name;
+    w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
+    const int stride = cairo_image_surface_get_stride(s.get());
+    const unsigned char* data = cairo_image_surface_get_data(s.get());
+    std::vector<unsigned char> alpha(static_cast<std::size_t>(w) * h);
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) alpha[r * w + c] = data[r * stride + c * 4 + 3];
+    return alpha;
+}
+
+// The opening of a cut container: what the uncut picture shows and the cut one no longer does.
+PixelBox cutOpening(const std::string& whole, const std::string& cut) {
+    int w = 0, h = 0, cw = 0, ch = 0;
+    const auto before = alphaOf(whole, w, h), after = alphaOf(cut, cw, ch);
+    PixelBox box;
+    EXPECT_EQ(w, cw);
+    EXPECT_EQ(h, ch);
+    if (w != cw || h != ch) return box;
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            if (before[r * w + c] > 128 && after[r * w + c] <= 128) box.add(c, r);
+    return box;
+}
+
+// A jug's spout: its leftmost part (the spout points left, the handle right), 20 pixels deep.
+PixelBox spoutOpening(const std::string& jug) {
+    int w = 0, h = 0;
+    const auto alpha = alphaOf(jug, w, h);
+    int left = w;
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            if (alpha[r * w + c] > 128) left = std::min(left, c);
+    PixelBox box;
+    for (int r = 0; r < h; ++r)
+        for (int c = left; c < std::min(w, left + 20); ++c)
+            if (alpha[r * w + c] > 128) box.add(c, r);
+    return box;
+}
+
+// A canvas point in the pixels of a node's picture, undoing the node's position, rotation and scale (the
+// node's anchor is its centre, so its canvas box is centred on it whatever the rotation).
+void toPicture(const DumpedNode& node, int w, int h, double px, double py, double& c, double& r) {
+    const double dx = px - (node.x + node.w / 2), dy = py - (node.y + node.h / 2);
+    const double t = node.rotation * 3.14159265358979 / 180;
+    const double lx = (dx * std::cos(t) - dy * std::sin(t)) / node.scaleX;
+    const double ly = (dx * std::sin(t) + dy * std::cos(t)) / node.scaleY;
+    c = lx + w / 2.0;
+    r = h / 2.0 - ly;
+}
+
+}  // namespace
+
+// Every pour starts at its container's opening: while it pours, the stream's emitter lies in the opening of
+// the container (the cut corner of the marshmallow bag, the spout of the water jug), not in the air beside it.
+TEST(Overlays, StreamsStartAtTheirContainersOpening) {
+    const Dump& bag =
+        dumpsOf("blush_marshmallow.txt", {{"expect sound \"washing powder.mp3\"", "pouring"}}).at("pouring");
+    const struct {
+        const char* what;
+        const Dump& dump;
+        const char *container, *stream;
+        PixelBox opening;
+    } cases[] = {
+        {"marshmallow bag", bag, "Bag", "MarshmallowPour",
+         cutOpening("MashMallow_Packate_1.png", "MashMallow_Packate_2.png")},
+        {"water jug", nailDumps().at("water"), "WaterJug", "TapWaterFx", spoutOpening("CakeMake_UseTool_WaterJug.png")},
+    };
+    for (const auto& c : cases) {
+        const DumpedNode* container = findNode(c.dump, c.container);
+        const DumpedNode* stream = findNode(c.dump, c.stream);
+        ASSERT_NE(container, nullptr) << c.what;
+        ASSERT_NE(stream, nullptr) << c.what;
+        ASSERT_LT(c.opening.c0, c.opening.c1) << c.what;
+        int w = 0, h = 0;
+        alphaOf(container->texture, w, h);
+        double col = 0, row = 0;
+        toPicture(*container, w, h, stream->x, stream->y, col, row);
+        EXPECT_TRUE(c.opening.contains(col, row, 8))
+            << c.what << ": the stream starts at pixel (" << col << ", " << row << ") of " << container->texture
+            << ", the opening is columns " << c.opening.c0 << "-" << c.opening.c1 << ", rows " << c.opening.r0 << "-"
+            << c.opening.r1;
     }
 }
