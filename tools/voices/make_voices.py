@@ -3,15 +3,18 @@
 The voice is Piper's en_US-ljspeech-medium, fetched from Hugging Face and checked against the hashes
 below; espeak-ng is the fallback when that voice cannot be had (--engine espeak-ng). Each clip is
 spoken with fixed noise scales and its own fixed seed, then shaped by sox in repeatable mode (silence
-trimmed, a slightly brighter pitch, a lift on the last word, short fades), levelled to the loudness of
-the game's effects and encoded by lame with fixed settings, so one voice file always gives the same
+trimmed, a slightly brighter pitch, a lift on the last word, even words, short fades), levelled to the
+loudness of the game's effects and encoded by lame with fixed settings, so one voice file always gives the same
 bytes. With --check nothing is written: the clips are made again and compared with the files there.
 """
 
 import argparse
+import collections
 import hashlib
+import math
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import urllib.request
@@ -45,13 +48,20 @@ FADE_IN = 0.005
 FADE_OUT = 0.04
 TAIL_SILENCE = 0.05
 
-# Levels: the quietest of the former espeak-ng clips (about -17 LUFS, the effects' range is -15 to
-# -19), so the voice stands no further above the music bed than before; peaks stay under -3 dBFS.
-TARGET_LUFS = -17.0
-# The neural voice's plosives peak far above its vowels; a gentle 2:1 compressor above -24 dB with a
-# 3 ms look-ahead evens them out so that the loudness target, not the peak ceiling, sets the level.
+# Evens the words out: with peaks normalised to -6 dBFS just before it, levels above -24 dB are
+# compressed about 2:1 (-6 dB comes out at -16), instant attack with 3 ms look-ahead, 150 ms release.
 COMPAND = ["compand", "0,0.15", "3:-40,-40,-24,-24,-6,-16", "0", "-90", "0.003"]
+
+# Levels: just under the quietest of the former espeak-ng clips (-17.1 LUFS; the effects lie between
+# -15 and -19), so no clip stands further above the music bed than the one it replaces; peaks stay
+# under -3 dBFS.
+TARGET_LUFS = -17.2
 PEAK_CEILING_DB = -3.0
+# A clip whose peaks would pass the ceiling first is limited by up to this much (1.5 ms look-ahead,
+# 60 ms release: the single glottal pulses that stick out, not whole words).
+MOST_LIMITING_DB = 6.0
+LIMIT_LOOKAHEAD = 0.0015
+LIMIT_RELEASE = 0.06
 
 RATE = 44100
 LAME = ["lame", "--quiet", "--noreplaygain", "--cbr", "-b", "96", "-m", "m"]
@@ -137,6 +147,49 @@ def seconds(path):
         return w.getnframes() / w.getframerate()
 
 
+def level(source, target, gain_db):
+    """Applies the gain, then holds peaks under the ceiling with a look-ahead limiter: the gain each
+    sample needs, its minimum over the next LIMIT_LOOKAHEAD seconds, a release that rises back over
+    LIMIT_RELEASE, and a moving average as long as the look-ahead, so the gain never jumps and every
+    sample still ends under the ceiling."""
+    rate, (samples,) = loudness.read_wav(str(source))
+    gain = 10 ** (gain_db / 20)
+    ceiling = 10 ** (PEAK_CEILING_DB / 20)
+    x = [s * gain for s in samples]
+    need = [min(1.0, ceiling / abs(s)) if s else 1.0 for s in x]
+    ahead = max(1, round(LIMIT_LOOKAHEAD * rate))
+    window = collections.deque()  # indices of rising `need` values over the look-ahead window
+    lowest = [1.0] * len(x)
+    for i in range(len(x) + ahead):
+        if i < len(x):
+            while window and need[window[-1]] >= need[i]:
+                window.pop()
+            window.append(i)
+        j = i - ahead
+        if j < 0:
+            continue
+        while window[0] < j:
+            window.popleft()
+        lowest[j] = need[window[0]]
+    rise = 1 - math.exp(-1 / (LIMIT_RELEASE * rate))
+    held, g = [], 1.0
+    for m in lowest:
+        g = min(m, g + (1 - g) * rise)
+        held.append(g)
+    # The average over the last `ahead` samples; before the start it counts the first gain, which is
+    # already the lowest the first `ahead` samples need.
+    out, total = [], held[0] * ahead
+    for i, s in enumerate(x):
+        total += held[i] - held[max(i - ahead, 0)]
+        out.append(s * total / ahead)
+    pcm = struct.pack(f"<{len(out)}h", *(max(-32768, min(32767, round(v * 32767))) for v in out))
+    with wave.open(str(target), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(pcm)
+
+
 def make_clip(speaker, text, seed, work, mp3):
     raw, trimmed, shaped, levelled = (work / f"{step}.wav" for step in ("raw", "trimmed", "shaped", "levelled"))
     speaker.speak(text, seed, raw)
@@ -152,8 +205,7 @@ def make_clip(speaker, text, seed, work, mp3):
          "trim", "1024s", "pitch", str(PITCH_CENTS), "norm", "-6", *COMPAND,
          "fade", "t", str(FADE_IN), "-0", str(FADE_OUT), "pad", "0", str(TAIL_SILENCE)])
     now = loudness.figures(str(shaped))
-    gain_db = min(TARGET_LUFS - now["lufs"], PEAK_CEILING_DB - now["peak"])
-    run(["sox", "-R", "-D", str(shaped), "-b", "16", str(levelled), "gain", f"{gain_db:.2f}"])
+    level(shaped, levelled, min(TARGET_LUFS - now["lufs"], PEAK_CEILING_DB - now["peak"] + MOST_LIMITING_DB))
     run(LAME + [str(levelled), str(mp3)])
     return loudness.figures(str(levelled))
 
