@@ -12,7 +12,7 @@ ifneq ($(WERROR),)
 endif
 
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev \
-           libcairo2-dev libgtest-dev lame sox libsox-fmt-mp3 \
+           libcairo2-dev libgtest-dev lame \
            libgl1-mesa-dri libegl-mesa0 libegl1 libgles2 default-jdk-headless clang-format
 
 .PHONY: all deps configure build play test screenshots soak assets-sheet voices bench android-configure-check \
