@@ -12,11 +12,11 @@ ifneq ($(WERROR),)
 endif
 
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev \
-           libcairo2-dev libgtest-dev lame sox libsox-fmt-mp3 espeak-ng \
+           libcairo2-dev libgtest-dev lame \
            libgl1-mesa-dri libegl-mesa0 libegl1 libgles2 default-jdk-headless maven clang-format
 
-.PHONY: all deps configure build play test screenshots soak assets-sheet bench android-configure-check format \
-        format-check clean
+.PHONY: all deps configure build play test screenshots soak assets-sheet voices bench android-configure-check \
+        format format-check clean
 
 # `make soak`: events of the long random-play soak and its first seed.
 N    ?= 200000
@@ -67,6 +67,13 @@ soak: build
 
 assets-sheet: configure
 	cmake --build $(BUILD) --target assets-sheet -j$(JOBS)
+
+# The spoken clips in assets/voices/, made again by the neural voice (Piper, in a venv under
+# $(BUILD)/voices; needs python3-venv and the network) and checked to repeat byte for byte.
+# VOICE_ENGINE=espeak-ng makes them with the fallback voice. The ordinary build only copies the clips.
+VOICE_ENGINE ?= piper
+voices:
+	sh tools/voices/make_voices.sh $(BUILD)/voices $(VOICE_ENGINE)
 
 bench: build
 	$(BUILD)/glitter --headless --bench

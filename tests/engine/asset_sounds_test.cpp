@@ -1,8 +1,10 @@
-// Every generated sound decodes through the audio engine's decoder; the background tune loops cleanly.
+// Every generated sound decodes through the audio engine's decoder; the background tune loops cleanly;
+// the spoken clips, made outside the generator, keep to the loudness ceilings of its effects.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -76,4 +78,29 @@ TEST_F(GeneratedSounds, BackgroundTuneLoopsWithoutAGapOrJump) {
     int lead = 0;
     for (size_t i = 0; i < 441 * 2; ++i) lead = std::max(lead, std::abs(int(s[i])));
     EXPECT_GT(lead, 0);
+}
+
+TEST_F(GeneratedSounds, SpokenClipsKeepToTheEffectsLoudnessCeilings) {
+    // The generator holds every effect under a 0.7 peak and a 0.14 RMS (-3 and -17 dBFS); the spoken
+    // clips come checked in from their own recipe, so their decoded samples are held to the same
+    // ceilings here, with a little room for the MP3 codec's overshoot.
+    const char* const kSpoken[] = {"amzing.mp3",  "GOOD_JOB.mp3",  "owsome.mp3",
+                                   "perfect.mp3", "Well_Done.mp3", "TapToEat.mp3"};
+    for (const char* name : kSpoken) {
+        Mix_Chunk* chunk = Mix_LoadWAV((fs::path(GW_ASSET_DIR) / name).c_str());
+        ASSERT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
+        const auto* s = reinterpret_cast<const int16_t*>(chunk->abuf);
+        const size_t n = chunk->alen / 2;
+        double peak = 0, sum = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const double v = s[i] / 32768.0;
+            peak = std::max(peak, std::fabs(v));
+            sum += v * v;
+        }
+        EXPECT_LE(peak, 0.75) << name;
+        EXPECT_LE(std::sqrt(sum / n), 0.15) << name;
+        // Silence the recipe failed to trim would show as a clip longer than any of the words needs.
+        EXPECT_LE(n / 2, 44100u * 3 / 2) << name << " is longer than 1.5 s";
+        Mix_FreeChunk(chunk);
+    }
 }

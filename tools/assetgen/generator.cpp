@@ -117,9 +117,10 @@ std::vector<std::string> generate(const GenerateOptions& options) {
             }
             const SoundRecipe* r = it->second;
             const std::string work = workFolder(out, slowJobs.size());
-            slowJobs.push_back({[r, path, work]() -> std::string {
+            const std::filesystem::path recipeFolder = options.recipes;
+            slowJobs.push_back({[r, recipeFolder, path, work]() -> std::string {
                 std::string err;
-                return makeSound(*r, path, work, err) ? std::string() : err;
+                return makeSound(*r, recipeFolder, path, work, err) ? std::string() : err;
             }});
         } else {
             problems.push_back("unknown asset type: " + name);

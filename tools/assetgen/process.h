@@ -1,4 +1,4 @@
-// Runs an external encoder (lame, sox, espeak-ng) with an argument vector; no shell is involved.
+// Runs an external encoder (lame) with an argument vector; no shell is involved.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
-// Effects come from our synthesiser, praise words from espeak-ng (resampled by sox in repeatable mode),
-// the background tune from music.cpp. lame encodes at 44.1 kHz with its default LAME/Xing tag kept,
-// so players can trim the encoder delay and padding; lame writes no ID3 tag or date, so bytes repeat.
+// Effects come from our synthesiser, the background tune from music.cpp. lame encodes at 44.1 kHz with
+// its default LAME/Xing tag kept, so players can trim the encoder delay and padding; lame writes no ID3
+// tag or date, so bytes repeat. The spoken clips are made ahead by `make voices` (a neural voice needs
+// Python and a model the build does without) and copied from the recipe folder as they are.
 #include "sounds.h"
 
 #include <filesystem>
@@ -27,29 +28,24 @@ bool encode(const std::string& wav, const std::string& mp3, bool stereo, std::st
     return true;
 }
 
-bool speak(const std::string& text, const std::string& workDir, Track& out, std::string& error) {
-    const std::string raw = workDir + "/speech.wav";
-    const std::string resampled = workDir + "/speech44.wav";
-    // A bright, quick female voice variant reads as cheerful; -g adds a short pause between words.
-    if (runProgram({"espeak-ng", "-v", "en-us+f3", "-p", "78", "-s", "150", "-a", "190", "-g", "2", "-w", raw, text}) !=
-        0) {
-        error = "espeak-ng failed for \"" + text + "\"";
+bool copyVoice(const SoundRecipe& recipe, const std::filesystem::path& recipeFolder, const std::string& outPath,
+               std::string& error) {
+    const std::filesystem::path clip = recipeFolder / recipe.param;
+    std::error_code failed;
+    if (!std::filesystem::is_regular_file(clip)) {
+        error = "missing voice clip " + clip.string() + " for " + recipe.name + " (made by `make voices`)";
         return false;
     }
-    if (runProgram({"sox", "-R", "-D", raw, "-r", "44100", "-c", "1", "-b", "16", resampled}) != 0) {
-        error = "sox failed for \"" + text + "\"";
-        return false;
-    }
-    if (!readWavMono(resampled, out)) {
-        error = "unreadable speech for \"" + text + "\"";
-        return false;
-    }
-    return true;
+    std::filesystem::copy_file(clip, outPath, std::filesystem::copy_options::overwrite_existing, failed);
+    if (failed) error = "could not copy " + clip.string() + " to " + outPath;
+    return !failed;
 }
 
 }  // namespace
 
-bool makeSound(const SoundRecipe& recipe, const std::string& outPath, const std::string& workDir, std::string& error) {
+bool makeSound(const SoundRecipe& recipe, const std::filesystem::path& recipeFolder, const std::string& outPath,
+               const std::string& workDir, std::string& error) {
+    if (recipe.kind == "voice") return copyVoice(recipe, recipeFolder, outPath, error);
     std::filesystem::create_directories(workDir);
     const std::string wav = workDir + "/sound.wav";
     bool ok = false;
@@ -58,10 +54,7 @@ bool makeSound(const SoundRecipe& recipe, const std::string& outPath, const std:
         ok = writeWav(wav, music.left, &music.right) && encode(wav, outPath, true, error);
     } else {
         Track t(0.1);
-        if (recipe.kind == "voice") {
-            if (!speak(recipe.param, workDir, t, error)) return false;
-            t.fadeEdges(0.005, 0.02);
-        } else if (!renderEffect(recipe.kind, recipe.param, t)) {
+        if (!renderEffect(recipe.kind, recipe.param, t)) {
             error = "unknown sound kind '" + recipe.kind + "' for " + recipe.name;
             return false;
         } else if (!isLoopEffect(recipe.kind)) {

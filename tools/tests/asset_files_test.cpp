@@ -105,6 +105,22 @@ TEST(GeneratedAssets, SoundsAreMp3WithTheEncoderTagForGaplessTrimming) {
     }
 }
 
+TEST(GeneratedAssets, SpokenClipsAreTheCheckedInFilesByteForByte) {
+    const Recipes r = loadOrFail();
+    std::set<std::string> spoken;
+    for (const auto& s : r.sounds) {
+        if (s.kind != "voice") continue;
+        spoken.insert(s.name);
+        const Bytes made = readFile((fs::path(GW_ASSET_OUT) / s.name).string());
+        const Bytes kept = readFile((fs::path(GW_RECIPE_DIR) / s.param).string());
+        ASSERT_FALSE(kept.empty()) << s.param << " is not checked in";
+        EXPECT_TRUE(made == kept) << s.name << " differs from " << s.param;
+    }
+    const std::set<std::string> expected = {"amzing.mp3",  "GOOD_JOB.mp3",  "owsome.mp3",
+                                            "perfect.mp3", "Well_Done.mp3", "TapToEat.mp3"};
+    EXPECT_EQ(spoken, expected);
+}
+
 TEST(GeneratedAssets, ParticleFilesAreFlatPlistsWithAnEmbeddedTexture) {
     const Recipes r = loadOrFail();
     const char* required[] = {"maxParticles",

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "codec.h"
 #include "colour.h"
@@ -82,14 +84,23 @@ TEST(Music, BackgroundTuneLoopsWithoutAClick) {
     }
 }
 
-TEST(Wav, WrittenMonoFileReadsBackTheSameSamples) {
+TEST(Wav, WrittenMonoFileHoldsTheSamplesAfterACanonicalHeader) {
     Track t(0.05);
     for (std::size_t i = 0; i < t.size(); ++i) t.samples()[i] = static_cast<float>(std::sin(i * 0.05) * 0.5);
     const auto path = (std::filesystem::temp_directory_path() / "assetgen-wav-test.wav").string();
     ASSERT_TRUE(writeWav(path, t));
-    Track back(0.001);
-    ASSERT_TRUE(readWavMono(path, back));
-    ASSERT_EQ(back.size(), t.size());
-    for (std::size_t i = 0; i < t.size(); ++i) EXPECT_NEAR(back.samples()[i], t.samples()[i], 1.0 / 16000);
+    const Bytes b = readFile(path);
+    auto le16 = [&](std::size_t at) { return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8)); };
+    auto le32 = [&](std::size_t at) { return static_cast<std::uint32_t>(le16(at) | (le16(at + 2) << 16)); };
+    ASSERT_EQ(b.size(), 44 + 2 * t.size());
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(le16(22), 1) << "mono";
+    EXPECT_EQ(le32(24), static_cast<std::uint32_t>(kSampleRate));
+    EXPECT_EQ(le16(34), 16) << "bits per sample";
+    EXPECT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
+    EXPECT_EQ(le32(40), 2 * t.size());
+    for (std::size_t i = 0; i < t.size(); ++i)
+        EXPECT_NEAR(static_cast<std::int16_t>(le16(44 + 2 * i)) / 32768.0, t.samples()[i], 1.0 / 16000);
     std::filesystem::remove(path);
 }

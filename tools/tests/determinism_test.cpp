@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -18,7 +19,7 @@ using namespace assetgen;
 namespace {
 
 // A sample that covers every producer: drawn images of several kinds, plists, synthesised effects,
-// a loop, a spoken word and the background tune.
+// a loop, a copied voice clip and the background tune.
 const char* const kSample[] = {
     "MS_BG.png",
     "MS_Play.png",
@@ -93,4 +94,24 @@ TEST(Generation, AnUnknownRecipeFolderFailsWithoutWritingAssets) {
     EXPECT_NE(runProgram({GW_ASSETGEN, "--recipes", (out / "missing").string(), "--out", out.string()}), 0);
     EXPECT_FALSE(fs::exists(out / "MS_BG.png"));
     fs::remove_all(out);
+}
+
+TEST(Generation, AMissingVoiceClipFailsTheRunAndNamesIt) {
+    // The recipe tables without the voices/ folder beside them.
+    const fs::path recipes = freshFolder("no-voices"), out = freshFolder("no-voices-out");
+    fs::create_directories(recipes);
+    for (const auto& e : fs::directory_iterator(GW_RECIPE_DIR))
+        if (e.is_regular_file() && e.path().extension() == ".tsv")
+            fs::copy_file(e.path(), recipes / e.path().filename());
+    ASSERT_TRUE(fs::exists(fs::path(GW_RECIPE_DIR) / "voices" / "amzing.mp3"));
+    const fs::path log = out.string() + ".log";
+    const std::string command = std::string("'") + GW_ASSETGEN + "' --recipes '" + recipes.string() + "' --out '" +
+                                out.string() + "' --only amzing.mp3 2> '" + log.string() + "'";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_FALSE(fs::exists(out / "amzing.mp3"));
+    const Bytes said = readFile(log.string());
+    EXPECT_NE(std::string(said.begin(), said.end()).find("voices/amzing.mp3"), std::string::npos);
+    fs::remove_all(recipes);
+    fs::remove_all(out);
+    fs::remove(log);
 }
