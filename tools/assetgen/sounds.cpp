@@ -31,8 +31,14 @@ bool speak(const std::string& text, const std::string& workDir, Track& out, std:
     const std::string raw = workDir + "/speech.wav";
     const std::string resampled = workDir + "/speech44.wav";
     // A bright, quick female voice variant reads as cheerful; -g adds a short pause between words.
-    if (runProgram({"espeak-ng", "-v", "en-us+f3", "-p", "78", "-s", "150", "-a", "190", "-g", "2", "-w", raw, text}) !=
-        0) {
+    // espeak-ng starts a sound-server client even to write a file, and the client making its folder
+    // for a fresh $HOME (a randomly named one) reseeds the C library's random numbers, from which
+    // espeak-ng draws its voice's noise: the words then change from run to run. Pointed at a server
+    // that is not there, the client makes nothing and touches no random numbers.
+    const std::string noServer = "PULSE_SERVER=unix:" + workDir + "/no-sound-server";
+    const std::string noRuntime = "PULSE_RUNTIME_PATH=" + workDir + "/no-sound-runtime";
+    if (runProgram({"env", noServer, noRuntime, "espeak-ng", "-v", "en-us+f3", "-p", "78", "-s", "150", "-a", "190",
+                    "-g", "2", "-w", raw, text}) != 0) {
         error = "espeak-ng failed for \"" + text + "\"";
         return false;
     }
