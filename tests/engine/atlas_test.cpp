@@ -71,7 +71,7 @@ TEST(AtlasIndex, DamagedIndexesAreRefusedWhole) {
     const std::string page = "glitter-atlas\t2\npage\tp.png\t64\t32\t0123abcd\n";
     const std::string a = "image\ta.png\tp.png\t";
     std::string moved = kGoodIndex;
-    moved.replace(moved.find("\t16\t2\t"), 6, "\t18\t2\t");
+    moved.replace(moved.find("\t2\t2\t10\t"), 8, "\t4\t3\t10\t");  // the bowl, still inside its page
     struct Case {
         const char* what;
         std::string text;
