@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "engine/log.h"
+#include "engine/particles.h"
 #include "engine/texture.h"
 
 using namespace gw;
@@ -500,18 +501,15 @@ TEST(Png, AnImageWithTextAndProfileChunksDrawsAsWithout) {
     EXPECT_EQ(rgba, px);
 }
 
-// Every image the asset generator made decodes to the pixels libpng's own simplified reader gives
-// (the decoder the game used before its limits), and holds no chunk above the decoder's chunk limit.
+// Every image the asset generator made, loose, packed into a page or embedded in a particle file,
+// decodes to the pixels libpng's own simplified reader gives (the decoder the game used before its
+// limits), and holds no chunk above the decoder's chunk limit.
 TEST(GeneratedImages, DecodeToTheSamePixelsAsLibpngsSimplifiedReader) {
     if (!fs::is_directory(GW_ASSET_DIR)) GTEST_SKIP() << "no generated assets in " << GW_ASSET_DIR;
-    int images = 0;
+    int images = 0, embedded = 0;
     uint32_t largestChunk = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(GW_ASSET_DIR)) {
-        if (entry.path().extension() != ".png") continue;
-        SCOPED_TRACE(entry.path().string());
-        std::vector<uint8_t> bytes, rgba;
-        ASSERT_TRUE(readFileBytes(entry.path().string(), bytes));
-        for (size_t at = 8; at + 8 <= bytes.size(); at += 12 + bigEndian(&bytes[at]))
+    auto compare = [&](const std::vector<uint8_t>& bytes) {
+        for (size_t at = 8; at + 8 <= bytes.size(); at += 12 + size_t(bigEndian(&bytes[at])))
             largestChunk = std::max(largestChunk, bigEndian(&bytes[at]));
         png_image image;
         std::memset(&image, 0, sizeof image);
@@ -519,7 +517,7 @@ TEST(GeneratedImages, DecodeToTheSamePixelsAsLibpngsSimplifiedReader) {
         ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
         image.format = PNG_FORMAT_RGBA;
         image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-        std::vector<uint8_t> reference(PNG_IMAGE_SIZE(image));
+        std::vector<uint8_t> reference(PNG_IMAGE_SIZE(image)), rgba;
         ASSERT_TRUE(png_image_finish_read(&image, nullptr, reference.data(), 0, nullptr));
         int w = 0, h = 0;
         ASSERT_TRUE(pngDecode(bytes, rgba, w, h));
@@ -527,7 +525,23 @@ TEST(GeneratedImages, DecodeToTheSamePixelsAsLibpngsSimplifiedReader) {
         EXPECT_EQ(h, int(image.height));
         EXPECT_TRUE(rgba == reference) << "other pixels";
         ++images;
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(GW_ASSET_DIR)) {
+        SCOPED_TRACE(entry.path().string());
+        std::vector<uint8_t> bytes;
+        if (entry.path().extension() == ".png") {
+            ASSERT_TRUE(readFileBytes(entry.path().string(), bytes));
+            compare(bytes);
+        } else if (entry.path().extension() == ".plist") {
+            ASSERT_TRUE(readFileBytes(entry.path().string(), bytes));
+            ParticleConfig config;
+            ASSERT_TRUE(parseParticlePlist(std::string(bytes.begin(), bytes.end()), config));
+            if (config.texturePng.empty()) continue;
+            compare(config.texturePng);
+            ++embedded;
+        }
     }
     EXPECT_GT(images, 700);
+    EXPECT_GT(embedded, 0);
     EXPECT_LT(largestChunk, kMaxPngChunkBytes / 16) << "the limit leaves room above our largest chunk";
 }
