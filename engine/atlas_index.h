@@ -18,7 +18,7 @@ inline constexpr const char* kAtlasIndexFile = "atlas/pages.tsv";
 
 struct AtlasPage {
     int width = 0, height = 0;  // pixels
-    uint32_t fileCrc = 0;       // CRC-32 of the page file's bytes: another file of the same size shows
+    uint32_t fileCrc = 0;       // CRC-32 of the page file's bytes: tells another page of the same size
 };
 
 struct AtlasImage {

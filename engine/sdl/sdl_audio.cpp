@@ -22,8 +22,9 @@ namespace gw {
 
 namespace {
 
-// The mixer reads a file's first 12 bytes to tell its kind (WAV, MP3, ...); a shorter file makes it
-// fail without freeing the memory stream handed to it, so such a file never reaches it.
+// No sound file is shorter: the mixer needs a file's first 12 bytes to tell its kind (WAV, MP3, ...).
+// A shorter one is told in our words, as an empty one is, and never reaches the mixer, which fails on
+// it with a message of its own and (SDL_mixer 2.6) without closing the stream it was given.
 constexpr size_t kMinSoundBytes = 12;
 
 constexpr int kMusicChannel = 0;
