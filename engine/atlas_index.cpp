@@ -1,6 +1,8 @@
 // Parsing the atlas index the asset generator writes next to its pages.
 #include "engine/atlas_index.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -26,6 +28,17 @@ bool number(std::string_view s, Int& out) {
     return ec == std::errc() && end == s.data() + s.size() && !s.empty();
 }
 
+// Exactly 8 lowercase hex digits, as the asset generator writes a CRC-32.
+bool crcField(std::string_view s, uint32_t& out) {
+    if (s.size() != 8 || s.find_first_not_of("0123456789abcdef") != std::string_view::npos) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, 16);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+uint32_t crcAfter(uint32_t crc, std::string_view bytes) {
+    return uint32_t(crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+}
+
 }  // namespace
 
 void AtlasIndex::clear() {
@@ -42,7 +55,10 @@ bool AtlasIndex::parse(const std::string& text, std::string& why) {
     };
     std::string_view rest(text);
     int lineNumber = 0;
-    bool versioned = false;
+    bool versioned = false, ended = false;
+    // CRC-32 of the lines so far with '\n' ends, as written (a copy given '\r\n' ends still matches).
+    uint32_t linesCrc = crcAfter(0, {});
+    auto count = [&linesCrc](std::string_view line) { linesCrc = crcAfter(crcAfter(linesCrc, line), "\n"); };
     while (!rest.empty()) {
         size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
@@ -50,24 +66,34 @@ bool AtlasIndex::parse(const std::string& text, std::string& why) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!versioned) {
-            if (line != "glitter-atlas\t1") return fail(lineNumber, "not a version 1 atlas index");
+            if (line != "glitter-atlas\t2") return fail(lineNumber, "not a version 2 atlas index");
             versioned = true;
+            count(line);
             continue;
         }
-        if (line.empty() || line.front() == '#') continue;
+        if (line.empty() || line.front() == '#') {
+            count(line);
+            continue;
+        }
+        if (ended) return fail(lineNumber, "a record after the end line");
         std::vector<std::string_view> f = splitTabs(line);
-        if (f[0] == "page") {
+        if (f[0] == "end") {
+            uint32_t crc = 0;
+            if (f.size() != 2 || !crcField(f[1], crc)) return fail(lineNumber, "malformed end line");
+            if (crc != linesCrc) return fail(lineNumber, "changed since it was written");
+            ended = true;
+        } else if (f[0] == "page") {
             AtlasPage page;
-            if (f.size() != 4 || f[1].empty() || !number(f[2], page.width) || !number(f[3], page.height) ||
-                page.width <= 0 || page.height <= 0)
+            if (f.size() != 5 || f[1].empty() || !number(f[2], page.width) || !number(f[3], page.height) ||
+                page.width <= 0 || page.height <= 0 || !crcField(f[4], page.fileCrc))
                 return fail(lineNumber, "malformed page");
             if (!pages_.emplace(std::string(f[1]), page).second) return fail(lineNumber, "page listed twice");
         } else if (f[0] == "image") {
             AtlasImage image;
             int opaque = 0;
-            if (f.size() != 9 || f[1].empty() || !number(f[3], image.x) || !number(f[4], image.y) ||
+            if (f.size() != 10 || f[1].empty() || !number(f[3], image.x) || !number(f[4], image.y) ||
                 !number(f[5], image.width) || !number(f[6], image.height) || !number(f[7], image.fileBytes) ||
-                !number(f[8], opaque) || (opaque != 0 && opaque != 1))
+                !crcField(f[8], image.fileCrc) || !number(f[9], opaque) || (opaque != 0 && opaque != 1))
                 return fail(lineNumber, "malformed image");
             image.page = std::string(f[2]);
             image.opaque = opaque == 1;
@@ -82,8 +108,10 @@ bool AtlasIndex::parse(const std::string& text, std::string& why) {
         } else {
             return fail(lineNumber, "unknown record");
         }
+        count(line);
     }
     if (!versioned) return fail(1, "empty index");
+    if (!ended) return fail(lineNumber, "no end line: cut short");
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "action.h"
+#include "asset_file.h"
 #include "log.h"
 #include "random.h"
 #include "texture.h"
@@ -393,10 +394,10 @@ std::shared_ptr<const CachedConfig> loadConfig(const std::string& file) {
     std::vector<uint8_t> bytes;
     std::string error;
     std::vector<std::string> problems;
-    if (!readFileBytes(path, bytes)) {
+    if (AssetRead read = readAssetFile(path, bytes); read != AssetRead::Ok) {
         // A missing asset folder has been reported once for all its files.
         if (!inAssetFolder || !TextureCache::instance().searchPathMissing())
-            logWarning("particle file \"%s\" cannot be read", file.c_str());
+            logWarning("particle file \"%s\" cannot be read (%s)", file.c_str(), describe(read));
     } else if (!parseParticlePlist(std::string(bytes.begin(), bytes.end()), entry->cfg, &error, &problems)) {
         logWarning("particle file \"%s\" is not usable: %s", file.c_str(), error.c_str());
     } else {

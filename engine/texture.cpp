@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -187,21 +189,33 @@ TexturePtr TextureCache::get(const std::string& file) {
     if (file.empty()) return nullptr;
     if (auto it = cache_.find(file); it != cache_.end()) return it->second;
 
-    auto placeholder = [&](const char* why) {
+    auto placeholder = [&](const std::string& why) {
         // Without the folder every file is missing: setSearchPath has said so once.
-        if (!searchPathMissing_ && reportedMissing_.insert(file).second) logWarning("%s: %s", why, file.c_str());
+        if (!searchPathMissing_ && reportedMissing_.insert(file).second)
+            logWarning("%s: %s", why.c_str(), file.c_str());
         return cache_[file] = makePlaceholder(file);
     };
     if (!isSafeAssetName(file)) return placeholder("refused asset name outside the asset folder");
 
     std::string path = fullPath(file);
-    std::vector<uint8_t> head;
-    int64_t fileBytes = -1;
-    if (!readAssetHead(path, kPngHeaderBytes, head, &fileBytes)) return placeholder("missing asset");
+    // A packed image or a page is read whole, for its CRC-32; any other file only up to its header (the
+    // pixels are decoded later). Reading and checking a packed file costs far less than decoding it.
+    const AtlasIndex& index = atlas();
+    const bool listed = index.find(file) || index.page(file);
+    std::vector<uint8_t> bytes;
+    AssetRead read = listed ? readAssetFile(path, bytes) : readAssetHead(path, kPngHeaderBytes, bytes);
+    if (read == AssetRead::Missing) return placeholder("missing asset");
+    if (read != AssetRead::Ok) return placeholder(std::string("unreadable asset (") + describe(read) + ")");
     ++filesOpened_;
     int w = 0, h = 0;
-    if (!pngReadSize(head, w, h)) return placeholder("unreadable asset");
-    if (TexturePtr packed = packedCopy(file, w, h, fileBytes)) return cache_[file] = packed;
+    if (!pngReadSize(bytes, w, h)) return placeholder("unreadable asset");
+    if (listed) {
+        const uint32_t crc = uint32_t(crc32(0L, bytes.data(), uInt(bytes.size())));
+        const AtlasPage* page = index.page(file);
+        if (page && page->fileCrc != crc)
+            return placeholder("atlas page differs from its index (its images are drawn from their own files)");
+        if (TexturePtr packed = packedCopy(file, w, h, int64_t(bytes.size()), crc)) return cache_[file] = packed;
+    }
 
     auto tex = std::make_shared<Texture>(file, w, h);
     tex->setSourcePath(std::move(path));
@@ -235,12 +249,13 @@ const AtlasIndex& TextureCache::atlas() {
     return atlas_;
 }
 
-TexturePtr TextureCache::packedCopy(const std::string& file, int w, int h, int64_t fileBytes) {
+TexturePtr TextureCache::packedCopy(const std::string& file, int w, int h, int64_t fileBytes, uint32_t fileCrc) {
     const AtlasIndex& index = atlas();
     const AtlasImage* at = index.find(file);
     // A page is never itself packed: that keeps the page lookup below from coming back here.
     if (!at || index.page(file)) return nullptr;
-    if (at->width != w || at->height != h || at->fileBytes != fileBytes) return nullptr;  // changed since packed
+    if (at->width != w || at->height != h || at->fileBytes != fileBytes || at->fileCrc != fileCrc)
+        return nullptr;  // changed since packed
     const AtlasPage* size = index.page(at->page);
     TexturePtr page = get(at->page);
     if (page->isPlaceholder() || page->width() != size->width || page->height() != size->height) return nullptr;
@@ -332,24 +347,121 @@ bool pngReadSize(const std::vector<uint8_t>& bytes, int& w, int& h) {
     return true;
 }
 
-bool pngDecode(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& w, int& h) {
+namespace {
+
+// What one decode may have libpng hold at once. Its own buffers for the widest image are a few rows
+// of 2048 pixels and zlib's window, well under this; a damaged file's claim (a chunk length near 2^30)
+// is refused at the allocation instead of taking the memory.
+constexpr size_t kPngWorkBudget = size_t(4) << 20;
+// The ancillary chunks libpng would keep per file: the game reads none, they are skipped anyway.
+constexpr png_uint_32 kPngChunkCacheMax = 16;
+
+// Chunks the game never reads, skipped unread instead of allocated and decoded: text, suggested
+// palettes, calibration, physical scale and offset, time, histogram, stereo, Exif, and the colour
+// profile (our art is sRGB, decoded as stored).
+constexpr png_byte kIgnoredChunks[] = "tEXt\0zTXt\0iTXt\0sPLT\0pCAL\0sCAL\0iCCP\0pHYs\0oFFs\0tIME\0hIST\0sTER\0eXIf";
+constexpr int kIgnoredChunkCount = 13;
+
+// libpng's allocations for one decode, counted against kPngWorkBudget.
+struct PngMemory {
+    size_t held = 0;
+    size_t peak = 0;
+};
+
+// Each block carries its size in front, so the free knows what to give back to the count.
+constexpr size_t kBlockHeader = alignof(std::max_align_t);
+
+png_voidp countedMalloc(png_structp png, png_alloc_size_t size) {
+    auto* memory = static_cast<PngMemory*>(png_get_mem_ptr(png));
+    if (size > kPngWorkBudget - memory->held) return nullptr;  // libpng reports it as out of memory
+    auto* block = static_cast<unsigned char*>(std::malloc(kBlockHeader + size));
+    if (!block) return nullptr;
+    std::memcpy(block, &size, sizeof size);
+    memory->held += size;
+    memory->peak = std::max(memory->peak, memory->held);
+    return block + kBlockHeader;
+}
+
+void countedFree(png_structp png, png_voidp ptr) {
+    if (!ptr) return;
+    auto* block = static_cast<unsigned char*>(ptr) - kBlockHeader;
+    size_t size = 0;
+    std::memcpy(&size, block, sizeof size);
+    static_cast<PngMemory*>(png_get_mem_ptr(png))->held -= size;
+    std::free(block);
+}
+
+struct PngSource {
+    const uint8_t* data;
+    size_t size;
+    size_t at = 0;
+};
+
+void readFromMemory(png_structp png, png_bytep out, size_t n) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (n > source->size - source->at) png_error(png, "read past the end of the data");
+    std::memcpy(out, source->data + source->at, n);
+    source->at += n;
+}
+
+[[noreturn]] void stopDecode(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// Damaged ancillary data libpng can step over is not worth a log line per file.
+void ignoreWarning(png_structp, png_const_charp) {}
+
+// Sets every limit, reads the image as 8-bit RGBA into rgba (sized here) and returns false on any
+// error. Only pointers and references cross the setjmp, so nothing needs to survive a longjmp here.
+bool readRgba(png_structp png, png_infop info, PngSource& source, std::vector<uint8_t>& rgba,
+              std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, &source, readFromMemory);
+    const auto side = static_cast<png_uint_32>(maxImageSide());
+    png_set_user_limits(png, side, side);
+    png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
+    png_set_chunk_cache_max(png, kPngChunkCacheMax);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kIgnoredChunks, kIgnoredChunkCount);
+    png_read_info(png, info);
+
+    // Palette, grey, low and 16-bit images are all expanded to 8-bit RGBA, straight alpha, values as
+    // stored: 16-bit art from our generators is sRGB like the 8-bit art.
+    const int colorType = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) == 16) png_set_scale_16(png);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * 4) return false;
+    rgba.resize(size_t(width) * height * 4);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.data() + size_t(y) * width * 4;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool pngDecode(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& w, int& h, size_t* libpngPeakBytes) {
     int headerW = 0, headerH = 0;
     if (!pngReadSize(bytes, headerW, headerH)) return false;
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
-    // Palette, grey and 16-bit images are all expanded to 8-bit RGBA, straight alpha.
-    image.format = PNG_FORMAT_RGBA;
-    // 16-bit art from our generators is sRGB like the 8-bit art; without this libpng assumes linear.
-    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    std::vector<uint8_t> out(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return false;
-    }
-    w = static_cast<int>(image.width);
-    h = static_cast<int>(image.height);
+    PngMemory memory;
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, stopDecode, ignoreWarning, &memory,
+                                               countedMalloc, countedFree);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    PngSource source{bytes.data(), bytes.size()};
+    std::vector<uint8_t> out;
+    std::vector<png_bytep> rows;
+    const bool ok = info && readRgba(png, info, source, out, rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (libpngPeakBytes) *libpngPeakBytes = memory.peak;
+    if (!ok) return false;
+    w = headerW;
+    h = headerH;
     rgba = std::move(out);
     return true;
 }

@@ -90,10 +90,12 @@ public:
     std::string fullPath(const std::string& file) const;
 
     // The texture for a file name; a missing or unreadable file gives a visible placeholder
-    // (logged once per name), never null. An empty name gives null. Where the asset folder has atlas
-    // pages (kAtlasIndexFile) and the file is still the one packed (same size and header), the
-    // texture is its rectangle of the page; the file's header is read either way, so a missing or
-    // damaged file is reported as without an atlas.
+    // (logged once per name), never null; so does anything that is not a regular file (a FIFO, a
+    // folder, a device), never waited for. An empty name gives null. Where the asset folder has atlas
+    // pages (kAtlasIndexFile), the file is still the one packed (same size, header and CRC-32) and the
+    // page is the one indexed (its CRC-32; else the page is logged once and not used), the texture is
+    // its rectangle of the page; the file is read either way, so a missing or damaged file is reported
+    // as without an atlas.
     TexturePtr get(const std::string& file);
     // A texture made from PNG bytes in memory (particle files embed their image), cached under key.
     TexturePtr fromPngBytes(const std::string& key, std::vector<uint8_t> png);
@@ -108,8 +110,8 @@ public:
     // this on, so a scene's images decode while the previous scene is still shown). Off (the default):
     // decoding waits for the first draw.
     void setDecodeAhead(bool on) { decodeAhead_ = on; }
-    // Textures decoded ahead and not yet taken, oldest first, at most max: the renderer uploads a few a
-    // frame before they are first drawn.
+    // Textures decoded ahead and not yet taken, at most max, oldest first among those finished (workers
+    // finish in any order): the renderer uploads a few a frame before they are first drawn.
     std::vector<TexturePtr> takeDecodedAhead(size_t max);
     // Names the images a scene about to be built will show, so that they decode (and upload) in the
     // time before it: the cache holds them like any other (removeUnused lets them go). Only while decoding ahead;
@@ -126,9 +128,9 @@ public:
 private:
     // While decoding ahead: starts tex's decode and keeps it for takeDecodedAhead.
     void startDecodeAhead(const TexturePtr& tex);
-    // file's rectangle of its atlas page when the loose file (header size w x h, fileBytes long) is
-    // the one packed and the page is there; else null.
-    TexturePtr packedCopy(const std::string& file, int w, int h, int64_t fileBytes);
+    // file's rectangle of its atlas page when the loose file (header size w x h, fileBytes long, that
+    // CRC-32) is the one packed and the page is there and matches its index; else null.
+    TexturePtr packedCopy(const std::string& file, int w, int h, int64_t fileBytes, uint32_t fileCrc);
 
     std::string searchPath_ = "assets";
     bool searchPathMissing_ = false;
@@ -152,10 +154,18 @@ int maxImageSide();
 // Whether every pixel of RGBA8 rows is fully opaque (false for none).
 bool isFullyOpaque(const std::vector<uint8_t>& rgba);
 
+// The largest PNG chunk a decode takes in, in bytes: far above the largest our generators write (8 KiB
+// pieces of image data) and far below what a damaged length field can claim (up to 2^31 - 1).
+constexpr size_t kMaxPngChunkBytes = size_t(1) << 20;
+
 // PNG helpers (libpng). pngReadSize accepts only an intact header (signature, IHDR and its CRC) whose
-// sides are within maxImageSide(); pngDecode reads nothing a header check refuses.
+// sides are within maxImageSide(); pngDecode reads nothing a header check refuses, skips the ancillary
+// chunks the game never reads (text, profiles, ...) and holds libpng to a few MiB of its own memory
+// for any file, whatever its chunks claim. libpngPeakBytes, when given, gets the most libpng held at
+// once during the decode.
 bool pngReadSize(const std::vector<uint8_t>& bytes, int& w, int& h);
-bool pngDecode(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& w, int& h);
+bool pngDecode(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rgba, int& w, int& h,
+               size_t* libpngPeakBytes = nullptr);
 bool pngWriteFile(const std::string& path, const std::vector<uint8_t>& rgba, int w, int h);
 // The whole file through the asset reader (engine/asset_file.h), within its size limit.
 bool readFileBytes(const std::string& path, std::vector<uint8_t>& out);

@@ -1,9 +1,15 @@
-// Asset files read through SDL_RWops: SDL_RWFromFile opens desktop paths and, on Android, relative
-// names inside the APK (after the app's internal storage), so the game needs no unpacked copy.
+// Asset files read through SDL_RWops: paths on disk are opened here without waiting and only when they
+// are regular files; on Android, relative names go to SDL_RWFromFile, which finds them inside the APK
+// (after the app's internal storage), so the game needs no unpacked copy.
 #include "engine/asset_file.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 
 namespace gw {
@@ -16,8 +22,38 @@ struct RwCloser {
     void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
 };
 
-std::unique_ptr<SDL_RWops, RwCloser> openAsset(const std::string& path) {
-    return std::unique_ptr<SDL_RWops, RwCloser>(SDL_RWFromFile(path.c_str(), "rb"));
+using RwPtr = std::unique_ptr<SDL_RWops, RwCloser>;
+
+// O_NONBLOCK because opening a FIFO for reading waits for a writer; whatever is not a regular file
+// (FIFO, folder, device, also behind a link) is refused before a byte is read. A socket cannot be
+// opened at all (ENXIO).
+AssetRead openAsset(const std::string& path, RwPtr& rw) {
+#ifdef __ANDROID__
+    if (!path.starts_with('/')) {
+        rw.reset(SDL_RWFromFile(path.c_str(), "rb"));
+        return rw ? AssetRead::Ok : AssetRead::Missing;
+    }
+#endif
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return AssetRead::Missing;
+        return errno == ENXIO ? AssetRead::NotAFile : AssetRead::Unreadable;
+    }
+    struct stat st;
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return statted ? AssetRead::NotAFile : AssetRead::Unreadable;
+    }
+    FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        return AssetRead::Unreadable;
+    }
+    rw.reset(SDL_RWFromFP(file, SDL_TRUE));
+    if (rw) return AssetRead::Ok;
+    std::fclose(file);
+    return AssetRead::Unreadable;
 }
 
 // Appends up to n bytes; false when the stream reports an error (SDL_RWread answers 0 for both the
@@ -41,6 +77,8 @@ const char* describe(AssetRead result) {
             return "no such file";
         case AssetRead::TooLarge:
             return "file too large";
+        case AssetRead::NotAFile:
+            return "not a regular file";
         case AssetRead::Unreadable:
             return "cannot read the file";
     }
@@ -49,8 +87,8 @@ const char* describe(AssetRead result) {
 
 AssetRead readAssetFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
     out.clear();
-    auto rw = openAsset(path);
-    if (!rw) return AssetRead::Missing;
+    RwPtr rw;
+    if (AssetRead opened = openAsset(path, rw); opened != AssetRead::Ok) return opened;
     // The size is a hint (some streams cannot tell it); the limit holds for what actually arrives.
     Sint64 size = SDL_RWsize(rw.get());
     if (size > 0 && Uint64(size) > maxBytes) return AssetRead::TooLarge;
@@ -71,16 +109,19 @@ AssetRead readAssetFile(const std::string& path, std::vector<uint8_t>& out, size
     }
 }
 
-bool readAssetHead(const std::string& path, size_t n, std::vector<uint8_t>& out, int64_t* fileBytes) {
+AssetRead readAssetHead(const std::string& path, size_t n, std::vector<uint8_t>& out) {
     out.clear();
-    auto rw = openAsset(path);
-    if (!rw) return false;
-    if (fileBytes) *fileBytes = SDL_RWsize(rw.get());
+    RwPtr rw;
+    if (AssetRead opened = openAsset(path, rw); opened != AssetRead::Ok) return opened;
     while (out.size() < n) {
         size_t got = 0;
-        if (!readPiece(rw.get(), out, n - out.size(), got) || got == 0) break;
+        if (!readPiece(rw.get(), out, n - out.size(), got)) {
+            out.clear();
+            return AssetRead::Unreadable;
+        }
+        if (got == 0) break;
     }
-    return true;
+    return AssetRead::Ok;
 }
 
 void endAssetReaderThread() { SDL_TLSCleanup(); }

@@ -22,6 +22,11 @@ namespace gw {
 
 namespace {
 
+// No sound file is shorter: the mixer needs a file's first 12 bytes to tell its kind (WAV, MP3, ...).
+// A shorter one is told in our words, as an empty one is, and never reaches the mixer, which fails on
+// it with a message of its own and (SDL_mixer 2.6) without closing the stream it was given.
+constexpr size_t kMinSoundBytes = 12;
+
 constexpr int kMusicChannel = 0;
 constexpr int kEffectChannels = 32;
 constexpr int kSampleRate = 44100;  // Hz
@@ -172,6 +177,10 @@ bool SdlAudioEngine::readSound(const std::string& file, std::vector<uint8_t>& by
         reportMissing(file, "empty file");
         return false;
     }
+    if (bytes.size() < kMinSoundBytes) {
+        reportMissing(file, "file too short to be a sound");
+        return false;
+    }
     return true;
 }
 
@@ -191,7 +200,7 @@ Mix_Chunk* SdlAudioEngine::effectChunk(const std::string& file) {
     std::vector<uint8_t> bytes;
     if (!readSound(file, bytes)) return nullptr;
     // The mixer decodes into a buffer of its own: the file's bytes are not kept.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    Mix_Chunk* chunk = loadChunk(bytes);
     if (!chunk) {
         reportMissing(file, Mix_GetError());
         return nullptr;

@@ -8,11 +8,21 @@
 
 namespace gw {
 
+Mix_Chunk* loadChunk(const std::vector<uint8_t>& file) {
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), int(file.size()));
+    if (!rw) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    // Closed here, not by the mixer: it leaves the stream open, freesrc or not, when it cannot tell
+    // what kind of file this is (a file under 12 bytes, or an unknown format).
+    SDL_RWclose(rw);
+    return chunk;
+}
+
 bool decodeSeamlessLoop(const std::vector<uint8_t>& file, LoopPcm& out) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
     if (!Mix_QuerySpec(&freq, &format, &channels)) return false;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1);
+    Mix_Chunk* chunk = loadChunk(file);
     if (!chunk) return false;
 
     size_t frameBytes = size_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8);

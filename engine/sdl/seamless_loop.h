@@ -1,10 +1,17 @@
-// Decodes a music file into the PCM of exactly one loop, in the open mixer's output format.
+// Decoding sound files with the mixer: whole effects, and music into the PCM of exactly one loop, in
+// the open mixer's output format.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+struct Mix_Chunk;
+
 namespace gw {
+
+// A whole sound file decoded by the open mixer into a chunk of its own (null, with the mixer's error
+// set, when it cannot be decoded); the stream over file is always closed again.
+Mix_Chunk* loadChunk(const std::vector<uint8_t>& file);
 
 struct LoopPcm {
     std::vector<uint8_t> bytes;  // interleaved samples in the mixer's format

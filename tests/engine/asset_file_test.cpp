@@ -12,9 +12,11 @@
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "engine/texture.h"
+#include "tests/engine/special_files.h"
 
 namespace fs = std::filesystem;
 using namespace gw;
+using namespace gw::testing;
 
 namespace {
 
@@ -86,10 +88,70 @@ TEST_F(AssetFileTest, ReadsTheWholeFileWithinTheLimitAndNothingOnFailure) {
     }
 }
 
-TEST_F(AssetFileTest, AFolderIsNotReadAsAFile) {
-    std::vector<uint8_t> out;
-    EXPECT_NE(readAssetFile(path("sub"), out), AssetRead::Ok);
-    EXPECT_TRUE(out.empty());
+// Whatever is not a regular file is refused at once, never waited for (a FIFO's open would wait for a
+// writer for ever) nor read (a device gives bytes without end).
+TEST_F(AssetFileTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+    std::vector<std::string> fifos;
+    for (SpecialKind kind : kSpecialKinds) {
+        SCOPED_TRACE(nameOf(kind));
+        const std::string file = path(std::string("special ") + nameOf(kind));
+        std::string why;
+        if (!makeSpecial(kind, file, why)) {
+            ADD_FAILURE() << "cannot make it here: " << why;
+            continue;
+        }
+        if (kind == SpecialKind::Fifo) fifos.push_back(file);
+    }
+    FifoReleaser releaser(fifos);
+    for (SpecialKind kind : kSpecialKinds) {
+        SCOPED_TRACE(nameOf(kind));
+        const std::string file = path(std::string("special ") + nameOf(kind));
+        std::vector<uint8_t> out = {1};
+        EXPECT_EQ(readAssetFile(file, out), AssetRead::NotAFile);
+        EXPECT_TRUE(out.empty());
+        out = {1};
+        EXPECT_EQ(readAssetHead(file, 33, out), AssetRead::NotAFile);
+        EXPECT_TRUE(out.empty());
+    }
+    EXPECT_STREQ(describe(AssetRead::NotAFile), "not a regular file");
+}
+
+// The game's own readers name the file once and go on: an image gives the placeholder, a particle
+// file an empty system.
+TEST_F(AssetFileTest, ImagesAndParticleFilesThatAreNotRegularFilesAreNamedOnceAndReplaced) {
+    std::vector<std::string> fifos;
+    std::vector<SpecialKind> made;
+    for (SpecialKind kind : kSpecialKinds) {
+        std::string why;
+        const std::string stem = std::string("special ") + nameOf(kind);
+        if (!makeSpecial(kind, path(stem + ".png"), why) || !makeSpecial(kind, path(stem + ".plist"), why)) {
+            ADD_FAILURE() << "cannot make it here: " << why;
+            continue;
+        }
+        made.push_back(kind);
+        if (kind == SpecialKind::Fifo) fifos = {path(stem + ".png"), path(stem + ".plist")};
+    }
+    FifoReleaser releaser(fifos);
+    TextureCache cache;
+    cache.setSearchPath(dir_.string());
+    TextureCache::instance().setSearchPath(dir_.string());
+    for (SpecialKind kind : made) {
+        SCOPED_TRACE(nameOf(kind));
+        const std::string stem = std::string("special ") + nameOf(kind);
+        warnings_.clear();
+        TexturePtr image = cache.get(stem + ".png");
+        EXPECT_TRUE(image->isPlaceholder());
+        cache.get(stem + ".png");
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_EQ(warnings_[0], "unreadable asset (not a regular file): " + stem + ".png");
+
+        warnings_.clear();
+        EXPECT_FALSE(ParticleSystem::create(stem + ".plist")->loaded());
+        ParticleSystem::create(stem + ".plist");
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_EQ(warnings_[0], "particle file \"" + stem + ".plist\" cannot be read (not a regular file)");
+    }
+    TextureCache::instance().setSearchPath("assets");
 }
 
 TEST_F(AssetFileTest, TheLimitHoldsForAStreamThatDoesNotTellItsSize) {
@@ -118,7 +180,7 @@ TEST_F(AssetFileTest, TheHeadIsTheStartOfTheFileOrAllOfAShortOne) {
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> out = {9};
-        EXPECT_EQ(readAssetHead(path(c.file), c.n, out), c.opened) << c.name;
+        EXPECT_EQ(readAssetHead(path(c.file), c.n, out), c.opened ? AssetRead::Ok : AssetRead::Missing) << c.name;
         EXPECT_EQ(out, std::vector<uint8_t>(whole.begin(), whole.begin() + long(c.expectedBytes))) << c.name;
     }
 }

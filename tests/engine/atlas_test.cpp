@@ -2,7 +2,9 @@
 // their page only while the loose file is still the one packed.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,18 +12,27 @@
 #include "engine/atlas_index.h"
 #include "engine/log.h"
 #include "engine/texture.h"
+#include "tests/engine/special_files.h"
 
 using namespace gw;
+using namespace gw::testing;
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* kGoodIndex =
-    "glitter-atlas\t1\n"
+// The end line the asset generator writes: the CRC-32 of everything before it.
+std::string sealed(const std::string& body) {
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08lx", crc32(0L, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
+    return body + "end\t" + crc + "\n";
+}
+
+const std::string kGoodIndex = sealed(
+    "glitter-atlas\t2\n"
     "# a comment\n"
-    "page\tatlas/kit-1.png\t64\t32\n"
-    "image\tStep 1 Bowl.png\tatlas/kit-1.png\t2\t2\t10\t8\t120\t1\n"
-    "image\tspoon.png\tatlas/kit-1.png\t16\t2\t48\t30\t99\t0\n";
+    "page\tatlas/kit-1.png\t64\t32\t0badf00d\n"
+    "image\tStep 1 Bowl.png\tatlas/kit-1.png\t2\t2\t10\t8\t120\t00c0ffee\t1\n"
+    "image\tspoon.png\tatlas/kit-1.png\t16\t2\t48\t30\t99\tdeadbeef\t0\n");
 
 TEST(AtlasIndex, ReadsPagesAndImages) {
     AtlasIndex index;
@@ -34,10 +45,12 @@ TEST(AtlasIndex, ReadsPagesAndImages) {
     EXPECT_EQ(bowl->width, 10);
     EXPECT_EQ(bowl->height, 8);
     EXPECT_EQ(bowl->fileBytes, 120);
+    EXPECT_EQ(bowl->fileCrc, 0x00c0ffeeu);
     EXPECT_TRUE(bowl->opaque);
     EXPECT_FALSE(index.find("spoon.png")->opaque);
     ASSERT_NE(index.page("atlas/kit-1.png"), nullptr);
     EXPECT_EQ(index.page("atlas/kit-1.png")->width, 64);
+    EXPECT_EQ(index.page("atlas/kit-1.png")->fileCrc, 0x0badf00du);
     EXPECT_EQ(index.find("atlas/kit-1.png"), nullptr);
     EXPECT_EQ(index.find("missing.png"), nullptr);
 
@@ -52,30 +65,43 @@ TEST(AtlasIndex, ReadsPagesAndImages) {
     EXPECT_NE(index.find("spoon.png"), nullptr);
 }
 
-// Anything damaged throws the whole index away: a half-read atlas would draw wrong pixels.
+// Anything damaged throws the whole index away: a half-read atlas would draw wrong pixels. So does an
+// index changed after it was written (moved rectangles draw crops of the wrong art) or cut short.
 TEST(AtlasIndex, DamagedIndexesAreRefusedWhole) {
-    const std::string page = "glitter-atlas\t1\npage\tp.png\t64\t32\n";
+    const std::string page = "glitter-atlas\t2\npage\tp.png\t64\t32\t0123abcd\n";
+    const std::string a = "image\ta.png\tp.png\t";
+    std::string moved = kGoodIndex;
+    moved.replace(moved.find("\t2\t2\t10\t"), 8, "\t4\t3\t10\t");  // the bowl, still inside its page
     struct Case {
         const char* what;
         std::string text;
     };
     const Case cases[] = {
         {"empty", ""},
-        {"another version", "glitter-atlas\t2\npage\tp.png\t64\t32\n"},
-        {"no version line", "page\tp.png\t64\t32\n"},
-        {"image before its page", "glitter-atlas\t1\nimage\ta.png\tp.png\t0\t0\t4\t4\t10\t0\npage\tp.png\t64\t32\n"},
-        {"past the right edge", page + "image\ta.png\tp.png\t60\t0\t5\t4\t10\t0\n"},
-        {"past the bottom", page + "image\ta.png\tp.png\t0\t30\t4\t3\t10\t0\n"},
-        {"negative corner", page + "image\ta.png\tp.png\t-1\t0\t4\t4\t10\t0\n"},
-        {"zero size", page + "image\ta.png\tp.png\t0\t0\t0\t4\t10\t0\n"},
-        {"not a number", page + "image\ta.png\tp.png\t0\t0\t4x\t4\t10\t0\n"},
-        {"missing field", page + "image\ta.png\tp.png\t0\t0\t4\t4\t10\n"},
-        {"opaque neither 0 nor 1", page + "image\ta.png\tp.png\t0\t0\t4\t4\t10\t2\n"},
-        {"no file size", page + "image\ta.png\tp.png\t0\t0\t4\t4\t0\t0\n"},
-        {"image twice", page + "image\ta.png\tp.png\t0\t0\t4\t4\t10\t0\nimage\ta.png\tp.png\t8\t0\t4\t4\t10\t0\n"},
-        {"page twice", page + "page\tp.png\t64\t32\n"},
-        {"page without size", "glitter-atlas\t1\npage\tp.png\t64\n"},
-        {"unknown record", page + "sprite\ta.png\n"},
+        {"version 1", sealed("glitter-atlas\t1\npage\tp.png\t64\t32\n")},
+        {"another version", sealed("glitter-atlas\t3\npage\tp.png\t64\t32\t0123abcd\n")},
+        {"no version line", sealed("page\tp.png\t64\t32\t0123abcd\n")},
+        {"image before its page", sealed("glitter-atlas\t2\n" + a + "0\t0\t4\t4\t10\t89abcdef\t0\n" + page.substr(16))},
+        {"past the right edge", sealed(page + a + "60\t0\t5\t4\t10\t89abcdef\t0\n")},
+        {"past the bottom", sealed(page + a + "0\t30\t4\t3\t10\t89abcdef\t0\n")},
+        {"negative corner", sealed(page + a + "-1\t0\t4\t4\t10\t89abcdef\t0\n")},
+        {"zero size", sealed(page + a + "0\t0\t0\t4\t10\t89abcdef\t0\n")},
+        {"not a number", sealed(page + a + "0\t0\t4x\t4\t10\t89abcdef\t0\n")},
+        {"missing field", sealed(page + a + "0\t0\t4\t4\t10\t0\n")},
+        {"opaque neither 0 nor 1", sealed(page + a + "0\t0\t4\t4\t10\t89abcdef\t2\n")},
+        {"no file size", sealed(page + a + "0\t0\t4\t4\t0\t89abcdef\t0\n")},
+        {"file CRC not 8 hex digits", sealed(page + a + "0\t0\t4\t4\t10\t89abcdeg\t0\n")},
+        {"file CRC in capitals", sealed(page + a + "0\t0\t4\t4\t10\t89ABCDEF\t0\n")},
+        {"image twice", sealed(page + a + "0\t0\t4\t4\t10\t89abcdef\t0\n" + a + "8\t0\t4\t4\t10\t89abcdef\t0\n")},
+        {"page twice", sealed(page + "page\tp.png\t64\t32\t0123abcd\n")},
+        {"page without size", sealed("glitter-atlas\t2\npage\tp.png\t64\t0123abcd\n")},
+        {"page without CRC", sealed("glitter-atlas\t2\npage\tp.png\t64\t32\n")},
+        {"unknown record", sealed(page + "sprite\ta.png\n")},
+        {"no end line: cut short", page + a + "0\t0\t4\t4\t10\t89abcdef\t0\n"},
+        {"a rectangle moved after writing", moved},
+        {"a record after the end line",
+         kGoodIndex + a.substr(0, a.size() - 6) + "atlas/kit-1.png\t0\t0\t4\t4\t10\t89abcdef\t0\n"},
+        {"malformed end line", page + "end\t0123\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,6 +125,16 @@ std::vector<uint8_t> pattern(int w, int h, uint8_t seed, bool opaque) {
     return px;
 }
 
+// A file's CRC-32 as the index gives it.
+std::string fileCrc(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08lx",
+                  crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+    return crc;
+}
+
 struct Packed {
     std::string name;
     int x, y, w, h;
@@ -115,19 +151,20 @@ public:
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "atlas");
         std::vector<uint8_t> page(size_t(kPageW) * kPageH * 4, 0);
-        std::string index =
-            "glitter-atlas\t1\npage\tatlas/kit-1.png\t" + std::to_string(kPageW) + "\t" + std::to_string(kPageH) + "\n";
+        std::string images;
         for (const Packed& p : images_) {
             std::vector<uint8_t> px = pattern(p.w, p.h, p.seed, p.opaque);
             ASSERT_TRUE(pngWriteFile((dir_ / p.name).string(), px, p.w, p.h));
             for (int y = 0; y < p.h; ++y)
                 std::copy_n(&px[size_t(y) * p.w * 4], p.w * 4, &page[(size_t(p.y + y) * kPageW + p.x) * 4]);
-            index += "image\t" + p.name + "\tatlas/kit-1.png\t" + std::to_string(p.x) + "\t" + std::to_string(p.y) +
-                     "\t" + std::to_string(p.w) + "\t" + std::to_string(p.h) + "\t" +
-                     std::to_string(fs::file_size(dir_ / p.name)) + "\t" + (p.opaque ? "1" : "0") + "\n";
+            images += "image\t" + p.name + "\tatlas/kit-1.png\t" + std::to_string(p.x) + "\t" + std::to_string(p.y) +
+                      "\t" + std::to_string(p.w) + "\t" + std::to_string(p.h) + "\t" +
+                      std::to_string(fs::file_size(dir_ / p.name)) + "\t" + fileCrc(dir_ / p.name) + "\t" +
+                      (p.opaque ? "1" : "0") + "\n";
         }
         ASSERT_TRUE(pngWriteFile((dir_ / "atlas/kit-1.png").string(), page, kPageW, kPageH));
-        writeIndex(index);
+        writeIndex(sealed("glitter-atlas\t2\npage\tatlas/kit-1.png\t" + std::to_string(kPageW) + "\t" +
+                          std::to_string(kPageH) + "\t" + fileCrc(dir_ / "atlas/kit-1.png") + "\n" + images));
         oldSink_ = setLogSink([this](LogLevel level, const std::string&, const std::string& line) {
             if (level == LogLevel::Warning) warnings_.push_back(line);
         });
@@ -193,6 +230,25 @@ TEST_F(AtlasCacheTest, AChangedMissingOrDamagedLooseFileIsTreatedAsWithoutAnAtla
     EXPECT_EQ(spoon->pixels(), pattern(20, 20, 7, false));
 }
 
+// Only the CRC-32 tells a loose file redrawn to the same size in bytes.
+TEST_F(AtlasCacheTest, ALooseFileChangedToTheSameSizeIsDrawnFromItself) {
+    const fs::path bowl = dir_ / "Step 1 Bowl.png", other = dir_ / "other.png";
+    const auto packedBytes = fs::file_size(bowl);
+    uint8_t seed = 11;
+    for (;; ++seed) {
+        ASSERT_NE(seed, 10) << "no other image of the same size in bytes";
+        ASSERT_TRUE(pngWriteFile(other.string(), pattern(10, 8, seed, true), 10, 8));
+        if (fs::file_size(other) == packedBytes) break;
+    }
+    fs::rename(other, bowl);
+    useFolder();
+    TexturePtr tex = cache_.get("Step 1 Bowl.png");
+    EXPECT_EQ(tex->page(), nullptr);
+    EXPECT_EQ(tex->pixels(), pattern(10, 8, seed, true));
+    EXPECT_NE(cache_.get("spoon.png")->page(), nullptr) << "the page still serves the unchanged images";
+    EXPECT_TRUE(warnings_.empty());
+}
+
 TEST_F(AtlasCacheTest, WithoutAUsablePageOrIndexEveryImageComesFromItsFile) {
     struct Case {
         const char* what;
@@ -201,13 +257,21 @@ TEST_F(AtlasCacheTest, WithoutAUsablePageOrIndexEveryImageComesFromItsFile) {
     };
     const Case cases[] = {
         {"no index", [](AtlasCacheTest& t) { fs::remove(t.dir_ / "atlas/pages.tsv"); }, 0},
-        {"damaged index", [](AtlasCacheTest& t) { t.writeIndex("glitter-atlas\t1\nimage\tspoon.png\n"); }, 1},
+        {"damaged index", [](AtlasCacheTest& t) { t.writeIndex(sealed("glitter-atlas\t2\nimage\tspoon.png\n")); }, 1},
         {"page missing", [](AtlasCacheTest& t) { fs::remove(t.dir_ / "atlas/kit-1.png"); }, 1},
         {"page of another size",
          [](AtlasCacheTest& t) {
              ASSERT_TRUE(pngWriteFile((t.dir_ / "atlas/kit-1.png").string(), pattern(8, 8, 1, true), 8, 8));
          },
-         0},
+         1},
+        // Another page of the same size (two pages swapped, or one from another generation): only the
+        // CRC-32 tells; drawn, it would show crops of other art.
+        {"another page of the same size",
+         [](AtlasCacheTest& t) {
+             ASSERT_TRUE(
+                 pngWriteFile((t.dir_ / "atlas/kit-1.png").string(), pattern(kPageW, kPageH, 1, true), kPageW, kPageH));
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,6 +288,33 @@ TEST_F(AtlasCacheTest, WithoutAUsablePageOrIndexEveryImageComesFromItsFile) {
         EXPECT_EQ(spoon->pixels(), pattern(20, 20, 90, false));
         EXPECT_FALSE(spoon->isPlaceholder());
         EXPECT_EQ(static_cast<int>(warnings_.size()), c.warnings);
+    }
+}
+
+// An index or a page that is not a regular file is named once and never waited for; the images come
+// from their own files.
+TEST_F(AtlasCacheTest, AnIndexOrPageThatIsNotARegularFileIsNamedOnceAndNotWaitedFor) {
+    for (const char* file : {"atlas/pages.tsv", "atlas/kit-1.png"}) {
+        for (SpecialKind kind : kSpecialKinds) {
+            SCOPED_TRACE(std::string(file) + " is a " + nameOf(kind));
+            TearDown();
+            SetUp();
+            warnings_.clear();
+            fs::remove(dir_ / file);
+            std::string why;
+            ASSERT_TRUE(makeSpecial(kind, (dir_ / file).string(), why)) << why;
+            FifoReleaser releaser(kind == SpecialKind::Fifo ? std::vector<std::string>{(dir_ / file).string()}
+                                                            : std::vector<std::string>{});
+            TextureCache cache;
+            cache.setSearchPath(dir_.string());
+            TexturePtr bowl = cache.get("Step 1 Bowl.png"), spoon = cache.get("spoon.png");
+            EXPECT_EQ(bowl->page(), nullptr);
+            EXPECT_EQ(spoon->page(), nullptr);
+            EXPECT_EQ(spoon->pixels(), pattern(20, 20, 90, false));
+            ASSERT_EQ(warnings_.size(), 1u);
+            EXPECT_NE(warnings_[0].find("not a regular file"), std::string::npos) << warnings_[0];
+            EXPECT_NE(warnings_[0].find(file), std::string::npos) << warnings_[0];
+        }
     }
 }
 

@@ -23,9 +23,11 @@
 #include "engine/mp3_gapless.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/seamless_loop.h"
+#include "tests/engine/special_files.h"
 
 namespace fs = std::filesystem;
 using namespace gw;
+using namespace gw::testing;
 
 namespace {
 
@@ -306,6 +308,75 @@ TEST_P(SdlAudio, ASoundLargerThanTheReadLimitIsReportedOnceAndNotPlayed) {
     engine->playBackgroundMusic("huge.wav", true);
     EXPECT_EQ(log.count("huge.wav"), 1);
     EXPECT_EQ(log.count("cannot play sound \"huge.wav\": file too large"), 1);
+    engine->end();
+}
+
+// Files too short for any sound header (the start of a WAV file, of an MP3 file, of text) are refused
+// before the mixer sees them, with one line each as an empty file is; longer damaged files are the
+// mixer's to refuse. Either way nothing is kept or leaked (the sanitizer build's leak check).
+TEST_P(SdlAudio, FilesTooShortForASoundAreRefusedWithOneLineEach) {
+    ScopedEnv driver("SDL_AUDIODRIVER", GetParam());
+    TempDir dir;
+    writeCosineWav(dir.file("whole.wav"), 441, 880, 8000);
+    std::ifstream in(dir.file("whole.wav"), std::ios::binary);
+    const std::vector<char> wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // An ID3 header, then the start of an MPEG frame.
+    const std::string mp3Start("ID3\x04\0\0\0\0\0\x10\xff\xfb\x90\x64\0\0\0", 17), text = "not a sound at all";
+    struct Start {
+        const char* kind;
+        std::string bytes;
+    } starts[] = {{"wav", std::string(wav.begin(), wav.end())}, {"mp3", mp3Start}, {"txt", text}};
+    LogCapture log;
+    auto engine = createSdlAudioEngine(dir.path());
+    // With the dummy device, files reach the mixer once it is open (on the engine's own thread).
+    const bool device = std::string(GetParam()) == "dummy";
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    for (int i = 0; device && i < 5000 && !Mix_QuerySpec(&freq, &format, &channels); ++i) SDL_Delay(1);
+    for (const Start& start : starts) {
+        for (size_t n = 0; n <= 16; ++n) {
+            const std::string file = std::to_string(n) + " bytes." + start.kind;
+            std::ofstream(dir.file(file), std::ios::binary).write(start.bytes.data(), std::streamsize(n));
+            SCOPED_TRACE(file);
+            const unsigned first = engine->playEffect(file), second = engine->playEffect(file);
+            engine->playBackgroundMusic(file, false);
+            if (n == 0) EXPECT_EQ(log.count("cannot play sound \"" + file + "\": empty file"), 1);
+            if (n > 0 && n < 12)
+                EXPECT_EQ(log.count("cannot play sound \"" + file + "\": file too short to be a sound"), 1);
+            if (n < 12) {
+                EXPECT_EQ(first, 0u);
+                EXPECT_EQ(second, 0u);
+                EXPECT_EQ(log.count("\"" + file + "\""), 1);
+            } else if (device) {
+                EXPECT_EQ(log.count("\"" + file + "\""), 1) << "the mixer's to refuse, once";
+            }
+        }
+    }
+    engine->end();
+}
+
+// Something that is not a regular file where a sound should be is named once, never waited for.
+TEST_P(SdlAudio, SoundsThatAreNotRegularFilesAreNamedOnce) {
+    ScopedEnv driver("SDL_AUDIODRIVER", GetParam());
+    TempDir dir;
+    std::vector<std::string> fifos;
+    for (SpecialKind kind : kSpecialKinds) {
+        std::string why;
+        const std::string file = dir.file(std::string(nameOf(kind)) + ".mp3");
+        if (!makeSpecial(kind, file, why)) ADD_FAILURE() << "cannot make it here: " << why;
+        if (kind == SpecialKind::Fifo) fifos.push_back(file);
+    }
+    FifoReleaser releaser(fifos);
+    LogCapture log;
+    auto engine = createSdlAudioEngine(dir.path());
+    for (SpecialKind kind : kSpecialKinds) {
+        const std::string file = std::string(nameOf(kind)) + ".mp3";
+        SCOPED_TRACE(file);
+        EXPECT_EQ(engine->playEffect(file), 0u);
+        engine->playBackgroundMusic(file, true);
+        EXPECT_EQ(log.count("\"" + file + "\""), 1);
+        EXPECT_EQ(log.count("cannot play sound \"" + file + "\": not a regular file"), 1);
+    }
     engine->end();
 }
 

@@ -5,11 +5,14 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/log.h"
+#include "engine/particles.h"
 #include "engine/texture.h"
 
 using namespace gw;
@@ -340,6 +343,9 @@ TEST_F(TextureCacheTest, PrefetchOpensAndDecodesAheadOnlyWhileDecodingAhead) {
         if (taken.size() < 2) usleep(1000);
     }
     ASSERT_EQ(taken.size(), 2u) << "prefetched images are decoded ahead and handed to the renderer";
+    // Handed over as each finishes: the workers may finish them in either order.
+    std::sort(taken.begin(), taken.end(),
+              [](const TexturePtr& x, const TexturePtr& y) { return x->name() < y->name(); });
     EXPECT_EQ(cache_.get("a.png"), taken[0]);
     EXPECT_EQ(cache_.get("b.png"), taken[1]);
     EXPECT_EQ(cache_.filesOpened(), 2) << "the scene's own get() opens nothing again";
@@ -430,4 +436,112 @@ TEST(Png, ExpandsEveryColourTypeToStraightRgba8) {
         EXPECT_EQ(rgba, c.expected);
     }
     fs::remove(path);
+}
+
+namespace {
+
+uint32_t bigEndian(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+void appendChunk(std::vector<uint8_t>& png, const char* type, const std::string& data, uint32_t claimedLength) {
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(claimedLength >> shift));
+    std::string typed = std::string(type, 4) + data;
+    png.insert(png.end(), typed.begin(), typed.end());
+    const auto crc = uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(crc >> shift));
+}
+
+// The signature and a valid IHDR of a 1 x 1 RGBA image.
+std::vector<uint8_t> pngStart() {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    appendChunk(png, "IHDR", std::string("\0\0\0\1\0\0\0\1\x08\x06\0\0\0", 13), 13);
+    return png;
+}
+
+}  // namespace
+
+// A chunk whose length field claims 2^30 - 1 bytes in a file of a few dozen: libpng must not allocate
+// what it claims. Each is refused or drawn while libpng holds a few MiB at most (counted by the
+// decoder's own allocator, which every libpng allocation goes through, zlib's included).
+TEST(Png, ChunksClaimingAGigabyteTakeAFewMiBAtMost) {
+    constexpr size_t kFewMiB = size_t(4) << 20;
+    for (const char* kind : {"tEXt", "zTXt", "iTXt", "sPLT", "pCAL", "sCAL", "iCCP"}) {
+        SCOPED_TRACE(kind);
+        std::vector<uint8_t> png = pngStart();
+        appendChunk(png, kind, "key\0abc", (uint32_t(1) << 30) - 1);
+        appendChunk(png, "IEND", "", 0);
+        ASSERT_LT(png.size(), 80u);
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        size_t peak = 0;
+        if (pngDecode(png, rgba, w, h, &peak)) EXPECT_EQ(rgba.size(), 4u);
+        EXPECT_GT(peak, 0u) << "the decoder's allocator counted libpng's own memory";
+        EXPECT_LT(peak, kFewMiB);
+    }
+}
+
+// The chunks the game never reads are skipped: a valid image that carries them draws as without them.
+TEST(Png, AnImageWithTextAndProfileChunksDrawsAsWithout) {
+    auto path = fs::path(::testing::TempDir()) / ("gw-chunks-" + std::to_string(::getpid()) + ".png");
+    const std::vector<uint8_t> px = solid(3, 2, 10, 20, 30, 40);
+    ASSERT_TRUE(pngWriteFile(path.string(), px, 3, 2));
+    std::vector<uint8_t> plain;
+    ASSERT_TRUE(readFileBytes(path.string(), plain));
+    fs::remove(path);
+    std::vector<uint8_t> png(plain.begin(), plain.begin() + 33), rgba;  // signature and IHDR
+    appendChunk(png, "tEXt", std::string("Title\0Bowl", 10), 10);
+    appendChunk(png, "zTXt", std::string("Note\0\0\x78\x9c\x03\0\0\0\0\1", 14), 14);  // deflate of nothing
+    appendChunk(png, "pHYs", std::string("\0\0\x0b\x13\0\0\x0b\x13\1", 9), 9);
+    png.insert(png.end(), plain.begin() + 33, plain.end());
+    int w = 0, h = 0;
+    ASSERT_TRUE(pngDecode(png, rgba, w, h));
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(rgba, px);
+}
+
+// Every image the asset generator made, loose, packed into a page or embedded in a particle file,
+// decodes to the pixels libpng's own simplified reader gives (the decoder the game used before its
+// limits), and holds no chunk above the decoder's chunk limit.
+TEST(GeneratedImages, DecodeToTheSamePixelsAsLibpngsSimplifiedReader) {
+    if (!fs::is_directory(GW_ASSET_DIR)) GTEST_SKIP() << "no generated assets in " << GW_ASSET_DIR;
+    int images = 0, embedded = 0;
+    uint32_t largestChunk = 0;
+    auto compare = [&](const std::vector<uint8_t>& bytes) {
+        for (size_t at = 8; at + 8 <= bytes.size(); at += 12 + size_t(bigEndian(&bytes[at])))
+            largestChunk = std::max(largestChunk, bigEndian(&bytes[at]));
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+        image.format = PNG_FORMAT_RGBA;
+        image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+        std::vector<uint8_t> reference(PNG_IMAGE_SIZE(image)), rgba;
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, reference.data(), 0, nullptr));
+        int w = 0, h = 0;
+        ASSERT_TRUE(pngDecode(bytes, rgba, w, h));
+        EXPECT_EQ(w, int(image.width));
+        EXPECT_EQ(h, int(image.height));
+        EXPECT_TRUE(rgba == reference) << "other pixels";
+        ++images;
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(GW_ASSET_DIR)) {
+        SCOPED_TRACE(entry.path().string());
+        std::vector<uint8_t> bytes;
+        if (entry.path().extension() == ".png") {
+            ASSERT_TRUE(readFileBytes(entry.path().string(), bytes));
+            compare(bytes);
+        } else if (entry.path().extension() == ".plist") {
+            ASSERT_TRUE(readFileBytes(entry.path().string(), bytes));
+            ParticleConfig config;
+            ASSERT_TRUE(parseParticlePlist(std::string(bytes.begin(), bytes.end()), config));
+            if (config.texturePng.empty()) continue;
+            compare(config.texturePng);
+            ++embedded;
+        }
+    }
+    EXPECT_GT(images, 700);
+    EXPECT_GT(embedded, 0);
+    EXPECT_LT(largestChunk, kMaxPngChunkBytes / 16) << "the limit leaves room above our largest chunk";
 }

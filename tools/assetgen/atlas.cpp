@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -363,7 +364,7 @@ GroupPages writeGroupPages(const AtlasGroup& group, const fs::path& folder) {
         const std::string path = atlasPagePath(group.name, n + 1);
         RgbaImage page{packed.width, packed.height,
                        Bytes(static_cast<std::size_t>(packed.width) * packed.height * 4, 0)};
-        lines += "page\t" + path + "\t" + std::to_string(page.width) + "\t" + std::to_string(page.height) + "\n";
+        std::string imageLines;
         for (const PackSpot& spot : packed.spots) {
             const PackItem& item = items[spot.item];
             unsigned char* corner = page.pixels.data() + (static_cast<std::size_t>(spot.y) * page.width + spot.x) * 4;
@@ -374,10 +375,10 @@ GroupPages writeGroupPages(const AtlasGroup& group, const fs::path& folder) {
                 return result;
             }
             extrude(page, spot.x, spot.y, w, h);
-            lines += "image\t" + item.name + "\t" + path + "\t" + std::to_string(spot.x) + "\t" +
-                     std::to_string(spot.y) + "\t" + std::to_string(w) + "\t" + std::to_string(h) + "\t" +
-                     std::to_string(files[spot.item].size()) + "\t" +
-                     (everyPixelOpaque(page, spot.x, spot.y, w, h) ? "1" : "0") + "\n";
+            imageLines += "image\t" + item.name + "\t" + path + "\t" + std::to_string(spot.x) + "\t" +
+                          std::to_string(spot.y) + "\t" + std::to_string(w) + "\t" + std::to_string(h) + "\t" +
+                          std::to_string(files[spot.item].size()) + "\t" + crcText(files[spot.item]) + "\t" +
+                          (everyPixelOpaque(page, spot.x, spot.y, w, h) ? "1" : "0") + "\n";
         }
         const Bytes png = encodePng(page);
         if (png.empty() || !writeFile((folder / path).string(), png)) {
@@ -385,6 +386,8 @@ GroupPages writeGroupPages(const AtlasGroup& group, const fs::path& folder) {
             removePagesOf(group.name, folder);
             return result;
         }
+        lines += "page\t" + path + "\t" + std::to_string(page.width) + "\t" + std::to_string(page.height) + "\t" +
+                 crcText(png) + "\n" + imageLines;
     }
     result.indexLines = std::move(lines);
     return result;
@@ -409,6 +412,18 @@ std::map<std::string, std::string> readIndexBlocks(const fs::path& indexFile) {
         if (!group.empty()) blocks[group] += line + "\n";
     }
     return blocks;
+}
+
+std::string crcText(const Bytes& bytes) {
+    const auto crc = static_cast<unsigned long>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
+    char text[9];
+    std::snprintf(text, sizeof text, "%08lx", crc);
+    return text;
+}
+
+std::string finishIndex(const std::string& groupLines) {
+    const std::string body = kAtlasIndexHeader + groupLines;
+    return body + "end\t" + crcText(Bytes(body.begin(), body.end())) + "\n";
 }
 
 }  // namespace assetgen

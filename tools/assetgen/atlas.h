@@ -15,7 +15,7 @@ constexpr int kAtlasPageMaxSide = 1024;  // px, either side of a page
 constexpr int kAtlasPadding = 2;         // px of each image's edge repeated outwards, against bleeding
 constexpr const char* kAtlasFolder = "atlas";
 constexpr const char* kAtlasIndexFile = "pages.tsv";
-constexpr const char* kAtlasIndexHeader = "glitter-atlas\t1\n";
+constexpr const char* kAtlasIndexHeader = "glitter-atlas\t2\n";
 
 // One group of atlas.tsv with its images in table order.
 struct AtlasGroup {
@@ -73,5 +73,11 @@ GroupPages writeGroupPages(const AtlasGroup& group, const std::filesystem::path&
 
 // The index lines of an existing index by group (empty when there is none or it is of another format).
 std::map<std::string, std::string> readIndexBlocks(const std::filesystem::path& indexFile);
+
+// The whole index: the header, the groups' lines as given and the end line with their CRC-32.
+std::string finishIndex(const std::string& groupLines);
+
+// CRC-32 (zlib's) as the index writes it: 8 lowercase hex digits.
+std::string crcText(const Bytes& bytes);
 
 }  // namespace assetgen

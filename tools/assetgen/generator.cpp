@@ -169,10 +169,11 @@ std::vector<std::string> generate(const GenerateOptions& options) {
         const auto indexFile = out / kAtlasFolder / kAtlasIndexFile;
         std::map<std::string, std::string> kept;
         if (!options.only.empty()) kept = readIndexBlocks(indexFile);
-        std::string index = kAtlasIndexHeader;
+        std::string lines;
         for (std::size_t g = 0; g < groups.size(); ++g)
-            index += repack[g] ? packed[g].indexLines : kept[groups[g].name];
-        if (!writeFile(indexFile.string(), index)) problems.push_back("could not write " + indexFile.string());
+            lines += repack[g] ? packed[g].indexLines : kept[groups[g].name];
+        if (!writeFile(indexFile.string(), finishIndex(lines)))
+            problems.push_back("could not write " + indexFile.string());
     }
     return problems;
 }

@@ -27,12 +27,14 @@ const fs::path kOut = GW_ASSET_OUT;
 struct IndexPage {
     std::string path;
     int width = 0, height = 0;
+    std::string crc;
 };
 
 struct IndexImage {
     std::string name, page;
     int x = 0, y = 0, width = 0, height = 0;
     long long bytes = 0;
+    std::string crc;
     int opaque = -1;
 };
 
@@ -50,12 +52,21 @@ std::vector<std::string> splitTabs(const std::string& line) {
     return fields;
 }
 
+bool isCrcText(const std::string& s) {
+    return s.size() == 8 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 // Reads the index strictly: every fault found goes to `faults`.
 Index readIndex(const std::string& text, std::vector<std::string>& faults) {
     Index index;
-    if (text.rfind("glitter-atlas\t1\n", 0) != 0) faults.push_back("first line is not the version line");
+    if (text.rfind("glitter-atlas\t2\n", 0) != 0) faults.push_back("first line is not the version line");
     if (text.find('\r') != std::string::npos) faults.push_back("carriage return in the index");
     if (text.empty() || text.back() != '\n') faults.push_back("last line does not end with a line feed");
+    const std::size_t endLine = text.rfind("\nend\t");
+    if (endLine == std::string::npos || text.find('\n', endLine + 1) != text.size() - 1)
+        faults.push_back("the last line is not the end line");
+    else if (text.substr(endLine + 5, 8) != crcText(Bytes(text.begin(), text.begin() + long(endLine) + 1)))
+        faults.push_back("the end line's CRC-32 is not the one of the lines before it");
     std::istringstream in(text);
     std::string line;
     std::getline(in, line);
@@ -63,14 +74,14 @@ Index readIndex(const std::string& text, std::vector<std::string>& faults) {
     while (std::getline(in, line)) {
         if (!line.empty() && line[0] == '#') continue;
         const auto f = splitTabs(line);
-        if (f[0] == "page" && f.size() == 4) {
+        if (f[0] == "page" && f.size() == 5 && isCrcText(f[4])) {
             if (!declared.insert(f[1]).second) faults.push_back("page declared twice: " + f[1]);
-            index.pages.push_back({f[1], std::stoi(f[2]), std::stoi(f[3])});
-        } else if (f[0] == "image" && f.size() == 9) {
+            index.pages.push_back({f[1], std::stoi(f[2]), std::stoi(f[3]), f[4]});
+        } else if (f[0] == "image" && f.size() == 10 && isCrcText(f[8])) {
             if (!declared.count(f[2])) faults.push_back(f[1] + " is on a page not declared before it");
             index.images.push_back({f[1], f[2], std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[5]), std::stoi(f[6]),
-                                    std::stoll(f[7]), std::stoi(f[8])});
-        } else {
+                                    std::stoll(f[7]), f[8], std::stoi(f[9])});
+        } else if (f[0] != "end" || f.size() != 2) {
             faults.push_back("malformed line: " + line);
         }
     }
@@ -161,11 +172,14 @@ TEST(AtlasIndex, IsWellFormedWithEveryImageInsideItsPageAndPaddedBoxesApart) {
 TEST(AtlasIndex, ListsEveryTableImageOnceWithItsLooseFilesSizeAndBytes) {
     const Recipes recipes = loadOrFail();
     std::multiset<std::string> listed;
-    for (const auto& i : generatedIndex().images) {
+    const Index index = generatedIndex();
+    for (const auto& p : index.pages) EXPECT_EQ(p.crc, crcText(readFile((kOut / p.path).string()))) << p.path;
+    for (const auto& i : index.images) {
         listed.insert(i.name);
         const fs::path loose = kOut / i.name;
         ASSERT_TRUE(fs::exists(loose)) << i.name;
         EXPECT_EQ(i.bytes, static_cast<long long>(fs::file_size(loose))) << i.name;
+        EXPECT_EQ(i.crc, crcText(readFile(loose.string()))) << i.name;
         const RgbaImage image = decodeFile(loose);
         EXPECT_EQ(i.width, image.width) << i.name;
         EXPECT_EQ(i.height, image.height) << i.name;

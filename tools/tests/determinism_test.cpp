@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "codec.h"
 #include "process.h"
@@ -58,6 +60,25 @@ void seedOtherImagesOfTheSamplesGroups(const fs::path& folder) {
             fs::copy_file(fs::path(GW_ASSET_OUT) / row.name, folder / row.name);
 }
 
+// HOME set to a new empty folder (and no per-user runtime folder) while alive.
+class FreshHome {
+public:
+    explicit FreshHome(const fs::path& home) {
+        fs::create_directories(home);
+        for (const char* name : {"HOME", "XDG_RUNTIME_DIR"})
+            if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
+        setenv("HOME", home.c_str(), 1);
+        unsetenv("XDG_RUNTIME_DIR");
+    }
+    ~FreshHome() {
+        unsetenv("HOME");
+        for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
 std::map<std::string, Bytes> atlasFiles(const fs::path& folder) {
     std::map<std::string, Bytes> files;
     for (const auto& e : fs::directory_iterator(folder / "atlas"))
@@ -73,10 +94,18 @@ TEST(Generation, TwoRunsGiveIdenticalBytes) {
     const fs::path a = freshFolder("a"), b = freshFolder("b");
     seedOtherImagesOfTheSamplesGroups(a);
     seedOtherImagesOfTheSamplesGroups(b);
-    ASSERT_EQ(runProgram({GW_ASSETGEN, "--recipes", GW_RECIPE_DIR, "--out", a.string(), "--only", only}), 0);
-    ASSERT_EQ(
-        runProgram({GW_ASSETGEN, "--recipes", GW_RECIPE_DIR, "--out", b.string(), "--only", only, "--threads", "1"}),
-        0);
+    // Each run with a home folder of its own, fresh as a new user's or a CI runner's: nothing the
+    // tools keep there (or make there on first use) may change a byte.
+    {
+        FreshHome home(a / ".home");
+        ASSERT_EQ(runProgram({GW_ASSETGEN, "--recipes", GW_RECIPE_DIR, "--out", a.string(), "--only", only}), 0);
+    }
+    {
+        FreshHome home(b / ".home");
+        ASSERT_EQ(runProgram(
+                      {GW_ASSETGEN, "--recipes", GW_RECIPE_DIR, "--out", b.string(), "--only", only, "--threads", "1"}),
+                  0);
+    }
     for (const char* n : kSample) {
         const Bytes x = readFile((a / n).string()), y = readFile((b / n).string());
         ASSERT_FALSE(x.empty()) << n;
