@@ -340,9 +340,12 @@ TEST_P(SdlAudio, FilesTooShortForASoundAreRefusedWithOneLineEach) {
             SCOPED_TRACE(file);
             const unsigned first = engine->playEffect(file), second = engine->playEffect(file);
             engine->playBackgroundMusic(file, false);
-            if (n == 0) EXPECT_EQ(log.count("cannot play sound \"" + file + "\": empty file"), 1);
-            if (n > 0 && n < 12)
+            if (n == 0) {
+                EXPECT_EQ(log.count("cannot play sound \"" + file + "\": empty file"), 1);
+            }
+            if (n > 0 && n < 12) {
                 EXPECT_EQ(log.count("cannot play sound \"" + file + "\": file too short to be a sound"), 1);
+            }
             if (n < 12) {
                 EXPECT_EQ(first, 0u);
                 EXPECT_EQ(second, 0u);

@@ -475,7 +475,9 @@ TEST(Png, ChunksClaimingAGigabyteTakeAFewMiBAtMost) {
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
         size_t peak = 0;
-        if (pngDecode(png, rgba, w, h, &peak)) EXPECT_EQ(rgba.size(), 4u);
+        if (pngDecode(png, rgba, w, h, &peak)) {
+            EXPECT_EQ(rgba.size(), 4u);
+        }
         EXPECT_GT(peak, 0u) << "the decoder's allocator counted libpng's own memory";
         EXPECT_LT(peak, kFewMiB);
     }
