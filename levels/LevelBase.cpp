@@ -111,6 +111,34 @@ bool LevelBase::TestNext(Vec2 p) {
     return true;
 }
 
+// ---- steps ----
+
+void LevelBase::AddStep(std::unique_ptr<LevelStep> step) {
+    step->Build();
+    steps_.push_back(std::move(step));
+}
+
+void LevelBase::StepOn() {
+    current_ += 1;
+    steps_[current_ - 1]->Enter();
+}
+
+void LevelBase::NextPressed() {
+    if (current_) steps_[current_ - 1]->NextPressed();
+}
+
+void LevelBase::TouchBegan(Vec2 p) {
+    if (current_) steps_[current_ - 1]->Began(p);
+}
+
+void LevelBase::TouchMoved(Vec2 p) {
+    if (current_) steps_[current_ - 1]->Moved(p);
+}
+
+void LevelBase::TouchEnded(Touch* touch, Vec2 p) {
+    if (current_) steps_[current_ - 1]->Ended(touch, p);
+}
+
 bool LevelBase::InputLocked() const { return screen::InputLocked(background_); }
 
 void LevelBase::LockInput(float seconds) { screen::LockInput(background_, seconds); }

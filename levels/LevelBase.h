@@ -1,6 +1,7 @@
 // The making-level skeleton every level is built on: scene set-up, input lock, Next button, particles,
 // step completion, drag and tap helpers, item panels, and layout tables that build a level's nodes.
 #pragma once
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/node.h"
 #include "engine/particles.h"
 #include "engine/scroll_view.h"
+#include "levels/LevelStep.h"
 #include "scenes/ScreenBase.h"
 
 class SettingPanel;
@@ -131,6 +133,9 @@ public:
     // The set-up sequence shared by every level; the level's own nodes come from AddLevelNodes().
     bool init();
 
+    // The endless action of an idle (nothing for Idle::None); tools regrow into theirs.
+    static gw::ActionPtr IdleAction(const Idle& idle);
+
 protected:
     // ---- what a level adds to the set-up ----
     virtual const char* BackgroundAsset() const { return "BlushMake_Background.png"; }
@@ -144,11 +149,12 @@ protected:
     virtual gw::Node* ProbeParent() { return content_; }
 
     // ---- what a level does with touches (after the input-lock test; p in content-layer space) ----
+    // A level made of steps leaves these to its current step.
     // The Next button was accepted: advance the step counter and bring in the next step.
-    virtual void NextPressed() {}
-    virtual void TouchBegan(gw::Vec2 p) {}
-    virtual void TouchMoved(gw::Vec2 p) {}
-    virtual void TouchEnded(gw::Touch* touch, gw::Vec2 p) {}
+    virtual void NextPressed();
+    virtual void TouchBegan(gw::Vec2 p);
+    virtual void TouchMoved(gw::Vec2 p);
+    virtual void TouchEnded(gw::Touch* touch, gw::Vec2 p);
 
     // The engine-facing handlers: the lock test, conversion, Next, then the hooks above. Moved and ended
     // take the lock test too, so a finger that went down before a lock started does nothing while it runs.
@@ -160,6 +166,13 @@ protected:
     void onTouchesEnded(gw::Touch* touch);
     // The Back key does nothing inside a level.
     void onKeyReleased(gw::KeyCode key) {}
+
+    // ---- steps: a level made of step objects ----
+    // Adds the next step in play order and builds its nodes at once, so nodes are made in the order of the
+    // steps (call from AddLevelNodes()).
+    void AddStep(std::unique_ptr<LevelStep> step);
+    // The step after the current one (the first, the first time) becomes current and enters.
+    void StepOn();
 
     // ---- input lock: a delay running on the background ----
     bool InputLocked() const;
@@ -249,7 +262,6 @@ protected:
     static void DismissOptions(const std::vector<gw::Sprite*>& options);
 
     // ---- actions ----
-    static gw::ActionPtr IdleAction(const Idle& idle);
     // The elastic ease every sliding entry uses.
     static gw::ActionPtr Elastic(gw::ActionPtr a) { return gw::ElasticInOut(std::move(a), 0.3f); }
     // Scale to (sx, sy), to (sy, sx), back to 1, 0.15 s each.
@@ -305,6 +317,9 @@ private:
     gw::Sprite* AddSprite(gw::Node* parent, const std::string& name, const std::string& asset, gw::Vec2 pos, int z,
                           bool hidden, int opacity, gw::Vec2 scale, const Idle& idle, bool flipY);
     bool TestNext(gw::Vec2 p);
+
+    std::vector<std::unique_ptr<LevelStep>> steps_;
+    size_t current_ = 0;  // steps_[current_ - 1] is current; 0 before the first step enters
 
     // The completion set: 1 tool complete, 2 star burst, 3 round, 4 new tool, 5 falling stars, 6 tool star.
     gw::ParticleSystem* completion_[6] = {};

@@ -1,0 +1,57 @@
+// A carried tool's states and verbs.
+#include "levels/Tool.h"
+
+#include "app/Sound.h"
+#include "engine/audio.h"
+#include "levels/LevelBase.h"
+
+using namespace gw;
+
+void Tool::Attach(Sprite* sprite, const ToolSpot& spot) {
+    node_ = sprite;
+    spot_ = spot;
+    Set(State::Parked);
+}
+
+bool Tool::Takes(Vec2 p) const {
+    return (state_ == State::Live || state_ == State::Held) && node_->boundingBox().containsPoint(p);
+}
+
+void Tool::Enter(ActionPtr move) {
+    Set(State::Entering);
+    node_->run(Seq(std::move(move), TurnLive()));
+}
+
+ActionPtr Tool::TurnLive() {
+    return Call([this] { Set(State::Live); });
+}
+
+void Tool::Pick(float growSeconds) {
+    TapSound();
+    Set(State::Held);
+    node_->stopAllActions();
+    node_->setScale(0);
+    node_->run(ScaleTo(growSeconds, 1));
+}
+
+bool Tool::Drag(Vec2 at, const Rect& target) {
+    node_->setPosition(at);
+    (*probe_)->setPosition(at);
+    return (*probe_)->boundingBox().intersectsRect(target);
+}
+
+void Tool::DropHome(const Idle& idle, Loop loop) {
+    if (loop == Loop::Stop) audio().stopAllEffects();
+    Set(State::Live);
+    node_->stopAllActions();
+    node_->setPosition(spot_.home);
+    node_->setScale(0);
+    node_->run(LevelBase::IdleAction(idle));
+}
+
+void Tool::Spend() { Set(State::Spent); }
+
+void Tool::Show() {
+    node_->setTag(state_ == State::Held ? 1 : 0);
+    node_->setOpacity(state_ == State::Live || state_ == State::Held ? 255 : kSpent);
+}

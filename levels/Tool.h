@@ -1,0 +1,77 @@
+// A tool the player carries: its sprite, the home it works from, where it waits off screen, and the
+// state of its job. Levels say what a tool does; the tool says where it is in its job.
+#pragma once
+#include "engine/action.h"
+#include "engine/node.h"
+
+struct Idle;
+
+// Where a tool works and how far off it waits: a level's layout table holds one per tool.
+struct ToolSpot {
+    gw::Vec2 home;   // where it works and comes back to when dropped (design units)
+    gw::Vec2 entry;  // from home to its parked place: it enters from there and leaves to there
+    constexpr gw::Vec2 Parked() const { return {home.x + entry.x, home.y + entry.y}; }
+};
+
+class Tool {
+public:
+    // Parked: off screen, waiting for its step. Entering: on its way home. Live: at home, takes a touch.
+    // Held: in the finger. Spent: its job is accepted (or it has left), it takes no touch.
+    enum class State { Parked, Entering, Live, Held, Spent };
+
+    // The probe is the level's hit box for dragged tips; it is made after the tools, so the tool keeps
+    // the level's slot rather than the sprite.
+    explicit Tool(gw::Sprite* const& probe) : probe_(&probe) {}
+
+    // Takes the sprite a layout made at spot.Parked(); it waits there.
+    void Attach(gw::Sprite* sprite, const ToolSpot& spot);
+
+    gw::Sprite* node() const { return node_; }
+    State state() const { return state_; }
+    bool IsHeld() const { return state_ == State::Held; }
+    bool IsSpent() const { return state_ == State::Spent; }
+    gw::Vec2 Home() const { return spot_.home; }
+    // Where it waits before its step and leaves to after it.
+    gw::Vec2 ParkedAt() const { return spot_.Parked(); }
+    // A touch at p takes the tool. A held tool takes one too: a finger lifted during an input lock never
+    // dropped it, and the next finger picks it up again.
+    bool Takes(gw::Vec2 p) const;
+
+    // ---- moves, for the level's chains ----
+    // From the parked place home (by the entry offset, so it follows other moves of the same node).
+    gw::ActionPtr InFromPark(float seconds) const { return gw::MoveBy(seconds, {-spot_.entry.x, -spot_.entry.y}); }
+    gw::ActionPtr ToHome(float seconds) const { return gw::MoveTo(seconds, spot_.home); }
+    gw::ActionPtr ToPark(float seconds) const { return gw::MoveTo(seconds, ParkedAt()); }
+
+    // ---- verbs ----
+    // Runs `move`, which brings the tool home, and turns it live when it has arrived.
+    void Enter(gw::ActionPtr move);
+    // The same as the last part of a chain the level runs on the tool.
+    gw::ActionPtr TurnLive();
+    // Tap sound, held, its actions stopped, regrowing from scale 0 in growSeconds.
+    void Pick(float growSeconds);
+    // Placed at `at`, following the finger; tested with its own box.
+    void Follow(gw::Vec2 at) { node_->setPosition(at); }
+    // Placed at `at` with the probe as its tip: true when the probe meets target.
+    bool Drag(gw::Vec2 at, const gw::Rect& target);
+    // What a drop-back does with a looping sound the tool started.
+    enum class Loop { Keep, Stop };
+    // Released before its job is done: live again, its actions stopped, home at scale 0, regrowing into idle.
+    void DropHome(const Idle& idle, Loop loop = Loop::Keep);
+    // Its job is accepted: not held, no more touches while its chain runs.
+    void Spend();
+
+private:
+    // The runner's dumps and play scripts read a tool's state in its tag (1 held) and opacity (255 live or
+    // held, 254 otherwise), so every change of state shows there too.
+    void Show();
+    void Set(State s) {
+        state_ = s;
+        Show();
+    }
+
+    gw::Sprite* const* probe_;
+    gw::Sprite* node_ = nullptr;
+    ToolSpot spot_;
+    State state_ = State::Parked;
+};
