@@ -26,7 +26,6 @@ void View::AddLevelNodes() {
          .asset = "Step9_Part1_Knief.png",
          .pos = BlankCut::kKnife.Parked(),
          .z = 4,
-         .opacity = kSpent,
          .idle = Pulse(0.85f),
          .slot = &View::knifeSprite_},
     };

@@ -17,9 +17,9 @@ void View::Assembly::Build() {
     static constexpr LayoutNode<Assembly> kLayout[] = {
         {.name = "DarkBrush3", .asset = "Brush_Step3_DarBrush.png", .pos = {315 + kOff, 621},
          .slot = &Assembly::darkBrush_},
-        {.name = "BrushPart1", .asset = "Brush_Step3_PanelBrush_1.png", .pos = kParts[0].Parked(), .opacity = kSpent,
+        {.name = "BrushPart1", .asset = "Brush_Step3_PanelBrush_1.png", .pos = kParts[0].Parked(),
          .idle = kHomePulse, .series = &Assembly::partSprites_},
-        {.name = "BrushPart2", .asset = "Brush_Step3_PanelBrush_2.png", .pos = kParts[1].Parked(), .opacity = kSpent,
+        {.name = "BrushPart2", .asset = "Brush_Step3_PanelBrush_2.png", .pos = kParts[1].Parked(),
          .idle = kHomePulse, .series = &Assembly::partSprites_},
         {.name = "BrushSlot1", .asset = "Brush_Step3_UseBrush_1.png", .pos = {314, 533}, .hidden = true,
          .idle = kOutline, .series = &Assembly::slots_},

@@ -41,7 +41,7 @@ void View::Boxing::Build() {
         {.name = "BrushBox", .asset = "Brush_Step6_Box.png", .pos = {326 + kOff, 688}, .slot = &Boxing::box_},
         {.name = "BrushShadow", .asset = "Brush_Step6_BrushShadow.png", .pos = {330 + kOff, 591},
          .slot = &Boxing::shadow_},
-        {.name = "Brush", .asset = "Brush_Step6_Brush.png", .pos = kBrush.Parked(), .opacity = kSpent,
+        {.name = "Brush", .asset = "Brush_Step6_Brush.png", .pos = kBrush.Parked(),
          .idle = kHomePulse, .slot = &Boxing::brushSprite_},
         // The brush that goes into the box is the one just made: its bristles are the step 4 piece, its
         // handle the colour chosen there (the upright handle laid down, collar towards the bristles).

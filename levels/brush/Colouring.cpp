@@ -20,7 +20,7 @@ void View::Colouring::Build() {
          .slot = &Colouring::darkBrush_},
         {.name = "BrushBottom4", .asset = "Brush_Step4_UseBrushBottom.png", .pos = {80, 224},
          .parent = &Colouring::darkBrush_},
-        {.name = "BrushPart4", .asset = "Brush_Step4_PanelBrush.png", .pos = kTopPart.Parked(), .opacity = kSpent,
+        {.name = "BrushPart4", .asset = "Brush_Step4_PanelBrush.png", .pos = kTopPart.Parked(),
          .idle = kHomePulse, .slot = &Colouring::partSprite_},
         {.name = "BrushSlot4", .asset = "Brush_Step4_UseBrush.png", .pos = {315, 883}, .hidden = true,
          .idle = kOutline, .slot = &Colouring::slot_},

@@ -26,7 +26,7 @@ void View::FirstCut::Build() {
          .idle = kIndication, .slot = &FirstCut::ring_},
         {.name = "CutLine2", .asset = "ELMake_Step2_CutIndi.png", .pos = {140, 477}, .hidden = true,
          .idle = kIndication, .slot = &FirstCut::line_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = kKnife.Parked(), .z = 4, .opacity = kSpent,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = kKnife.Parked(), .z = 4,
          .idle = Pulse(0.85f), .slot = &FirstCut::knifeSprite_},
     };
     // clang-format on

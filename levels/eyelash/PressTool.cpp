@@ -17,7 +17,7 @@ void View::PressTool::Build() {
     // clang-format off
     static constexpr LayoutNode<PressTool> kLayout[] = {
         {.name = "PressHolder", .asset = "ELMake_Step5_Tool_1.png", .pos = {1314, 490}, .slot = &PressTool::holder_},
-        {.name = "PressTool", .asset = "ELMake_Step5_Tool_2.png", .pos = kPressTool.Parked(), .opacity = kSpent,
+        {.name = "PressTool", .asset = "ELMake_Step5_Tool_2.png", .pos = kPressTool.Parked(),
          .idle = Pulse(1.1f), .slot = &PressTool::toolSprite_},
     };
     // clang-format on

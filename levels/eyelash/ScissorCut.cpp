@@ -20,7 +20,7 @@ void View::ScissorCut::Build() {
         {.name = "Piece4", .asset = "ELMake_Step4_CutPart_1.png", .pos = {1327, 474}, .slot = &ScissorCut::piece_},
         {.name = "CutPart4", .asset = "ELMake_Step4_Sing_CutPart.png", .pos = {233, 474}, .hidden = true,
          .slot = &ScissorCut::part_},
-        {.name = "Scissors", .asset = "Knief_1.png", .pos = kScissors.Parked(), .z = 4, .opacity = kSpent,
+        {.name = "Scissors", .asset = "Knief_1.png", .pos = kScissors.Parked(), .z = 4,
          .idle = Pulse(0.85f), .slot = &ScissorCut::scissorsSprite_},
     };
     // clang-format on

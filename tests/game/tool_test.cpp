@@ -1,0 +1,135 @@
+// A carried tool: what each state shows in the tag and opacity the runner and play scripts read, which
+// states take a touch, and where its moves and drop-back take it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/director.h"
+#include "engine/node.h"
+#include "levels/LevelBase.h"
+#include "levels/Tool.h"
+
+using namespace gw;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+constexpr ToolSpot kSpot{.home = {460, 447}, .entry = {1000, 0}};
+
+void frames(Node& n, int count) {
+    for (int i = 0; i < count; ++i) n.tick(kFrame);
+}
+
+// A tool on a 100 x 100 sprite made parked, the way a layout makes it, and a probe of 10 x 10.
+class ToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::instance().reset();
+        sprite_ = Sprite::create();
+        sprite_->setContentSize({100, 100});
+        sprite_->setPosition(kSpot.Parked());
+        probe_ = Sprite::create();
+        probe_->setContentSize({10, 10});
+        probeSlot_ = probe_.get();
+        tool_.Attach(sprite_.get(), kSpot);
+    }
+    void TearDown() override { Director::instance().reset(); }
+
+    // The tool home and live, as after its entry.
+    void Arrive() {
+        tool_.Enter(tool_.InFromPark(0.5f));
+        frames(*sprite_, 40);
+    }
+
+    Ptr<Sprite> sprite_;
+    Ptr<Sprite> probe_;
+    Sprite* probeSlot_ = nullptr;
+    Tool tool_{probeSlot_};
+};
+
+}  // namespace
+
+TEST_F(ToolTest, EveryStateShowsInTagAndOpacity) {
+    struct Seen {
+        Tool::State state;
+        int tag;
+        int opacity;
+    };
+    std::vector<Seen> seen;
+    auto look = [&] { seen.push_back({tool_.state(), sprite_->tag(), sprite_->opacity()}); };
+    look();
+    tool_.Enter(tool_.InFromPark(0.5f));
+    look();
+    frames(*sprite_, 40);
+    look();
+    tool_.Pick(0.2f);
+    look();
+    tool_.DropHome(Pulse(0.9f));
+    look();
+    tool_.Pick(0.2f);
+    tool_.Spend();
+    look();
+    const Seen expected[] = {{Tool::State::Parked, 0, kSpent}, {Tool::State::Entering, 0, kSpent},
+                             {Tool::State::Live, 0, 255},      {Tool::State::Held, 1, 255},
+                             {Tool::State::Live, 0, 255},      {Tool::State::Spent, 0, kSpent}};
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].state, expected[i].state) << "step " << i;
+        EXPECT_EQ(seen[i].tag, expected[i].tag) << "step " << i;
+        EXPECT_EQ(seen[i].opacity, expected[i].opacity) << "step " << i;
+    }
+}
+
+TEST_F(ToolTest, OnlyALiveOrHeldToolTakesATouchOnIt) {
+    const Vec2 onHome = kSpot.home;
+    const Vec2 beside = kSpot.home + Vec2{80, 0};
+    EXPECT_FALSE(tool_.Takes(kSpot.Parked())) << "parked";
+    tool_.Enter(tool_.InFromPark(0.5f));
+    frames(*sprite_, 15);
+    EXPECT_FALSE(tool_.Takes(sprite_->position())) << "still entering";
+    frames(*sprite_, 25);
+    EXPECT_TRUE(tool_.Takes(onHome)) << "live";
+    EXPECT_FALSE(tool_.Takes(beside)) << "live, touched beside it";
+    // A finger lifted during an input lock leaves the tool held; the next finger takes it again.
+    tool_.Pick(0.2f);
+    frames(*sprite_, 20);
+    EXPECT_TRUE(tool_.Takes(onHome)) << "held";
+    tool_.Spend();
+    EXPECT_FALSE(tool_.Takes(onHome)) << "spent";
+}
+
+TEST_F(ToolTest, MovesAndDropBackStartFromItsSpot) {
+    Arrive();
+    EXPECT_FLOAT_EQ(sprite_->position().x, kSpot.home.x);
+    EXPECT_FLOAT_EQ(sprite_->position().y, kSpot.home.y);
+
+    tool_.Pick(0.2f);
+    tool_.Follow({100, 900});
+    tool_.DropHome(Pulse(0.9f));
+    EXPECT_FLOAT_EQ(sprite_->position().x, kSpot.home.x);
+    EXPECT_FLOAT_EQ(sprite_->position().y, kSpot.home.y);
+    EXPECT_FLOAT_EQ(sprite_->scaleX(), 0) << "regrows from nothing";
+    frames(*sprite_, 30);
+    EXPECT_GT(sprite_->scaleX(), 0.5f) << "regrowing into its idle";
+
+    tool_.Spend();
+    sprite_->stopAllActions();
+    sprite_->run(tool_.ToPark(0.5f));
+    frames(*sprite_, 40);
+    EXPECT_FLOAT_EQ(sprite_->position().x, kSpot.Parked().x);
+    EXPECT_FLOAT_EQ(sprite_->position().y, kSpot.Parked().y);
+}
+
+TEST_F(ToolTest, DragCarriesTheProbeAndTestsItAgainstTheTarget) {
+    Arrive();
+    tool_.Pick(0.2f);
+    frames(*sprite_, 20);
+    const Rect target{{300, 300}, {50, 50}};
+    EXPECT_FALSE(tool_.Drag({200, 200}, target));
+    EXPECT_FLOAT_EQ(probe_->position().x, 200);
+    EXPECT_FLOAT_EQ(sprite_->position().y, 200);
+    // The probe's own small box decides, not the tool's: the tool's box already overlaps here.
+    EXPECT_FALSE(tool_.Drag({285, 325}, target));
+    EXPECT_TRUE(tool_.Drag({300, 325}, target));
+}
