@@ -19,11 +19,7 @@ bool Tool::Takes(Vec2 p) const {
 
 void Tool::Enter(ActionPtr move) {
     Set(State::Entering);
-    node_->run(Seq(std::move(move), TurnLive()));
-}
-
-ActionPtr Tool::TurnLive() {
-    return Call([this] { Set(State::Live); });
+    node_->run(Seq(std::move(move), Call([this] { Set(State::Live); })));
 }
 
 void Tool::Pick(float growSeconds) {

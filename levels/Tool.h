@@ -30,9 +30,6 @@ public:
     State state() const { return state_; }
     bool IsHeld() const { return state_ == State::Held; }
     bool IsSpent() const { return state_ == State::Spent; }
-    gw::Vec2 Home() const { return spot_.home; }
-    // Where it waits before its step and leaves to after it.
-    gw::Vec2 ParkedAt() const { return spot_.Parked(); }
     // A touch at p takes the tool. A held tool takes one too: a finger lifted during an input lock never
     // dropped it, and the next finger picks it up again.
     bool Takes(gw::Vec2 p) const;
@@ -41,13 +38,11 @@ public:
     // From the parked place home (by the entry offset, so it follows other moves of the same node).
     gw::ActionPtr InFromPark(float seconds) const { return gw::MoveBy(seconds, {-spot_.entry.x, -spot_.entry.y}); }
     gw::ActionPtr ToHome(float seconds) const { return gw::MoveTo(seconds, spot_.home); }
-    gw::ActionPtr ToPark(float seconds) const { return gw::MoveTo(seconds, ParkedAt()); }
+    gw::ActionPtr ToPark(float seconds) const { return gw::MoveTo(seconds, spot_.Parked()); }
 
     // ---- verbs ----
     // Runs `move`, which brings the tool home, and turns it live when it has arrived.
     void Enter(gw::ActionPtr move);
-    // The same as the last part of a chain the level runs on the tool.
-    gw::ActionPtr TurnLive();
     // Tap sound, held, its actions stopped, regrowing from scale 0 in growSeconds.
     void Pick(float growSeconds);
     // Placed at `at`, following the finger; tested with its own box.
