@@ -16,11 +16,6 @@
 
 using namespace gw;
 
-namespace {
-// A strip tap must end closer than this to where it began (level-layer units).
-constexpr float kTapSlop = 10;
-}  // namespace
-
 bool LevelBase::init() {
     // Home leads back through the loading screen to level selection.
     auto hud = SettingPanel::create({.scene = &LoadingScreen::createScene, .images = LoadingScreen::Images()});
@@ -288,7 +283,7 @@ ItemStrip LevelBase::MakeItemPanel(Sprite* panel, const StripLayout& layout) {
 std::optional<Vec2> LevelBase::TapOnStrip(Touch* touch, ScrollView* strip) const {
     // A strip takes touches only between its peek and its leaving: a tap while it is off chooses nothing.
     if (!strip->isTouchEnabled()) return std::nullopt;
-    if (LevelPoint(touch).distance(touchStart_) >= kTapSlop) return std::nullopt;
+    if (LevelPoint(touch).distance(touchStart_) >= screen::kTapSlop) return std::nullopt;
     Vec2 inPanel = strip->parent()->convertToNodeSpace(touch->getLocation());
     if (!Rect{strip->position(), strip->viewSize()}.containsPoint(inPanel)) return std::nullopt;
     if (InputLocked()) return std::nullopt;

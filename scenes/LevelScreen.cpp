@@ -13,6 +13,7 @@
 #include "scenes/FrontEnd.h"
 #include "scenes/LevelCatalog.h"
 #include "scenes/MainScreen.h"
+#include "scenes/ScreenBase.h"
 
 using namespace gw;
 using frontend::AddSprite;
@@ -23,8 +24,6 @@ const Size kStripView{890, 1000};
 const Size kStripContent{2700, 1000};
 // Home draws above the string of lights and the sparkles (z 10).
 constexpr int kHomeZ = 11;
-// A touch that ends this far or farther from where it began is a swipe (level-layer units).
-constexpr float kTapSlop = 10;
 }  // namespace
 
 Ptr<Scene> LevelScreen::createScene() { return frontend::SceneOf<LevelScreen>(); }
@@ -123,7 +122,7 @@ bool LevelScreen::onTouchBegan(Touch* touch) {
 void LevelScreen::onTouchEnded(Touch* touch) {
     // Each finger is judged by its own start: a second finger's press does not make a swipe a tap.
     Vec2 end = convertToNodeSpace(touch->getLocation());
-    if (end.distance(convertToNodeSpace(touch->getStartLocation())) >= kTapSlop) return;
+    if (end.distance(convertToNodeSpace(touch->getStartLocation())) >= screen::kTapSlop) return;
     // The strip's window is placed in the content layer, so the point is tested there: in level-layer
     // units every stand right of 890 - GameLayerPositionX would fall outside on wide screens.
     Rect window{strip_->position(), strip_->viewSize()};

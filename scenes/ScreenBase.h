@@ -11,6 +11,9 @@ gw::Layer* AddContentLayer(gw::Node* screen);
 // "DDBlack_Part.png" hanging below the visible area's bottom edge, on the screen layer itself.
 void AddBlackBar(gw::Node* screen);
 
+// A touch that ends this far or farther from where it began is a swipe, not a tap (level-layer units).
+constexpr float kTapSlop = 10;
+
 // Input is locked while any action runs on the screen's lock node (its background); a lock taken while
 // another runs ends with the later of the two.
 inline bool InputLocked(const gw::Node* lock) { return lock->runsAnyAction(); }
