@@ -1,5 +1,6 @@
 // The making-level skeleton every level is built on: scene set-up, input lock, Next button, particles,
-// step completion, drag and tap helpers, item panels, and layout tables that build a level's nodes.
+// step completion, drag and tap helpers, item panels, the current step of a level made of step objects,
+// and layout tables that build a level's nodes.
 #pragma once
 #include <memory>
 #include <optional>
@@ -171,7 +172,8 @@ protected:
     // Adds the next step in play order and builds its nodes at once, so nodes are made in the order of the
     // steps (call from AddLevelNodes()).
     void AddStep(std::unique_ptr<LevelStep> step);
-    // The step after the current one (the first, the first time) becomes current and enters.
+    // The step after the current one (the first, the first time) becomes current and enters; the last
+    // step ends the level and never steps on.
     void StepOn();
 
     // ---- input lock: a delay running on the background ----
