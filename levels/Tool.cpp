@@ -22,6 +22,11 @@ void Tool::Enter(ActionPtr move) {
     node_->run(Seq(std::move(move), Call([this] { Set(State::Live); })));
 }
 
+void Tool::Enter(ActionPtr move, ActionPtr settle) {
+    Set(State::Entering);
+    node_->run(Seq(std::move(move), Call([this] { Set(State::Live); }), std::move(settle)));
+}
+
 void Tool::Pick(float growSeconds) {
     TapSound();
     Set(State::Held);
@@ -36,13 +41,25 @@ bool Tool::Drag(Vec2 at, const Rect& target) {
     return (*probe_)->boundingBox().intersectsRect(target);
 }
 
-void Tool::DropHome(const Idle& idle, Loop loop) {
+void Tool::Take() {
+    TapSound();
+    Set(State::Held);
+}
+
+void Tool::DropHome(const Idle& idle, Loop loop) { DropHome(LevelBase::IdleAction(idle), loop); }
+
+void Tool::DropHome(ActionPtr regrow, Loop loop) {
     if (loop == Loop::Stop) audio().stopAllEffects();
     Set(State::Live);
     node_->stopAllActions();
     node_->setPosition(spot_.home);
     node_->setScale(0);
-    node_->run(LevelBase::IdleAction(idle));
+    node_->run(std::move(regrow));
+}
+
+void Tool::PutHome() {
+    Set(State::Live);
+    node_->setPosition(spot_.home);
 }
 
 void Tool::Spend() { Set(State::Spent); }

@@ -43,8 +43,13 @@ public:
     // ---- verbs ----
     // Runs `move`, which brings the tool home, and turns it live when it has arrived.
     void Enter(gw::ActionPtr move);
+    // The same for a tool that settles in after it has turned live: `settle` runs on after, while the
+    // tool already takes touches.
+    void Enter(gw::ActionPtr move, gw::ActionPtr settle);
     // Tap sound, held, its actions stopped, regrowing from scale 0 in growSeconds.
     void Pick(float growSeconds);
+    // Tap sound and held, as it is: its size and its actions left alone.
+    void Take();
     // Placed at `at`, following the finger; tested with its own box.
     void Follow(gw::Vec2 at) { node_->setPosition(at); }
     // Placed at `at` with the probe as its tip: true when the probe meets target.
@@ -53,6 +58,12 @@ public:
     enum class Loop { Keep, Stop };
     // Released before its job is done: live again, its actions stopped, home at scale 0, regrowing into idle.
     void DropHome(const Idle& idle, Loop loop = Loop::Keep);
+    // The same, regrowing by `regrow` instead of an idle.
+    void DropHome(gw::ActionPtr regrow, Loop loop = Loop::Keep);
+    // Released before its job is done and put back home as it is: live again, its size and actions left alone.
+    void PutHome();
+    // Back at home after a job that leaves more to do: live again.
+    void Ready() { Set(State::Live); }
     // Its job is accepted: not held, no more touches while its chain runs.
     void Spend();
 

@@ -133,3 +133,45 @@ TEST_F(ToolTest, DragCarriesTheProbeAndTestsItAgainstTheTarget) {
     EXPECT_FALSE(tool_.Drag({285, 325}, target));
     EXPECT_TRUE(tool_.Drag({300, 325}, target));
 }
+
+// Jugs, bowls and panel pieces are taken and put back as they are: no regrow, their own chains run on.
+TEST_F(ToolTest, TakeAndPutHomeLeaveSizeAndActionsAlone) {
+    Arrive();
+    sprite_->setScale(0.7f);
+    sprite_->run(RepeatForever(Delay(1.0f)));
+    tool_.Take();
+    EXPECT_TRUE(tool_.IsHeld());
+    EXPECT_EQ(sprite_->tag(), 1);
+    EXPECT_FLOAT_EQ(sprite_->scaleX(), 0.7f);
+    EXPECT_TRUE(sprite_->runsAnyAction());
+    tool_.Follow({100, 900});
+    tool_.PutHome();
+    EXPECT_EQ(tool_.state(), Tool::State::Live);
+    EXPECT_FLOAT_EQ(sprite_->position().x, kSpot.home.x);
+    EXPECT_FLOAT_EQ(sprite_->position().y, kSpot.home.y);
+    EXPECT_FLOAT_EQ(sprite_->scaleX(), 0.7f);
+    EXPECT_TRUE(sprite_->runsAnyAction());
+}
+
+// A tool that settles in takes touches once it has arrived, while its settling still runs.
+TEST_F(ToolTest, ASettlingToolIsLiveBeforeItsChainEnds) {
+    tool_.Enter(tool_.InFromPark(0.5f), Delay(0.5f));
+    frames(*sprite_, 40);
+    EXPECT_TRUE(tool_.Takes(kSpot.home));
+    EXPECT_EQ(sprite_->opacity(), 255);
+    EXPECT_TRUE(sprite_->runsAnyAction()) << "still settling";
+    frames(*sprite_, 30);
+    EXPECT_FALSE(sprite_->runsAnyAction());
+}
+
+// A tool that comes back home from a job that leaves more to do is live again there.
+TEST_F(ToolTest, ReadyAfterAJobTakesTouchesAgain) {
+    Arrive();
+    tool_.Pick(0.2f);
+    tool_.Spend();
+    EXPECT_FALSE(tool_.Takes(kSpot.home));
+    tool_.Ready();
+    EXPECT_TRUE(tool_.Takes(kSpot.home));
+    EXPECT_EQ(sprite_->opacity(), 255);
+    EXPECT_EQ(sprite_->tag(), 0);
+}
