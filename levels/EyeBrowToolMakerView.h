@@ -1,74 +1,46 @@
-// Level 5: the eyebrow kit. Cut two blanks with the knife, assemble and polish the base, restyle it twice.
+// Level 5: the eyebrow kit. Cut two blanks with the knife, assemble and polish the base, restyle it twice;
+// each task is a step object of its own (levels/eyebrow/).
 #pragma once
 #include <vector>
 
-#include "engine/particles.h"
 #include "levels/LevelBase.h"
+#include "levels/Tool.h"
 
 class EyeBrowToolMakerView : public LevelBase {
 public:
     static gw::Ptr<gw::Scene> createScene();
     static gw::Ptr<EyeBrowToolMakerView> create();
+    ~EyeBrowToolMakerView() override;
     std::string className() const override { return "EyeBrowToolMakerView"; }
 
 private:
     void AddLevelNodes() override;
     void FirstStepEntry() override { WhichStepEnter(); }
-    void NextPressed() override;
-    void TouchBegan(gw::Vec2 p) override;
-    void TouchMoved(gw::Vec2 p) override;
-    void TouchEnded(gw::Touch* touch, gw::Vec2 p) override;
 
-    // Brings in the tools of the current step.
+    // The next step's tools come in, with the tool sound.
     void WhichStepEnter();
-    // The current step's last callback: count it and bring in the next one half a second later.
+    // The current step's last callback: the next step enters half a second later.
     void AdvanceStep();
 
-    // Steps 1 and 2: the knife along the dotted guides.
-    void PickKnife();
-    void CutFirstBlank();
-    void CutSecondBlank();
-    void FinishFirstBlankCuts();
-    void DropKnife();
-    gw::Sprite* CurrentGuide() const;
-    // Step 1: the finished piece tapped, its round part grows out.
-    void TapFinishedPiece();
+    // ---- the steps, in play order (levels/eyebrow/) ----
+    class FirstBlank;
+    class SecondBlank;
+    class Assembly;
+    class Restyle;
 
-    // Step 3: the two pieces onto their outlines, then the shine rubbed in.
-    void PickPiece(gw::Sprite* piece, gw::Sprite* slot);
-    void PlacePiece(gw::Sprite* piece, gw::Sprite* slot);
-    void DropPiece(gw::Sprite* piece, gw::Sprite* slot, gw::Vec2 home);
-    void PickShineTool();
-    void RubShine(gw::Vec2 p);
-    void FinishShine();
-    void DropShineTool();
-
-    // Steps 4 and 5: the option panel.
-    void BringPanel();
-    void ChooseOption(int i);
-    void ClosePanel();
-
-    int step = 1;      // 1..5
-    int subCount = 1;  // step 1: next cut (1, 2; 3 both done, then 0); step 4: 1; step 5: 2
-    int cutStage = 1;  // which blank the knife works on
-
-    gw::Sprite* step1Item_ = nullptr;
-    gw::Sprite* step1ItemRound_ = nullptr;
-    std::vector<gw::Sprite*> step1CutGuides_;  // guide k at index k - 1
-    std::vector<gw::Sprite*> step1CutParts_;
-    gw::Sprite* knife_ = nullptr;
-    gw::Sprite* step2Item_ = nullptr;
-    gw::Sprite* step2CutGuide_ = nullptr;
-    gw::Sprite* step2CutPart_ = nullptr;
-    gw::Sprite* step3Base_ = nullptr;
-    gw::Sprite* step3Slot2_ = nullptr;
-    gw::Sprite* step3Slot3_ = nullptr;
-    gw::Sprite* step3Piece2_ = nullptr;
-    gw::Sprite* step3Piece3_ = nullptr;
+    // ---- shared by the steps ----
+    // The knife cuts both blanks (the first blank's step makes it).
+    Tool knife_{probe_};
+    // The kit the assembly step builds and the two restyles change: its base, the outlines that become
+    // the placed pieces, and the shine over it.
+    gw::Sprite* base_ = nullptr;
+    gw::Sprite* slot2_ = nullptr;
+    gw::Sprite* slot3_ = nullptr;
     gw::Sprite* shine_ = nullptr;
-    gw::Sprite* shineTool_ = nullptr;
+    // The option panel both restyles raise (the first restyle makes it), option i at index i - 1.
     gw::Sprite* toolPanel_ = nullptr;
-    std::vector<gw::Sprite*> bottomTools_;  // option i at index i - 1
+    std::vector<gw::Sprite*> options_;
+    // Hints, made after every step's nodes.
     gw::Sprite* roundHint_ = nullptr;
     gw::Sprite* tapHint_ = nullptr;
 };

@@ -7,9 +7,10 @@
 
 using namespace gw;
 
-void Tool::Attach(Sprite* sprite, const ToolSpot& spot) {
+void Tool::Attach(Sprite* sprite, const ToolSpot& spot, Shows shows) {
     node_ = sprite;
     spot_ = spot;
+    shows_ = shows;
     Set(State::Parked);
 }
 
@@ -66,5 +67,6 @@ void Tool::Spend() { Set(State::Spent); }
 
 void Tool::Show() {
     node_->setTag(state_ == State::Held ? 1 : 0);
-    node_->setOpacity(state_ == State::Live || state_ == State::Held ? 255 : kSpent);
+    if (shows_ == Shows::TagAndOpacity)
+        node_->setOpacity(state_ == State::Live || state_ == State::Held ? 255 : kSpent);
 }

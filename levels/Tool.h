@@ -23,8 +23,13 @@ public:
     // the level's slot rather than the sprite.
     explicit Tool(gw::Sprite* const& probe) : probe_(&probe) {}
 
+    // Where a tool's state shows for the runner: in its tag and opacity, or, for a tool that is shown
+    // only while it is to be used, in its tag alone (its opacity then is only its look).
+    enum class Shows { TagAndOpacity, TagOnly };
     // Takes the sprite a layout made at spot.Parked(); it waits there.
-    void Attach(gw::Sprite* sprite, const ToolSpot& spot);
+    void Attach(gw::Sprite* sprite, const ToolSpot& spot, Shows shows = Shows::TagAndOpacity);
+    // A later step has the tool work from another spot.
+    void WorkFrom(const ToolSpot& spot) { spot_ = spot; }
 
     gw::Sprite* node() const { return node_; }
     State state() const { return state_; }
@@ -69,7 +74,7 @@ public:
 
 private:
     // The runner's dumps and play scripts read a tool's state in its tag (1 held) and opacity (255 live or
-    // held, 254 otherwise), so every change of state shows there too.
+    // held, 254 otherwise, for a tool that shows its state in both), so every change of state shows there too.
     void Show();
     void Set(State s) {
         state_ = s;
@@ -79,5 +84,6 @@ private:
     gw::Sprite* const* probe_;
     gw::Sprite* node_ = nullptr;
     ToolSpot spot_;
+    Shows shows_ = Shows::TagAndOpacity;
     State state_ = State::Parked;
 };

@@ -175,3 +175,29 @@ TEST_F(ToolTest, ReadyAfterAJobTakesTouchesAgain) {
     EXPECT_EQ(sprite_->opacity(), 255);
     EXPECT_EQ(sprite_->tag(), 0);
 }
+
+// A tool shown only while it is to be used keeps its opacity as its look; its tag still tells held.
+TEST_F(ToolTest, ATagOnlyToolLeavesItsOpacityAlone) {
+    sprite_->setOpacity(255);
+    tool_.Attach(sprite_.get(), kSpot, Tool::Shows::TagOnly);
+    EXPECT_EQ(sprite_->opacity(), 255) << "parked";
+    tool_.Ready();
+    tool_.Pick(0.2f);
+    EXPECT_EQ(sprite_->tag(), 1);
+    tool_.Spend();
+    EXPECT_EQ(sprite_->tag(), 0);
+    EXPECT_EQ(sprite_->opacity(), 255) << "spent";
+    EXPECT_FALSE(tool_.Takes(kSpot.home));
+}
+
+// A tool moved to another spot for a later step drops back to the new home.
+TEST_F(ToolTest, WorkingFromAnotherSpotMovesItsHome) {
+    constexpr ToolSpot kLater{.home = {100, 600}, .entry = {1000, 0}};
+    Arrive();
+    tool_.WorkFrom(kLater);
+    tool_.Pick(0.2f);
+    tool_.Follow({300, 300});
+    tool_.DropHome(Pulse(0.9f));
+    EXPECT_FLOAT_EQ(sprite_->position().x, kLater.home.x);
+    EXPECT_FLOAT_EQ(sprite_->position().y, kLater.home.y);
+}
