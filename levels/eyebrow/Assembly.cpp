@@ -35,7 +35,7 @@ void View::Assembly::Build() {
          .idle = kPiecePulse, .slot = &Assembly::piece3Sprite_},
         {.name = "Shine", .asset = "EBrow_Step4_Shining.png", .pos = {321, 843}, .z = 10, .opacity = 0,
          .slot = &Assembly::shine_},
-        {.name = "ShineTool", .asset = "EBrow_Step4_Shining_Tool.png", .pos = kShineTool.Parked(), .opacity = kSpent,
+        {.name = "ShineTool", .asset = "EBrow_Step4_Shining_Tool.png", .pos = kShineTool.Parked(),
          .idle = kToolPulse, .slot = &Assembly::shineToolSprite_},
     };
     // clang-format on

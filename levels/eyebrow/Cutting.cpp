@@ -41,7 +41,7 @@ void DropCutPart(Sprite* part) {
 void View::FirstBlank::Build() {
     // clang-format off
     static constexpr LayoutNode<FirstBlank> kLayout[] = {
-        {.name = "Step1Item", .asset = "EBrow_Step1_Items_1.png", .pos = kFirstBlank.Parked(), .opacity = kSpent,
+        {.name = "Step1Item", .asset = "EBrow_Step1_Items_1.png", .pos = kFirstBlank.Parked(),
          .slot = &FirstBlank::pieceSprite_},
         // The round part grows behind the piece's cut inner end and rounds it off into the brow's head.
         {.name = "Step1ItemRound", .asset = "EBrow_Step1_Items_Round.png", .pos = {146, 100}, .z = -1,
@@ -50,7 +50,7 @@ void View::FirstBlank::Build() {
          .idle = kGuideBlink, .count = 2, .step = {356, 3}, .series = &FirstBlank::guides_},
         {.name = "Step1CutPart%d", .asset = "EBrow_Step1_CutPart_%d.png", .pos = {320, 468}, .hidden = true,
          .count = 2, .series = &FirstBlank::parts_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = kKnife.Parked(), .z = 4, .opacity = kSpent,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = kKnife.Parked(), .z = 4,
          .idle = kToolPulse, .slot = &FirstBlank::knifeSprite_},
     };
     // clang-format on

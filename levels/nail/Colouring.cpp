@@ -39,7 +39,7 @@ void View::Colouring::Build() {
 
     // clang-format off
     static constexpr LayoutNode<Colouring> kPotAndCap[] = {
-        {.name = "ColourPot", .asset = "Step7_ShapUseColor_1.png", .pos = kPot.Parked(), .z = 10, .opacity = kSpent,
+        {.name = "ColourPot", .asset = "Step7_ShapUseColor_1.png", .pos = kPot.Parked(), .z = 10,
          .slot = &Colouring::potSprite_},
         {.name = "PolishCap", .asset = "NailP_Step9_NailPolise_Top.png", .pos = {312, 714 + kFar}, .z = 10,
          .slot = &Colouring::cap_},

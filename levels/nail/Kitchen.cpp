@@ -33,7 +33,7 @@ void View::Scoop::Build() {
         {.name = "Cake", .asset = "NailP_Step1_Cake.png", .pos = {315 + kFar, 570}, .slot = &Scoop::cake_},
         {.name = "CakeRing", .asset = "NailP_Step1_Cake_Ring.png", .pos = {322, 626}, .hidden = true,
          .idle = kIndication, .slot = &Scoop::ring_},
-        {.name = "Bowl", .asset = "NailP_Step1_Bowl_1.png", .pos = kBowl.Parked(), .opacity = kSpent,
+        {.name = "Bowl", .asset = "NailP_Step1_Bowl_1.png", .pos = kBowl.Parked(),
          .slot = &Scoop::bowlSprite_},
         {.name = "BowlCake", .asset = "NailP_Step1_Bowl_2.png", .pos = {165, 44}, .scale = {0, 0},
          .slot = &Scoop::bowlCake_, .parent = &Scoop::bowlSprite_},
@@ -42,7 +42,7 @@ void View::Scoop::Build() {
         {.name = "BowlMix", .asset = "NailP_Step3_BowlAnim_1.png", .pos = {169, 53}, .opacity = 0,
          .slot = &Scoop::bowlMix_, .parent = &Scoop::bowlSprite_},
         {.name = "BowlRim", .asset = "NailP_Step1_Bowl_3.png", .pos = {171, 32}, .parent = &Scoop::bowlSprite_},
-        {.name = "SpoonScoop", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = kScoop.Parked(), .opacity = kSpent,
+        {.name = "SpoonScoop", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = kScoop.Parked(),
          .idle = kKitchenPulse, .slot = &Scoop::spoonSprite_},
         {.name = "SpoonPiece", .asset = "NailP_Step1_Cake_CutPart.png", .pos = {51, 64}, .hidden = true,
          .slot = &Scoop::piece_, .parent = &Scoop::spoonSprite_},
@@ -123,7 +123,7 @@ void View::Scoop::Ended(Touch* touch, Vec2 p) {
 void View::Water::Build() {
     // clang-format off
     static constexpr LayoutNode<Water> kLayout[] = {
-        {.name = "WaterJug", .asset = "CakeMake_PanelTool_WaterJug.png", .pos = kJug.Parked(), .opacity = kSpent,
+        {.name = "WaterJug", .asset = "CakeMake_PanelTool_WaterJug.png", .pos = kJug.Parked(),
          .idle = kKitchenPulse, .slot = &Water::jugSprite_},
     };
     // clang-format on
@@ -197,7 +197,7 @@ void View::Water::Ended(Touch* touch, Vec2 p) {
 void View::Mixing::Build() {
     // clang-format off
     static constexpr LayoutNode<Mixing> kLayout[] = {
-        {.name = "SpoonMix", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = kMixSpoon.Parked(), .opacity = kSpent,
+        {.name = "SpoonMix", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = kMixSpoon.Parked(),
          .idle = kKitchenPulse, .slot = &Mixing::spoonSprite_},
     };
     // clang-format on

@@ -42,7 +42,7 @@ void View::Cutting::Build() {
          .idle = kIndication, .series = &Cutting::guides_},
         {.name = "CutPart2", .asset = "NailP_Step5_CutPart_2.png", .pos = {320, 485}, .hidden = true,
          .series = &Cutting::parts_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = kKnife.Parked(), .z = 4, .opacity = kSpent,
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = kKnife.Parked(), .z = 4,
          .idle = kToolPulse, .slot = &Cutting::knifeSprite_},
     };
     // clang-format on
@@ -126,7 +126,7 @@ void View::Spreading::Build() {
          .slot = &Spreading::shape_},
         {.name = "UseItem2", .asset = "NailP_Step6_UseItem_2.png", .pos = {316, 429}, .opacity = 0,
          .slot = &Spreading::finish_},
-        {.name = "UseTool", .asset = "NailP_Step6_UseTool.png", .pos = kSpreadTool.Parked(), .opacity = kSpent,
+        {.name = "UseTool", .asset = "NailP_Step6_UseTool.png", .pos = kSpreadTool.Parked(),
          .idle = kToolPulse, .slot = &Spreading::toolSprite_},
     };
     // clang-format on
@@ -192,9 +192,9 @@ void View::Placing::Build() {
          .series = &Placing::places_},
         {.name = "PlacedTool2", .asset = "NailP_Step7_UseTool_2.png", .pos = {320, 818}, .hidden = true,
          .series = &Placing::places_},
-        {.name = "PanelTool1", .asset = "NailP_Step7_PanelTool_1.png", .pos = kPieces[0].Parked(), .opacity = kSpent,
+        {.name = "PanelTool1", .asset = "NailP_Step7_PanelTool_1.png", .pos = kPieces[0].Parked(),
          .scale = {0, 0}, .series = &Placing::pieceSprites_},
-        {.name = "PanelTool2", .asset = "NailP_Step7_PanelTool_2.png", .pos = kPieces[1].Parked(), .opacity = kSpent,
+        {.name = "PanelTool2", .asset = "NailP_Step7_PanelTool_2.png", .pos = kPieces[1].Parked(),
          .scale = {0, 0}, .series = &Placing::pieceSprites_},
     };
     // clang-format on
