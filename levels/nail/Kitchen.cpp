@@ -215,7 +215,7 @@ void View::Mixing::PickMixSpoon() {
     audio().playEffect("GlitterSound.mp3", true);
 }
 
-// Stirring keeps its own code here: the bowl wobbles and its swirl plays while the spoon's tip is inside.
+// The bowl wobbles and its swirl plays while the spoon's tip is inside the bowl; outside, the swirl pauses.
 void View::Mixing::StirMixture(Vec2 p) {
     spoon_.Follow({p.x - 50, p.y + 50});
     v.MoveProbe({p.x - 120, p.y - 30});
