@@ -1,5 +1,5 @@
-// GL sync objects (GL 3.2, GLES 3.0) fence each presented frame; waiting on the previous frame's fence
-// lets the CPU build frame N+1 while the GPU draws frame N, and no further ahead.
+// GL sync objects (GL 3.2, GLES 3.0) fence each presented frame; after presenting frame N the wait is
+// on frame N-2's fence, so the GPU may still work on N-1 and N while the CPU builds N+1, and no more.
 #include "engine/sdl/frame_throttle.h"
 
 #include <SDL.h>
@@ -36,20 +36,22 @@ FrameThrottle::FrameThrottle() {
 }
 
 FrameThrottle::~FrameThrottle() {
-    if (pending_) deleteSync_(pending_);
+    for (Sync fence : fences_)
+        if (fence) deleteSync_(fence);
 }
 
 void FrameThrottle::framePresented() {
+    Sync& oldest = fences_[frames_++ % kFramesInFlight];
     if (!fenceSync_) {
-        // Every other frame: at most two frames are ever queued.
-        if (finish_ && ++frames_ % 2 == 0) finish_();
+        // Without fences, a whole drain every kFramesInFlight frames keeps the same bound.
+        if (finish_ && frames_ % kFramesInFlight == 0) finish_();
         return;
     }
-    if (pending_) {
-        clientWaitSync_(pending_, kSyncFlushCommandsBit, kTimeoutIgnored);
-        deleteSync_(pending_);
+    if (oldest) {
+        clientWaitSync_(oldest, kSyncFlushCommandsBit, kTimeoutIgnored);
+        deleteSync_(oldest);
     }
-    pending_ = fenceSync_(kSyncGpuCommandsComplete, 0);
+    oldest = fenceSync_(kSyncGpuCommandsComplete, 0);
 }
 
 }  // namespace gw
