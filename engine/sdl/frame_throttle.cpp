@@ -1,5 +1,5 @@
-// GL sync objects (GL 3.2, GLES 3.0) fence each presented frame; after presenting frame N the wait is
-// on frame N-2's fence, so the GPU may still work on N-1 and N while the CPU builds N+1, and no more.
+// GL sync objects (GL 3.2, GLES 3.0) fence a presented frame at each check; the next check waits on it,
+// so the GPU always has the frames since then to work on while the CPU builds more, and no more than that.
 #include "engine/sdl/frame_throttle.h"
 
 #include <SDL.h>
@@ -36,22 +36,21 @@ FrameThrottle::FrameThrottle() {
 }
 
 FrameThrottle::~FrameThrottle() {
-    for (Sync fence : fences_)
-        if (fence) deleteSync_(fence);
+    if (pending_) deleteSync_(pending_);
 }
 
 void FrameThrottle::framePresented() {
-    Sync& oldest = fences_[frames_++ % kFramesInFlight];
+    if (++frames_ % kFramesPerCheck != 0) return;
     if (!fenceSync_) {
-        // Without fences, a whole drain every kFramesInFlight frames keeps the same bound.
-        if (finish_ && frames_ % kFramesInFlight == 0) finish_();
+        // Without fences a whole drain at each check keeps a tighter bound, at some cost in speed.
+        if (finish_) finish_();
         return;
     }
-    if (oldest) {
-        clientWaitSync_(oldest, kSyncFlushCommandsBit, kTimeoutIgnored);
-        deleteSync_(oldest);
+    if (pending_) {
+        clientWaitSync_(pending_, kSyncFlushCommandsBit, kTimeoutIgnored);
+        deleteSync_(pending_);
     }
-    oldest = fenceSync_(kSyncGpuCommandsComplete, 0);
+    pending_ = fenceSync_(kSyncGpuCommandsComplete, 0);
 }
 
 }  // namespace gw

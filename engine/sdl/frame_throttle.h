@@ -1,7 +1,6 @@
-// Keeps the GL driver at most two frames behind the frames handed to it, so that a loop that is not
+// Keeps the GL driver at most a few frames behind the frames handed to it, so that a loop that is not
 // paced by a display cannot pile presented-but-undrawn frames up in the driver's memory.
 #pragma once
-#include <array>
 #include <cstdint>
 
 namespace gw {
@@ -9,19 +8,21 @@ namespace gw {
 class FrameThrottle {
 public:
     // Looks the GL sync calls up in the current context; without them (a GL without sync objects) it
-    // waits for the whole stream every other frame instead, and without a GL context it does nothing.
+    // waits for the whole stream instead, and without a GL context it does nothing.
     FrameThrottle();
     ~FrameThrottle();
     FrameThrottle(const FrameThrottle&) = delete;
     FrameThrottle& operator=(const FrameThrottle&) = delete;
 
-    // Call right after a frame is presented, with its GL context current: waits until the frame two
-    // before it has been drawn, then marks this one.
+    // Call right after a frame is presented, with its GL context current. Every kFramesPerCheck
+    // frames it waits until the driver has drawn the frame of the previous check, so the driver is
+    // never more than 2 * kFramesPerCheck - 1 frames behind.
     void framePresented();
 
-    // Frames the driver may still be drawing when framePresented returns: with two the GPU finishes
-    // the last two while the CPU builds the next (some 7 % faster than one, at the same peak memory).
-    static constexpr unsigned kFramesInFlight = 2;
+    // Frames between two waits. Each wait puts the thread to sleep until the GPU catches up: one a
+    // frame made a 120 s drawing run take 1.7 times as long, one every four frames some 10 % more
+    // than not waiting at all, at the same peak memory.
+    static constexpr unsigned kFramesPerCheck = 4;
 
 private:
     using Sync = void*;
@@ -29,7 +30,7 @@ private:
     unsigned (*clientWaitSync_)(Sync sync, unsigned flags, uint64_t timeoutNs) = nullptr;
     void (*deleteSync_)(Sync sync) = nullptr;
     void (*finish_)() = nullptr;
-    std::array<Sync, kFramesInFlight> fences_{};  // of the last frames presented, by frame number
+    Sync pending_ = nullptr;  // the fence of the last check
     unsigned frames_ = 0;
 };
 
