@@ -19,10 +19,11 @@ public:
     // never more than 2 * kFramesPerCheck - 1 frames behind.
     void framePresented();
 
-    // Frames between two waits. Each wait puts the thread to sleep until the GPU catches up: one a
-    // frame made a 120 s drawing run take 1.7 times as long, one every four frames some 10 % more
-    // than not waiting at all, at the same peak memory.
-    static constexpr unsigned kFramesPerCheck = 4;
+    // Frames between two waits. Each wait puts the thread to sleep until the GPU catches up, and
+    // Mesa's software GL pays for every fence: a wait each frame made a 120 s drawing run take 1.7
+    // times as long and 12 % more CPU than not waiting, one every eight frames about 3 % more CPU,
+    // at much the same peak memory (under 0.15 GB against 2.2 GB).
+    static constexpr unsigned kFramesPerCheck = 8;
 
 private:
     using Sync = void*;
