@@ -55,9 +55,9 @@ double msBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_cl
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// Installed before anything else, and SDL told to leave them alone: its own would turn these signals
-// into a quit event nobody polls headless, and a signal before either would kill the run mid-write.
-// Ours end the run between frames; interrupted system calls resume, so no read or write fails for it.
+// Installed first thing in a headless run, and SDL told to leave them alone: its own handlers would
+// turn these signals into a quit event nobody polls headless. Ours end the run between frames;
+// interrupted system calls resume, so no read or write of the settings fails for a signal.
 void installStopHandlers() {
     struct sigaction sa {};
     sa.sa_handler = &onStopSignal;
@@ -398,8 +398,9 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         }
         case ScriptOp::Screenshot: {
             std::string error;
-            if (!ctx_.view || !ctx_.view->screenshot(screenshotPath(ctx_.outputDir, c.path), error)) {
-                fail(c, "error: screenshot " + shownText(c.path) + ": " + (ctx_.view ? error : "no view"));
+            std::string path = screenshotPath(ctx_.outputDir, c.path);
+            if (!ctx_.view || !ctx_.view->screenshot(path, error)) {
+                fail(c, "error: screenshot " + shownText(path) + ": " + (ctx_.view ? error : "no view"));
                 outputFailed_ = true;
             }
             return true;
@@ -506,9 +507,9 @@ int runHeadless(HostOptions opts) {
         else
             result = runner.run(script);
         if (!opts.screenshot.empty() && !headlessStopSignal()) {
-            std::string error;
-            if (!view->screenshot(screenshotPath(opts.outputDir, opts.screenshot), error)) {
-                std::fprintf(stderr, "glitter: screenshot %s: %s\n", opts.screenshot.c_str(), error.c_str());
+            std::string error, path = screenshotPath(opts.outputDir, opts.screenshot);
+            if (!view->screenshot(path, error)) {
+                std::fprintf(stderr, "glitter: screenshot %s: %s\n", path.c_str(), error.c_str());
                 if (result == kRunOk) result = kRunOutputFailed;
             }
         }
