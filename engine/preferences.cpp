@@ -170,15 +170,37 @@ std::optional<std::map<std::string, Preferences::Value>> parse(const std::string
 
 enum class ReadResult { Ok, Missing, Failed };
 
+// What a file-system entry is, in words for a warning.
+std::string kindOf(mode_t mode) {
+    if (S_ISREG(mode)) return "a file";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
+}
+
 // Reads a regular file of at most kMaxFileBytes. Opening does not wait (a FIFO would block the start
 // for ever) and anything that is not a regular file after opening (a FIFO, a device such as a link to
-// /dev/zero, a folder) is refused before a byte is read.
-ReadResult readWhole(const std::string& path, std::string& out) {
+// /dev/zero, a folder) is refused before a byte is read. why receives what was wrong, for the warning.
+ReadResult readWhole(const std::string& path, std::string& out, std::string& why) {
+    auto unreadable = [&why](int error) {
+        why = std::string("unreadable (") + std::strerror(error) + ")";
+        return ReadResult::Failed;
+    };
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : unreadable(errno);
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > off_t(kMaxFileBytes)) {
+    if (::fstat(fd, &st) != 0) {
+        int error = errno;
         ::close(fd);
+        return unreadable(error);
+    }
+    if (!S_ISREG(st.st_mode) || st.st_size > off_t(kMaxFileBytes)) {
+        ::close(fd);
+        why = S_ISREG(st.st_mode) ? "over a megabyte, too large to be settings"
+                                  : "not a regular file but " + kindOf(st.st_mode);
         return ReadResult::Failed;
     }
     char buf[8192];
@@ -189,8 +211,13 @@ ReadResult readWhole(const std::string& path, std::string& out) {
         if (n < 0) break;
         out.append(buf, size_t(n));
     }
+    int error = errno;
     ::close(fd);
-    if (n < 0 || out.size() > kMaxFileBytes) return ReadResult::Failed;
+    if (n < 0) return unreadable(error);
+    if (out.size() > kMaxFileBytes) {
+        why = "over a megabyte, too large to be settings";
+        return ReadResult::Failed;
+    }
     return ReadResult::Ok;
 }
 
@@ -205,20 +232,19 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
-// Moves a damaged file to the first free "prefs.corrupt-N" so that earlier ones are kept.
-void moveAside(const std::string& path) {
+// Moves a file that cannot be used (why: what is wrong with it) to the first free "prefs.corrupt-N" so
+// that earlier ones are kept.
+void moveAside(const std::string& path, const std::string& why) {
     for (int n = 1;; ++n) {
         std::string target = path + ".corrupt-" + std::to_string(n);
         struct stat st;
         if (::lstat(target.c_str(), &st) == 0) continue;
         if (::rename(path.c_str(), target.c_str()) == 0)
-            logWarning("preferences file %s is unreadable or corrupt; moved to %s, starting from defaults",
-                       path.c_str(), target.c_str());
+            logWarning("preferences file %s is %s; moved to %s, starting from defaults", path.c_str(), why.c_str(),
+                       target.c_str());
         else
-            logWarning(
-                "preferences file %s is unreadable or corrupt and cannot be moved aside (%s); "
-                "starting from defaults",
-                path.c_str(), std::strerror(errno));
+            logWarning("preferences file %s is %s and cannot be moved aside (%s); starting from defaults", path.c_str(),
+                       why.c_str(), std::strerror(errno));
         return;
     }
 }
@@ -253,16 +279,27 @@ void Preferences::open(const std::string& dir, const std::string& appName) {
     writeWarned_ = false;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
+    struct stat st;
+    if (ec && ::stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+        // Something else where the folder belongs (--prefs /dev/null): nothing can be read or written
+        // there, and one line says so instead of a failure for each file.
+        logWarning(
+            "the preferences folder %s is not a folder but %s; starting from defaults, kept in memory, "
+            "never written",
+            dir.c_str(), kindOf(st.st_mode).c_str());
+        writeWarned_ = true;
+        return;
+    }
     if (ec) logWarning("cannot create the preferences folder %s: %s", dir.c_str(), ec.message().c_str());
     // A temporary file left by an interrupted flush; the previous file is still whole.
     ::unlink((path_ + ".tmp").c_str());
 
-    std::string text;
-    switch (readWhole(path_, text)) {
+    std::string text, why;
+    switch (readWhole(path_, text, why)) {
         case ReadResult::Missing:
             return;
         case ReadResult::Failed:
-            moveAside(path_);
+            moveAside(path_, why);
             return;
         case ReadResult::Ok:
             break;
@@ -270,7 +307,7 @@ void Preferences::open(const std::string& dir, const std::string& appName) {
     if (auto parsed = parse(header_, text)) {
         values_ = std::move(*parsed);
     } else {
-        moveAside(path_);
+        moveAside(path_, "damaged or not this program's");
     }
 }
 

@@ -11,7 +11,8 @@ public:
     static Preferences& instance();
     // Loads dir/"prefs" (creating dir as needed) for the program called appName, whose name heads the
     // file ("<appName>-prefs 1"): a file of another program, or one that is damaged, not a regular file
-    // or over a megabyte, is moved aside with a warning.
+    // or over a megabyte, is moved aside with a warning that says which. A dir that is something else
+    // (a file, a device such as /dev/null) is warned about once; the values then live in memory only.
     void open(const std::string& dir, const std::string& appName);
     // $XDG_DATA_HOME, else ~/.local/share, then the folder named appName.
     static std::string defaultDirectory(const std::string& appName);

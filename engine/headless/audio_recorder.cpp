@@ -64,11 +64,17 @@ std::unique_ptr<AudioEngine> createRecordingAudioEngine(const std::string& logPa
     return std::make_unique<AudioRecorder>(logPath);
 }
 
-AudioRecorder::AudioRecorder(const std::string& logPath) {
+AudioRecorder::AudioRecorder(const std::string& logPath) : logPath_(logPath) {
     if (logPath.empty()) return;
     log_ = std::fopen(logPath.c_str(), "w");
-    logFailed_ = !log_;
-    if (!log_) logWarning("cannot write the audio log %s", logPath.c_str());
+    if (!log_) failLog();
+}
+
+void AudioRecorder::failLog() {
+    logWarning("cannot write the audio log %s", logPath_.c_str());
+    if (log_) std::fclose(log_);
+    log_ = nullptr;
+    logFailed_ = true;
 }
 
 AudioRecorder::~AudioRecorder() {
@@ -86,9 +92,9 @@ void AudioRecorder::record(const char* op, const std::string& file, bool loop, u
     call.volume = volume;
     if (log_) {
         std::string line = toJson(call);
-        std::fwrite(line.data(), 1, line.size(), log_);
-        // Flushed per call so the log survives a run that aborts on a failed expectation.
-        std::fflush(log_);
+        // Flushed per call so the log survives a run that aborts on a failed expectation; a full disk
+        // shows at the flush.
+        if (std::fwrite(line.data(), 1, line.size(), log_) != line.size() || std::fflush(log_) != 0) failLog();
     }
     calls_.push_back(std::move(call));
 }
@@ -126,8 +132,9 @@ void AudioRecorder::resumeAll() { record("resume"); }
 
 void AudioRecorder::end() {
     ended_ = true;
-    if (log_) std::fclose(log_);
+    std::FILE* log = log_;
     log_ = nullptr;
+    if (log && std::fclose(log) != 0) failLog();
 }
 
 std::vector<std::string> AudioRecorder::effectsSinceCheck() const {

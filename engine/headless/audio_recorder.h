@@ -42,7 +42,7 @@ public:
     void resumeAll() override;
     void end() override;
 
-    // A log file was asked for and could not be opened.
+    // A log file was asked for and could not be opened or written (said once on stderr).
     bool logFailed() const { return logFailed_; }
     const std::vector<AudioCall>& calls() const { return calls_; }
     size_t callCount() const { return calls_.size(); }
@@ -55,7 +55,11 @@ public:
 private:
     void record(const char* op, const std::string& file = "", bool loop = false, unsigned id = 0, float volume = 0);
 
+    // Says once that the log cannot be written, and stops writing it.
+    void failLog();
+
     std::FILE* log_ = nullptr;
+    std::string logPath_;
     bool logFailed_ = false;
     std::vector<AudioCall> calls_;
     size_t checked_ = 0;  // calls before this index belong to earlier checks

@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "engine/log.h"
+#include "engine/sdl/frame_throttle.h"
 #include "engine/sdl/sdl_draw_rules.h"
 #include "engine/texture.h"
 
@@ -82,9 +83,11 @@ private:
 
 class SdlRenderer : public Renderer {
 public:
-    SdlRenderer(SDL_Renderer* sdl, bool customBlend) : sdl_(sdl), customBlend_(customBlend) {}
+    SdlRenderer(SDL_Renderer* sdl, bool customBlend)
+        : sdl_(sdl), customBlend_(customBlend), throttle_(std::make_unique<FrameThrottle>()) {}
 
     ~SdlRenderer() override {
+        throttle_.reset();  // its fence belongs to the GL context the renderer is about to end
         for (SdlTarget* t : targets_) {
             SDL_DestroyTexture(t->sdl());
             t->detach();
@@ -190,6 +193,8 @@ public:
             SDL_RenderCopy(sdl_, frame_, nullptr, &frameArea_);
         }
         SDL_RenderPresent(sdl_);
+        // Unpaced runs (headless --render) would otherwise queue frames in the driver without bound.
+        throttle_->framePresented();
         lastDrawCalls_ = drawCalls_;
         haveFrame_ = true;
         lastKept_ = keep_;
@@ -562,6 +567,7 @@ private:
 
     SDL_Renderer* sdl_;
     bool customBlend_;
+    std::unique_ptr<FrameThrottle> throttle_;
     SDL_Texture* frame_ = nullptr;    // a kept frame is drawn here, then copied to the window
     SDL_Rect viewport_{0, 0, 0, 0};   // as the host asked; empty: the whole window
     SDL_Rect frameArea_{0, 0, 0, 0};  // where the current frame goes, window pixels

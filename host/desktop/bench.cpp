@@ -26,6 +26,7 @@
 #include "engine/texture.h"
 #include "host/desktop/frame_capture.h"
 #include "host/desktop/offscreen_view.h"
+#include "host/desktop/output_file.h"
 #include "host/desktop/runner.h"
 #include "root/LevelRegistry.h"
 #include "scenes/LevelScreen.h"
@@ -395,6 +396,39 @@ Row measure(const BenchScene& s, gw::Renderer* r, SDL_Renderer* sdl, SDL_Rect ar
     return row;
 }
 
+// The game left alone from its start for two minutes of game time, every frame drawn and unpaced, as
+// `--headless --render --seconds 120` runs it: its peak resident set shows whether frames pile up in
+// the GL driver. Update and render are per-frame medians; there is no build and no floor.
+Row measureRenderRun(gw::Renderer* r, uint32_t seed) {
+    constexpr int kRunFrames = 120 * 60;
+    Row row;
+    row.name = "render run 120 s";
+    row.buildCold = row.buildWarm = -1;
+    setUpAds({row.name, nullptr, false});
+    std::srand(seed);
+    gw::randomSeed(seed);
+    gw::TextureCache::instance().removeAll();
+    resetPeakRss();
+    gw::Director& d = gw::Director::instance();
+    d.runWithScene(SplashScreen::createScene());
+    std::vector<double> update, render;
+    for (int i = 0; i < kRunFrames && !headlessStopSignal(); ++i) {
+        auto t0 = Clock::now();
+        d.tick(kFrame);
+        update.push_back(msSince(t0));
+        t0 = Clock::now();
+        d.draw(*r);
+        render.push_back(msSince(t0));
+    }
+    row.frames = static_cast<int>(update.size());
+    row.update = median(update);
+    row.render = median(render);
+    row.drawCalls = r->drawCallsLastFrame();
+    row.textureMB = static_cast<double>(gw::TextureCache::instance().bytesDecoded()) / (1024.0 * 1024.0);
+    row.peakRssMB = peakRssMB();
+    return row;
+}
+
 std::vector<BenchScene> scenesToMeasure(int onlyLevel) {
     std::vector<BenchScene> list;
     if (onlyLevel == 0) {
@@ -421,7 +455,7 @@ std::string cell(double v, const char* fmt = "%.2f") {
 // JSON numbers: null for what was not measured.
 std::string number(double v, const char* fmt = "%.3f") { return v < 0 ? "null" : cell(v, fmt); }
 
-bool writeJson(const std::string& path, const std::vector<Row>& rows) {
+bool writeJson(const std::string& path, const std::vector<Row>& rows, std::string& error) {
     std::string out = "{\"scenes\": [";
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
@@ -435,9 +469,7 @@ bool writeJson(const std::string& path, const std::vector<Row>& rows) {
                ", \"peak_rss_mb\": " + number(r.peakRssMB, "%.1f") + "}";
     }
     out += "\n]}\n";
-    std::ofstream file(path, std::ios::binary);
-    file << out;
-    return static_cast<bool>(file);
+    return writeOutputFile(path, out, error);
 }
 
 }  // namespace
@@ -457,9 +489,12 @@ int runBenchmark(const HostOptions& opts, OffscreenView& view) {
     const GameViewport& v = view.viewport();
     const SDL_Rect area{v.x, v.y, v.width, v.height};
     std::vector<Row> rows;
-    for (const BenchScene& s : scenesToMeasure(opts.level)) {
+    std::vector<BenchScene> scenes = scenesToMeasure(opts.level);
+    // The long drawing run comes last, after every scene, and only with the whole game and a renderer.
+    if (opts.level == 0 && r) scenes.push_back({"render run 120 s", nullptr, false});
+    for (const BenchScene& s : scenes) {
         if (headlessStopSignal()) break;
-        Row row = measure(s, r, sdl, area, opts.seed.value_or(1));
+        Row row = s.make ? measure(s, r, sdl, area, opts.seed.value_or(1)) : measureRenderRun(r, opts.seed.value_or(1));
         rows.push_back(row);
         std::string ratio = row.floor > 0 && row.render >= 0 ? cell(row.render / row.floor, "%.2fx") : "-";
         std::printf("%-16s %10s %10s %8s %8s %6d %6d %6d %8s %6s %8s %5s %7s %8s\n", row.name.c_str(),
@@ -472,8 +507,8 @@ int runBenchmark(const HostOptions& opts, OffscreenView& view) {
     }
     gw::Director::instance().reset();
     AdNetwork::getInstance()->setPlugin(nullptr);
-    if (!opts.benchJson.empty() && !writeJson(opts.benchJson, rows)) {
-        std::fprintf(stderr, "glitter: cannot write %s\n", opts.benchJson.c_str());
+    if (!opts.benchJson.empty() && !writeJson(opts.benchJson, rows, error)) {
+        std::fprintf(stderr, "glitter: cannot write %s: %s\n", opts.benchJson.c_str(), error.c_str());
         return 3;
     }
     return 0;

@@ -31,6 +31,7 @@
 #include "host/desktop/host_services.h"
 #include "host/desktop/host_setup.h"
 #include "host/desktop/page_opener.h"
+#include "host/desktop/runner.h"
 #include "host/desktop/scene_probe.h"
 #include "host/desktop/touch_recorder.h"
 #include "root/AppDelegate.h"
@@ -47,7 +48,8 @@ public:
         if (!o.record.empty()) recorder_.emplace(o.record, replayFlags(o, fit.outputWidth(), fit.outputHeight()));
     }
 
-    void run() {
+    // Plays until the window closes. False when the recording asked for could not be written (said).
+    bool run() {
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         while (!quit_) {
@@ -71,7 +73,12 @@ public:
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
             if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
         }
-        if (recorder_ && !recorder_->flush()) gw::logWarning("cannot write the recording %s", opts_.record.c_str());
+        std::string error;
+        if (recorder_ && !recorder_->flush(error)) {
+            std::fprintf(stderr, "glitter: cannot write the recording %s: %s\n", opts_.record.c_str(), error.c_str());
+            return false;
+        }
+        return true;
     }
 
 private:
@@ -274,7 +281,7 @@ int runDesktop(const HostOptions& opts) {
         stdout));
     launchGame({static_cast<float>(viewport.width), static_cast<float>(viewport.height)});
 
-    DesktopHost(opts, *renderer, fit).run();
+    bool recorded = DesktopHost(opts, *renderer, fit).run();
 
     shutdownGame();
     gw::audio().end();
@@ -285,5 +292,6 @@ int runDesktop(const HostOptions& opts) {
     // The window, and with it SDL and the GL driver, stays until the process ends (as headless):
     // unloading Mesa's driver leaves its own allocations unreachable, and the sanitizer build would
     // report them as our leaks.
-    return 0;
+    // An output that was asked for and not written fails the run as it does headless.
+    return recorded && !hostLog.failed() ? 0 : kRunOutputFailed;
 }

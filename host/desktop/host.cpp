@@ -16,5 +16,10 @@ int runGlitter(HostOptions opts) {
         }
         return runDesktop(opts);
     }
+    // A headless run has no player whose touches could be recorded.
+    if (!opts.record.empty()) {
+        std::fprintf(stderr, "glitter: --record writes the touches of a desktop game; a headless run has none\n");
+        return kRunSyntaxError;
+    }
     return runHeadless(opts);
 }

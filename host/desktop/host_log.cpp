@@ -6,10 +6,10 @@
 #include "engine/trace.h"
 #include "host/desktop/scene_dump.h"
 
-HostLog::HostLog(const std::string& path) {
+HostLog::HostLog(const std::string& path) : path_(path) {
     if (path.empty()) return;
     file_ = std::fopen(path.c_str(), "w");
-    if (!file_) gw::logWarning("cannot write the host log %s", path.c_str());
+    if (!file_) failWrite();
 }
 
 HostLog::~HostLog() {
@@ -17,13 +17,20 @@ HostLog::~HostLog() {
     if (file_) std::fclose(file_);
 }
 
+void HostLog::failWrite() {
+    gw::logWarning("cannot write the host log %s", path_.c_str());
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    failed_ = true;
+}
+
 void HostLog::record(double t, const std::string& call, const std::string& argsJson) {
     calls_.push_back({t, call, argsJson});
     if (!file_) return;
     std::string line = "{\"t\": " + jsonNumber(t) + ", \"call\": " + gw::jsonQuote(call) +
                        ", \"args\": " + (argsJson.empty() ? "[]" : argsJson) + "}\n";
-    std::fwrite(line.data(), 1, line.size(), file_);
-    std::fflush(file_);
+    // A full disk shows at the flush; the log stops there and the run fails at its end.
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) failWrite();
 }
 
 std::vector<std::string> HostLog::callsSinceCheck() const {

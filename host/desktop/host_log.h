@@ -17,7 +17,8 @@ public:
     ~HostLog();
     HostLog(const HostLog&) = delete;
     HostLog& operator=(const HostLog&) = delete;
-    bool isOpen() const { return file_ != nullptr; }
+    // A log file was asked for and could not be opened or written (said once on stderr).
+    bool failed() const { return failed_; }
 
     void record(double t, const std::string& call, const std::string& argsJson);
     const std::vector<HostCall>& calls() const { return calls_; }
@@ -30,7 +31,12 @@ public:
     void install();
 
 private:
+    // Says once that the log cannot be written, and stops writing it.
+    void failWrite();
+
     std::FILE* file_ = nullptr;
+    std::string path_;
+    bool failed_ = false;
     std::vector<HostCall> calls_;
     size_t checked_ = 0;
     bool installed_ = false;

@@ -31,10 +31,10 @@ void applyModeDefaults(HostOptions& o) {
         o.windowWidth = o.headless ? kHeadlessWidth : kDesktopWidth;
         o.windowHeight = o.headless ? kHeadlessHeight : kDesktopHeight;
     }
-    if (o.assetsDir.empty()) {
-        std::string dir = executableDir();
-        o.assetsDir = dir.empty() ? "assets" : dir + "/assets";
-    }
+    std::string dir = executableDir();
+    if (o.assetsDir.empty()) o.assetsDir = dir.empty() ? "assets" : dir + "/assets";
+    // Beside the build's other products, where `make screenshots` leaves them, not wherever the run started.
+    if (o.outputDir.empty()) o.outputDir = dir.empty() ? "screenshots" : dir + "/screenshots";
     // Headless runs repeat exactly; a played game differs each time, like the real one.
     if (!o.seed) o.seed = o.headless ? 1u : static_cast<uint32_t>(std::time(nullptr));
 }

@@ -7,7 +7,8 @@
 
 // The folder of the running executable (from /proc/self/exe); empty if unknown.
 std::string executableDir();
-// Fills what the flags left open: window size, asset folder, seed (headless 1, desktop the clock).
+// Fills what the flags left open: window size, asset and output folders, seed (headless 1, desktop the
+// clock).
 void applyModeDefaults(HostOptions& opts);
 // Seeds rand() and the engine's random engine, opens the preferences, points the texture cache at
 // the assets and hands the launch choices to the game (hostConfig()).

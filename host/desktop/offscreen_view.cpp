@@ -98,7 +98,7 @@ bool OffscreenView::screenshot(const std::string& path, std::string& error) {
     int w = 0, h = 0;
     if (!drawAndRead(rgba, w, h, error)) return false;
     if (!gw::pngWriteFile(path, rgba, w, h)) {
-        error = "cannot write " + path;
+        error = "cannot write the file";
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/desktop/script.h"
 #include "root/LevelRegistry.h"
 
 namespace {
@@ -64,68 +65,68 @@ bool parseFlags(const std::vector<std::string>& args, HostOptions& o, std::strin
         } else if (flag == "--window") {
             if (!value(v)) return false;
             if (!parseWindow(v, o.windowWidth, o.windowHeight)) {
-                error = "--window wants WIDTHxHEIGHT in pixels, got '" + v + "'";
+                error = "--window wants WIDTHxHEIGHT in pixels, got '" + shownText(v) + "'";
                 return false;
             }
         } else if (flag == "--seed") {
             if (!value(v)) return false;
             if (!parseInt(v, 0, 0xffffffffLL, n)) {
-                error = "--seed wants an unsigned 32-bit number, got '" + v + "'";
+                error = "--seed wants an unsigned 32-bit number, got '" + shownText(v) + "'";
                 return false;
             }
             o.seed = static_cast<uint32_t>(n);
         } else if (flag == "--level") {
             if (!value(v)) return false;
             if (!parseInt(v, 1, kLevelCount, n)) {
-                error = "--level wants a level id 1.." + std::to_string(kLevelCount) + ", got '" + v + "'";
+                error = "--level wants a level id 1.." + std::to_string(kLevelCount) + ", got '" + shownText(v) + "'";
                 return false;
             }
             o.level = static_cast<int>(n);
         } else if (flag == "--blush-step") {
             if (!value(v)) return false;
             if (!parseInt(v, 1, 10, n)) {
-                error = "--blush-step wants a step 1..10, got '" + v + "'";
+                error = "--blush-step wants a step 1..10, got '" + shownText(v) + "'";
                 return false;
             }
             o.blushStep = static_cast<int>(n);
         } else if (flag == "--seconds") {
             if (!value(v)) return false;
             if (!parseDouble(v, o.seconds)) {
-                error = "--seconds wants a non-negative number, got '" + v + "'";
+                error = "--seconds wants a non-negative number, got '" + shownText(v) + "'";
                 return false;
             }
         } else if (flag == "--exit-answer") {
             if (!value(v)) return false;
             if (v != "yes" && v != "no") {
-                error = "--exit-answer wants yes or no, got '" + v + "'";
+                error = "--exit-answer wants yes or no, got '" + shownText(v) + "'";
                 return false;
             }
             o.exitAnswerYes = v == "yes";
         } else if (flag == "--dialogs") {
             if (!value(v)) return false;
             if (v != "answer" && v != "show") {
-                error = "--dialogs wants answer or show, got '" + v + "'";
+                error = "--dialogs wants answer or show, got '" + shownText(v) + "'";
                 return false;
             }
             o.showDialogs = v == "show";
         } else if (flag == "--parental-gate") {
             if (!value(v)) return false;
             if (v != "on" && v != "off") {
-                error = "--parental-gate wants on or off, got '" + v + "'";
+                error = "--parental-gate wants on or off, got '" + shownText(v) + "'";
                 return false;
             }
             o.parentalGate = v == "on";
         } else if (flag == "--ads") {
             if (!value(v)) return false;
             if (v != "sim" && v != "none" && v != "fail") {
-                error = "--ads wants sim, none or fail, got '" + v + "'";
+                error = "--ads wants sim, none or fail, got '" + shownText(v) + "'";
                 return false;
             }
             o.ads = v;
         } else if (flag == "--soak") {
             if (!value(v)) return false;
             if (!parseInt(v, 1, 100000000, n)) {
-                error = "--soak wants a number of events from 1 to 100000000, got '" + v + "'";
+                error = "--soak wants a number of events from 1 to 100000000, got '" + shownText(v) + "'";
                 return false;
             }
             o.soakEvents = static_cast<int>(n);
@@ -149,10 +150,12 @@ bool parseFlags(const std::vector<std::string>& args, HostOptions& o, std::strin
             if (!value(o.hostLog)) return false;
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot)) return false;
+        } else if (flag == "--output-dir") {
+            if (!value(o.outputDir)) return false;
         } else if (flag == "--record") {
             if (!value(o.record)) return false;
         } else {
-            error = "unknown flag '" + flag + "' (see --help)";
+            error = "unknown flag '" + shownText(flag) + "' (see --help)";
             return false;
         }
     }
@@ -228,7 +231,8 @@ const char* usageText() {
            "                       wider than tall shows the game in a centred 9:16 column\n"
            "  --fullscreen         desktop: fill the screen\n"
            "  --headless           no window, no audio device, 1/60 s of game time per frame\n"
-           "  --prefs DIR          preference folder (default: the user's data folder)\n"
+           "  --prefs DIR          preference folder (default: the user's data folder; headless: a\n"
+           "                       fresh folder of its own, removed at exit)\n"
            "  --assets DIR         asset folder (default: 'assets' next to the executable)\n"
            "  --seed N             seed rand() and the engine's random engine (headless default 1)\n"
            "  --level N            open making level N (1..7) instead of the splash screen\n"
@@ -237,6 +241,8 @@ const char* usageText() {
            "  --audio-log FILE     headless: every audio call as JSON Lines\n"
            "  --host-log FILE      every host, open-URL and ad call as JSON Lines\n"
            "  --screenshot FILE    headless: PNG of the last frame\n"
+           "  --output-dir DIR     where screenshots with a relative path go (default: 'screenshots'\n"
+           "                       next to the executable)\n"
            "  --seconds S          headless without a script: game seconds to run (default 5)\n"
            "  --render             headless: draw every frame\n"
            "  --record FILE        desktop: write the player's touches as a play script\n"

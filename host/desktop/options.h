@@ -11,7 +11,7 @@ struct HostOptions {
     // Window (or simulated screen) size in pixels; 0 picks the mode's default.
     int windowWidth = 0;
     int windowHeight = 0;
-    std::string prefsDir;   // empty: the preference store's default directory
+    std::string prefsDir;   // empty: the preference store's default directory (headless: a fresh one)
     std::string assetsDir;  // empty: the "assets" folder next to the executable
     std::optional<uint32_t> seed;
     int level = 0;
@@ -20,6 +20,7 @@ struct HostOptions {
     std::string audioLog;
     std::string hostLog;
     std::string screenshot;
+    std::string outputDir;  // where relative screenshot paths go; empty: "screenshots" next to the executable
     std::string record;
     double seconds = 5;  // game seconds of a headless run without a script
     bool render = false;

@@ -2,13 +2,18 @@
 // real one would, and every touch or key command runs one frame after delivering its event.
 #include "host/desktop/runner.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +21,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/headless/audio_recorder.h"
+#include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -24,8 +30,10 @@
 #include "host/desktop/host_services.h"
 #include "host/desktop/host_setup.h"
 #include "host/desktop/offscreen_view.h"
+#include "host/desktop/output_file.h"
 #include "host/desktop/scene_dump.h"
 #include "host/desktop/scene_probe.h"
+#include "host/desktop/scratch_folder.h"
 #include "host/desktop/soak.h"
 #include "root/AppDelegate.h"
 
@@ -47,14 +55,17 @@ double msBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_cl
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// SDL's video start installs handlers that turn these signals into a quit event nobody polls headless;
-// ours end the run between frames instead.
+// Installed first thing in a headless run, and SDL told to leave them alone: its own handlers would
+// turn these signals into a quit event nobody polls headless. Ours end the run between frames;
+// interrupted system calls resume, so no read or write of the settings fails for a signal.
 void installStopHandlers() {
     struct sigaction sa {};
     sa.sa_handler = &onStopSignal;
+    sa.sa_flags = SA_RESTART;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 bool toNumber(const std::string& s, double& out) {
@@ -69,12 +80,6 @@ std::string joinList(const std::vector<std::string>& items) {
     std::string out;
     for (const auto& s : items) out += (out.empty() ? "" : ", ") + s;
     return out;
-}
-
-bool writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -170,12 +175,12 @@ bool ScriptRunner::checkPixels(const ScriptCommand& c, std::string& expected, st
     std::snprintf(radius, sizeof radius, "%g", c.radius);
     bool byColour = c.property == "show" || c.property == "lack";
     expected = "pixels within " + std::string(radius) + " of the point " + c.property + " " +
-               (byColour ? "#" : "snapshot ") + c.subject;
+               (byColour ? "#" : "snapshot ") + shownText(c.subject);
     const Frame* then = nullptr;
     if (!byColour) {
         auto it = snapshots_.find(c.subject);
         if (it == snapshots_.end()) {
-            found = "no snapshot named '" + c.subject + "'";
+            found = "no snapshot named '" + shownText(c.subject) + "'";
             return false;
         }
         then = &it->second;
@@ -257,7 +262,7 @@ bool ScriptRunner::resolve(const ScriptCommand& c, const ScriptPoint& p, float& 
     gw::Scene* scene = probedScene();
     gw::Node* n = scene ? findNode(scene, p.name, true) : nullptr;
     if (!n) {
-        fail(c, "error: no visible node named '" + p.name + "'");
+        fail(c, "error: no visible node named '" + shownText(p.name) + "'");
         return false;
     }
     gw::Vec2 at = touchPointOf(n, {p.x, p.y}, scene);
@@ -281,7 +286,7 @@ bool ScriptRunner::check(const ScriptCommand& c, std::string& expected, std::str
         case ExpectKind::Scene: {
             // During a fade the scene meant is the incoming one; the outgoing one is named too, so that
             // a failure says where the game stood.
-            expected = "scene " + c.subject;
+            expected = "scene " + shownText(c.subject);
             found = scene ? scene->className() : "no scene";
             const bool holds = found == c.subject;
             auto* fade = dynamic_cast<gw::TransitionFade*>(gw::Director::instance().runningScene());
@@ -290,10 +295,10 @@ bool ScriptRunner::check(const ScriptCommand& c, std::string& expected, std::str
             return holds;
         }
         case ExpectKind::Node: {
-            expected = "node " + c.subject + " " + c.property + " " + c.value;
+            expected = "node " + shownText(c.subject) + " " + c.property + " " + shownText(c.value);
             gw::Node* n = scene ? findNode(scene, c.subject, false) : nullptr;
             if (!n) {
-                found = "no node named '" + c.subject + "'";
+                found = "no node named '" + shownText(c.subject) + "'";
                 return false;
             }
             found = nodeProperty(n, c.property);
@@ -302,7 +307,7 @@ bool ScriptRunner::check(const ScriptCommand& c, std::string& expected, std::str
         case ExpectKind::Sound:
         case ExpectKind::NoSound: {
             bool wantSound = c.expect == ExpectKind::Sound;
-            expected = (wantSound ? "sound " : "no sound ") + c.subject;
+            expected = (wantSound ? "sound " : "no sound ") + shownText(c.subject);
             if (!ctx_.audio) {
                 found = "no audio recorder";
                 return false;
@@ -315,16 +320,16 @@ bool ScriptRunner::check(const ScriptCommand& c, std::string& expected, std::str
             return true;
         }
         case ExpectKind::Pref:
-            expected = "pref " + c.subject + " " + c.value;
+            expected = "pref " + shownText(c.subject) + " " + shownText(c.value);
             return prefMatches(c.subject, c.value, found);
         case ExpectKind::Global: {
-            expected = "global " + c.subject + " " + c.value;
+            expected = "global " + shownText(c.subject) + " " + shownText(c.value);
             for (const auto& [name, json] : globalsForDump()) {
                 if (name != c.subject) continue;
                 found = json;
                 return globalMatches(json, c.value);
             }
-            found = "no global named '" + c.subject + "'";
+            found = "no global named '" + shownText(c.subject) + "'";
             return false;
         }
         case ExpectKind::Pixels:
@@ -332,7 +337,7 @@ bool ScriptRunner::check(const ScriptCommand& c, std::string& expected, std::str
         case ExpectKind::Call:
         case ExpectKind::NoCall: {
             bool wantCall = c.expect == ExpectKind::Call;
-            expected = (wantCall ? "call " : "no call ") + c.subject;
+            expected = (wantCall ? "call " : "no call ") + shownText(c.subject);
             if (!ctx_.hostLog) {
                 found = "no host log";
                 return false;
@@ -399,16 +404,19 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             return true;
         case ScriptOp::Dump: {
             gw::Director& d = gw::Director::instance();
-            if (!writeText(c.path, sceneDumpJson(probedScene(), d.totalTime(), globalsForDump(), d.overlay()))) {
-                fail(c, "error: cannot write the dump " + c.path);
+            std::string error;
+            if (!writeOutputFile(c.path, sceneDumpJson(probedScene(), d.totalTime(), globalsForDump(), d.overlay()),
+                                 error)) {
+                fail(c, "error: cannot write the dump " + shownText(c.path) + ": " + error);
                 outputFailed_ = true;
             }
             return true;
         }
         case ScriptOp::Screenshot: {
             std::string error;
-            if (!ctx_.view || !ctx_.view->screenshot(c.path, error)) {
-                fail(c, "error: screenshot " + c.path + ": " + (ctx_.view ? error : "no view"));
+            std::string path = screenshotPath(ctx_.outputDir, c.path);
+            if (!ctx_.view || !ctx_.view->screenshot(path, error)) {
+                fail(c, "error: screenshot " + shownText(path) + ": " + (ctx_.view ? error : "no view"));
                 outputFailed_ = true;
             }
             return true;
@@ -416,7 +424,7 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
         case ScriptOp::Snapshot: {
             std::string error;
             if (!drawFrame(snapshots_[c.subject], error)) {
-                fail(c, "error: snapshot " + c.subject + ": " + error);
+                fail(c, "error: snapshot " + shownText(c.subject) + ": " + error);
                 return false;
             }
             return true;
@@ -439,7 +447,9 @@ int ScriptRunner::run(const Script& script) {
     return outputFailed_ ? kRunOutputFailed : kRunOk;
 }
 
-int runHeadless(const HostOptions& opts) {
+int runHeadless(HostOptions opts) {
+    // First of all: a signal at any moment from here on ends the run with its exit code.
+    installStopHandlers();
     Script script;
     if (!opts.script.empty()) {
         std::ifstream in(opts.script, std::ios::binary);
@@ -453,9 +463,22 @@ int runHeadless(const HostOptions& opts) {
         }
     }
 
+    // The player's own settings are never a headless run's: without --prefs it gets a folder of its own.
+    std::optional<ScratchFolder> scratchPrefs;
+    if (opts.prefsDir.empty()) {
+        scratchPrefs.emplace("glitter-prefs");
+        if (scratchPrefs->path().empty()) {
+            std::fprintf(stderr, "glitter: cannot make a folder for this run's preferences: %s; give --prefs DIR\n",
+                         std::strerror(errno));
+            return kRunOutputFailed;
+        }
+        opts.prefsDir = scratchPrefs->path();
+        gw::logDebug("runner", "fresh preferences in %s, removed at exit (--prefs DIR keeps them)",
+                     opts.prefsDir.c_str());
+    }
+
     // The offscreen driver needs no display; GL still works on it through Mesa's EGL.
     gw::sdlInitVideoOffscreen();
-    installStopHandlers();
     if (const char* path = std::getenv("GLITTER_FRAME_LOG")) {
         gFrameLog = std::fopen(path, "w");
         if (gFrameLog) std::fprintf(gFrameLog, "frame\ttime\tscene\tupdate_ms\tdraw_ms\n");
@@ -490,6 +513,7 @@ int runHeadless(const HostOptions& opts) {
         ctx.hostLog = &hostLog;
         ctx.view = view;
         ctx.renderEveryFrame = opts.render;
+        ctx.outputDir = opts.outputDir;
         ctx.quitRequested = [&] { return quitRequested; };
         ScriptRunner runner(ctx, opts.script);
         if (opts.soakEvents > 0)
@@ -499,18 +523,19 @@ int runHeadless(const HostOptions& opts) {
         else
             result = runner.run(script);
         if (!opts.screenshot.empty() && !headlessStopSignal()) {
-            std::string error;
-            if (!view->screenshot(opts.screenshot, error)) {
-                std::fprintf(stderr, "glitter: screenshot %s: %s\n", opts.screenshot.c_str(), error.c_str());
+            std::string error, path = screenshotPath(opts.outputDir, opts.screenshot);
+            if (!view->screenshot(path, error)) {
+                std::fprintf(stderr, "glitter: screenshot %s: %s\n", path.c_str(), error.c_str());
                 if (result == kRunOk) result = kRunOutputFailed;
             }
         }
     }
-    // A log that was asked for and cannot be written fails the run like a dump or a screenshot.
-    bool logFailed = (!opts.audioLog.empty() && audio->logFailed()) || (!opts.hostLog.empty() && !hostLog.isOpen());
-    if (logFailed && result == kRunOk) result = kRunOutputFailed;
     shutdownGame();
     gw::audio().end();
+    // A log that was asked for and cannot be written fails the run like a dump or a screenshot; the
+    // audio log's last lines and its close come with the shutdown.
+    bool logFailed = audio->logFailed() || hostLog.failed();
+    if (logFailed && result == kRunOk) result = kRunOutputFailed;
     setHostServices(nullptr);
     if (gFrameLog) std::fclose(gFrameLog);
     gFrameLog = nullptr;

@@ -30,6 +30,7 @@ public:
         HostLog* hostLog = nullptr;
         OffscreenView* view = nullptr;
         bool renderEveryFrame = false;
+        std::string outputDir;                // where screenshots with a relative path go
         std::function<bool()> quitRequested;  // the game asked to quit (exit dialog answered yes)
     };
     ScriptRunner(Context ctx, std::string scriptName) : ctx_(std::move(ctx)), name_(std::move(scriptName)) {}
@@ -82,7 +83,7 @@ float differingShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
 bool showsColour(const std::vector<uint8_t>& frame, int width, int height, PixelSquare square, const uint8_t rgb[3]);
 
 // The whole headless mode: set-up, launch, then the script, --seconds or the benchmark. Returns the exit code.
-int runHeadless(const HostOptions& opts);
+int runHeadless(HostOptions opts);
 
 // A preference value as `expect pref` compares it: bool as true/false, int, float within 1e-4, string.
 bool prefMatches(const std::string& key, const std::string& expected, std::string& found);

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -73,7 +74,7 @@ bool parseExpect(const std::vector<std::string>& w, ScriptCommand& c, std::strin
             return false;
         }
         if (!isNodeProperty(w[3])) {
-            error = "unknown node property '" + w[3] + "'";
+            error = "unknown node property '" + shownText(w[3]) + "'";
             return false;
         }
         c.expect = ExpectKind::Node;
@@ -111,7 +112,7 @@ bool parseExpect(const std::vector<std::string>& w, ScriptCommand& c, std::strin
         c.subject = w[i + 2];
         return true;
     }
-    error = "unknown expect kind '" + kind + "'";
+    error = "unknown expect kind '" + shownText(kind) + "'";
     return false;
 }
 
@@ -138,7 +139,7 @@ bool parseLine(std::vector<std::string> w, ScriptCommand& c, std::string& error)
         c.op = op;
         if (!parsePoint(w, i, c.a, error)) return false;
         if (i != w.size()) {
-            error = cmd + " takes one point";
+            error = shownText(cmd) + " takes one point";
             return false;
         }
         return true;
@@ -221,11 +222,29 @@ bool parseLine(std::vector<std::string> w, ScriptCommand& c, std::string& error)
         c.op = ScriptOp::Expect;
         return parseExpect(w, c, error);
     }
-    error = "unknown command '" + cmd + "'";
+    error = "unknown command '" + shownText(cmd) + "'";
     return false;
 }
 
 }  // namespace
+
+std::string shownText(const std::string& text) {
+    // Enough for a node name, a value or a path, short of filling the terminal.
+    constexpr size_t kShownBytes = 100;
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < kShownBytes; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (text.size() > kShownBytes) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
 
 bool isNodeProperty(const std::string& p) {
     static const char* const kProps[] = {"visible", "opacity", "texture",  "x",   "y",
@@ -306,6 +325,11 @@ bool parseScript(const std::string& text, Script& out, ScriptError& error) {
     int lineNo = 0;
     while (std::getline(lines, raw)) {
         ++lineNo;
+        // The file system would end a name at a NUL byte: "dump a.json\0.x" would write a.json.
+        if (auto nul = raw.find('\0'); nul != std::string::npos) {
+            error = {lineNo, "a NUL byte at column " + std::to_string(nul + 1) + " of the line"};
+            return false;
+        }
         auto words = splitWords(stripComment(raw));
         if (words.empty()) continue;
         ScriptCommand c;

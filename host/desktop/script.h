@@ -63,5 +63,10 @@ bool parsePoint(const std::vector<std::string>& words, size_t& i, ScriptPoint& o
 // The whole script; false with the first error's line and message.
 bool parseScript(const std::string& text, Script& out, ScriptError& error);
 
+// Text from a script or a command line as a message shows it: control bytes as \xNN, and anything
+// longer than a message line cut short with its full length said, so that a huge line cannot flood
+// the terminal.
+std::string shownText(const std::string& text);
+
 // The expect properties of a node, as `expect node` accepts them.
 bool isNodeProperty(const std::string& prop);

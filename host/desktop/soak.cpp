@@ -275,5 +275,8 @@ int runSoak(const HostOptions& opts, ScriptRunner& runner) {
     for (const std::string& cls : stuck.visited()) scenes += (scenes.empty() ? "" : ", ") + cls;
     std::printf("soak: %d events, %d faults\n", events, fault.empty() ? 0 : 1);
     std::printf("soak: %.0f s of game time, scenes %s\n", gw::Director::instance().totalTime(), scenes.c_str());
-    return fault.empty() ? kRunOk : kRunSoakFault;
+    // Each line was flushed as it went: a full disk has left the stream failed by now.
+    bool written = static_cast<bool>(out.flush());
+    if (!written) std::fprintf(stderr, "glitter: cannot write the soak script %s\n", opts.soakScript.c_str());
+    return !fault.empty() ? kRunSoakFault : written ? kRunOk : kRunOutputFailed;
 }

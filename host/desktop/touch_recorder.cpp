@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "app/HostConfig.h"
+#include "host/desktop/output_file.h"
 
 namespace {
 
@@ -80,8 +80,4 @@ std::string TouchRecorder::text() const {
     return out;
 }
 
-bool TouchRecorder::flush() const {
-    std::ofstream out(path_, std::ios::binary);
-    out << text();
-    return static_cast<bool>(out);
-}
+bool TouchRecorder::flush(std::string& error) const { return writeOutputFile(path_, text(), error); }

@@ -26,8 +26,8 @@ public:
 
     // The script text so far.
     std::string text() const;
-    // Writes the script file; false on I/O failure.
-    bool flush() const;
+    // Writes the script file; false, with the reason in error, when any of it did not reach the file.
+    bool flush(std::string& error) const;
 
 private:
     // Adds the wait that brings a replay to time t, then the command. framed: the runner runs a

@@ -156,7 +156,8 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndDefaultsUsed) {
         p.open(dir_, kApp);
         EXPECT_TRUE(p.values().empty());
         EXPECT_FALSE(p.getBool("isMusicOn"));
-        EXPECT_EQ(warnings_.size(), 1u);
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find("is damaged or not this program's; moved to"), std::string::npos) << warnings_[0];
         EXPECT_FALSE(fs::exists(file("prefs")));
         EXPECT_EQ(read(file("prefs.corrupt-1")), bytes) << "the damaged file is kept for inspection";
         // The store works normally afterwards.
@@ -213,16 +214,22 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLargeIsMovedAsideUnread) {
     struct Case {
         const char* what;
         std::function<void(const std::string& path)> make;
+        const char* told;  // the warning says what the file is
     };
     const Case cases[] = {
-        {"a FIFO without a writer", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
-        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
-        {"a file over a megabyte", [&](const std::string& path) { write(path, big); }},
+        {"a FIFO without a writer", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+         "is not a regular file but a FIFO; moved to"},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+         "is not a regular file but a character device; moved to"},
+        {"a folder", [](const std::string& path) { fs::create_directories(path); },
+         "is not a regular file but a folder; moved to"},
+        {"a file over a megabyte", [&](const std::string& path) { write(path, big); }, "is over a megabyte"},
         {"a sparse file of four gigabytes",
          [](const std::string& path) {
              write(path, "");
              fs::resize_file(path, 4ull << 30);
-         }},
+         },
+         "is over a megabyte"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,7 +240,8 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLargeIsMovedAsideUnread) {
         Preferences p;
         p.open(dir_, kApp);
         EXPECT_TRUE(p.values().empty());
-        EXPECT_EQ(warnings_.size(), 1u);
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find(c.told), std::string::npos) << warnings_[0];
         EXPECT_TRUE(fs::exists(fs::symlink_status(file("prefs.corrupt-1")))) << "kept for inspection";
         p.setBool("isMusicOn", true);
         ASSERT_TRUE(p.flush());
@@ -334,6 +342,31 @@ TEST_F(PreferencesTest, InterruptedWriteKeepsTheOldValues) {
     EXPECT_TRUE(warnings_.empty());
     EXPECT_FALSE(fs::exists(file("prefs.tmp")));
     EXPECT_EQ(read(file("prefs")), good);
+}
+
+// --prefs /dev/null, or a file given as the folder: one warning that says what it is and that nothing
+// will be written, however often the game saves; the values live on in memory.
+TEST_F(PreferencesTest, AFolderThatIsSomethingElseIsToldOnceAndNeverWritten) {
+    write(root_ + "/plain", "a file where the folder should be");
+    const std::pair<std::string, const char*> cases[] = {
+        {"/dev/null", "the preferences folder /dev/null is not a folder but a character device"},
+        {root_ + "/plain", "is not a folder but a file"},
+    };
+    for (const auto& [dir, told] : cases) {
+        SCOPED_TRACE(dir);
+        warnings_.clear();
+        Preferences p;
+        p.open(dir, kApp);
+        for (int i = 0; i < 3; ++i) {
+            p.setInteger("AdCounter", i);
+            EXPECT_FALSE(p.flush());
+        }
+        EXPECT_EQ(p.getInteger("AdCounter"), 2);
+        ASSERT_EQ(warnings_.size(), 1u) << warnings_.back();
+        EXPECT_NE(warnings_[0].find(told), std::string::npos) << warnings_[0];
+        EXPECT_NE(warnings_[0].find("never written"), std::string::npos) << warnings_[0];
+    }
+    EXPECT_EQ(read(root_ + "/plain"), "a file where the folder should be");
 }
 
 TEST_F(PreferencesTest, FlushReportsAFolderThatCannotBeWritten) {

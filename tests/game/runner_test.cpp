@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,8 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/headless/audio_recorder.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
 #include "engine/trace.h"
 #include "host/desktop/host_log.h"
 #include "host/desktop/options.h"
@@ -253,6 +256,51 @@ TEST(ScriptParse, PointsInCanvasUnitsOrByName) {
         EXPECT_EQ(p, c.point) << c.words;
         EXPECT_EQ(i, c.consumed) << c.words;
     }
+}
+
+// A NUL byte would end the name the file system sees ("dump end.json\0.x" writes end.json): the line
+// is refused wherever the byte stands, comments included.
+TEST(ScriptParse, ANulByteIsASyntaxErrorNamingItsLine) {
+    const std::string lines[] = {std::string("dump end.json\0.x", 16), std::string("tap 1 2\0", 8),
+                                 std::string("# a comment \0 too", 18), std::string("\0", 1)};
+    for (const std::string& line : lines) {
+        Script s;
+        ScriptError e;
+        EXPECT_FALSE(parseScript("wait 1\n" + line + "\nwait 1\n", s, e)) << line;
+        EXPECT_EQ(e.line, 2) << line;
+        EXPECT_NE(e.message.find("NUL byte"), std::string::npos) << e.message;
+    }
+}
+
+// A huge or binary token is echoed cut to a readable length that says how long it was, control bytes
+// spelled out; short words are echoed whole.
+TEST(ScriptParse, EchoedTextIsCutToAReadableLength) {
+    const std::string huge(5'000'000, 'x');
+    struct Case {
+        std::string line;
+        std::string expected;  // the message's echo
+    };
+    const Case cases[] = {
+        {"jump 1 2", "unknown command 'jump'"},
+        {"jump" + huge, "unknown command '" + std::string("jump") + std::string(96, 'x') + "... (5000004 bytes)'"},
+        {"expect " + huge + " x", "unknown expect kind '" + std::string(100, 'x') + "... (5000000 bytes)'"},
+        {"expect node Play " + huge + " 3", "(5000000 bytes)'"},
+        {"jump\x01\x1b[2J", "unknown command 'jump\\x01\\x1b[2J'"},
+    };
+    for (const Case& c : cases) {
+        Script s;
+        ScriptError e;
+        EXPECT_FALSE(parseScript(c.line, s, e));
+        EXPECT_EQ(e.line, 1);
+        EXPECT_NE(e.message.find(c.expected), std::string::npos) << e.message.substr(0, 300);
+        EXPECT_LT(e.message.size(), 300u);
+    }
+    HostOptions o;
+    std::string error;
+    EXPECT_FALSE(parseFlags({"--window", huge}, o, error));
+    EXPECT_LT(error.size(), 300u);
+    EXPECT_FALSE(parseFlags({"--" + huge}, o, error));
+    EXPECT_LT(error.size(), 300u);
 }
 
 // ---------------------------------------------------------------- flags
@@ -812,7 +860,52 @@ TEST_F(RunnerFixture, DumpListsTheSceneFirstThenDrawingOrderWithCanvasBoxes) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(nodes[3]["box"].items[i].n, inner[i], 1e-3) << i;
 }
 
+// ---------------------------------------------------------------- full disks
+
+// Holds every file this process (and what it starts meanwhile) writes to `bytes`, as a disk that fills
+// up does: writes past it fail (EFBIG) instead of raising SIGXFSZ. Restored when it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
 // ---------------------------------------------------------------- recording
+
+// The bytes of a recording sit in a buffer until the file is closed: a full disk shows only there.
+TEST(TouchRecording, ARecordingThatDoesNotReachTheDiskIsAFailure) {
+    char tmpl[] = "/tmp/gw-record-XXXXXX";
+    const fs::path dir = mkdtemp(tmpl);
+    TouchRecorder rec((dir / "session.txt").string(), " --seed 5");
+    for (int i = 0; i < 40; ++i) rec.down(i * 0.5, {10.f + i, 20});
+    std::string error;
+    {
+        FileSizeLimit full(256);
+        EXPECT_FALSE(rec.flush(error)) << "a recording cut at 256 bytes was taken for written";
+    }
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(rec.flush(error)) << error;
+    std::ifstream in(dir / "session.txt", std::ios::binary);
+    std::stringstream written;
+    written << in.rdbuf();
+    EXPECT_EQ(written.str(), rec.text());
+    fs::remove_all(dir);
+}
 
 TEST(TouchRecording, ReplaysWithTheSameTimingInWholeFrames) {
     const double f = 1.0 / 60;
@@ -864,21 +957,37 @@ struct SpawnResult {
     std::string err;
 };
 
-// Starts build/glitter headless with fresh preferences; stderr is kept. 0 if it cannot start.
-pid_t startGlitter(const std::vector<std::string>& extra, const TempDir& dir) {
-    std::vector<std::string> args = {GW_GLITTER, "--headless", "--prefs", (dir.path / "prefs").string(),
-                                     "--assets", GW_ASSET_DIR};
+struct SpawnOptions {
+    bool freshPrefs = true;        // --prefs DIR/prefs; false gives none
+    std::vector<std::string> env;  // NAME=VALUE pairs added to (and winning over) this environment
+};
+
+// Starts build/glitter headless (with fresh preferences unless told otherwise); stderr is kept in
+// DIR/stderr.txt. 0 if it cannot start.
+pid_t startGlitter(const std::vector<std::string>& extra, const TempDir& dir, const SpawnOptions& how = {}) {
+    std::vector<std::string> args = {GW_GLITTER, "--headless", "--assets", GW_ASSET_DIR};
+    if (how.freshPrefs) args.insert(args.end(), {"--prefs", (dir.path / "prefs").string()});
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> envText = how.env;
+    for (char** e = environ; *e; ++e) {
+        std::string name = std::string(*e).substr(0, std::string(*e).find('='));
+        bool replaced = false;
+        for (const std::string& mine : how.env) replaced = replaced || mine.rfind(name + "=", 0) == 0;
+        if (!replaced) envText.push_back(*e);
+    }
+    std::vector<char*> envp;
+    for (auto& e : envText) envp.push_back(e.data());
+    envp.push_back(nullptr);
     std::string errPath = (dir.path / "stderr.txt").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, GW_GLITTER, &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawn(&pid, GW_GLITTER, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : 0;
 }
@@ -890,9 +999,9 @@ std::string readStderr(const TempDir& dir) {
     return ss.str();
 }
 
-SpawnResult spawnGlitter(const std::vector<std::string>& extra, const TempDir& dir) {
+SpawnResult spawnGlitter(const std::vector<std::string>& extra, const TempDir& dir, const SpawnOptions& how = {}) {
     SpawnResult r;
-    pid_t pid = startGlitter(extra, dir);
+    pid_t pid = startGlitter(extra, dir, how);
     if (pid == 0) return r;
     int status = 0;
     waitpid(pid, &status, 0);
@@ -1038,6 +1147,200 @@ TEST(GlitterBinary, SigtermEndsARunningScriptWithExitCode143) {
             EXPECT_EQ(WEXITSTATUS(status), 143) << name;
         }
     }
+}
+
+// A full disk fails an output only when its buffered bytes go out: every output checks that too. The
+// limit lets the settings (about 200 bytes) and the messages through and cuts every output here.
+TEST(GlitterBinary, AnOutputCutShortByAFullDiskExitsThree) {
+    TempDir dir;
+    const std::string out = (dir.path / "out").string();
+    const std::string script = dir.write("run.txt", "wait 0.1\n");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--script", dir.write("dump.txt", "wait 0.1\ndump " + out + "\n")}, "cannot write the dump"},
+        {{"--script", script, "--screenshot", out}, "screenshot"},
+        {{"--seconds", "12", "--audio-log", out}, "cannot write the audio log"},
+        {{"--seconds", "12", "--host-log", out}, "cannot write the host log"},
+        {{"--soak", "20", "--soak-script", out}, "cannot write the soak script"},
+    };
+    for (const Case& c : cases) {
+        SpawnResult r;
+        {
+            FileSizeLimit full(400);
+            r = spawnGlitter(c.args, dir);
+        }
+        EXPECT_EQ(r.status, 3) << c.message << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+// --record follows a player's fingers on the desktop; a headless run has none, and says so.
+TEST(GlitterBinary, RecordingIsRefusedHeadless) {
+    TempDir dir;
+    const std::string session = (dir.path / "session.txt").string();
+    SpawnResult r = spawnGlitter({"--record", session, "--seconds", "0.1"}, dir);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("--record"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(session));
+}
+
+// A 5 MB line is told in a line of its own length, with the script's name and line number.
+TEST(GlitterBinary, AHugeBadLineIsEchoedCutWithItsLineNumber) {
+    TempDir dir;
+    const std::string huge(5'000'000, 'q');
+    const std::string cases[] = {"wait 0.1\n" + huge + "\n", "wait 0.1\ntap @" + huge + "\n",
+                                 "wait 0.1\nexpect scene " + huge + "\n"};
+    for (const std::string& text : cases) {
+        SpawnResult r = spawnGlitter({"--script", dir.write("big.txt", text)}, dir);
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.err.find("big.txt:2: "), std::string::npos) << r.err.substr(0, 400);
+        EXPECT_NE(r.err.find("(5000000 bytes)"), std::string::npos) << r.err.substr(0, 400);
+        EXPECT_LT(r.err.size(), 2000u);
+    }
+}
+
+// Whether the settings folder holds only what the store writes whole: no half file, nothing moved aside.
+void expectValidSettings(const fs::path& prefsDir, const std::string& when) {
+    std::vector<std::string> warnings;
+    gw::LogSink old = gw::setLogSink([&](gw::LogLevel level, const std::string&, const std::string& line) {
+        if (level == gw::LogLevel::Warning) warnings.push_back(line);
+    });
+    gw::Preferences store;
+    store.open(prefsDir.string(), "glitter-workshop");
+    gw::setLogSink(old);
+    EXPECT_TRUE(warnings.empty()) << when << ": " << (warnings.empty() ? "" : warnings[0]);
+}
+
+// SDL starts its own handlers with its video; a signal between that and the run's own used to be taken
+// for a quit nobody polled, and the run played on to its end. Signals at every moment from the start
+// on end the run with the shell's code for them (also when it dies before its own handlers exist, as
+// a shell sees that) and leave whole settings.
+TEST(GlitterBinary, ASignalAtAnyMomentEndsTheRunWithItsCode) {
+    const int moments[] = {0, 1, 2, 3, 5, 8, 10, 12, 15, 18, 21, 25, 30, 40, 56, 80, 120, 160, 200};  // ms
+    int k = 0;
+    for (int ms : moments) {
+        ++k;
+        for (const std::vector<std::string>& mode : {std::vector<std::string>{}, {"--render"}}) {
+            // Both signals at every moment, each with and without drawing, in turn.
+            const int sig = (k + static_cast<int>(mode.size())) % 2 ? SIGTERM : SIGINT;
+            const std::string when = std::to_string(ms) + " ms, " + (sig == SIGTERM ? "SIGTERM" : "SIGINT") +
+                                     (mode.empty() ? "" : ", --render");
+            TempDir dir;
+            std::vector<std::string> args = mode;
+            args.insert(args.end(), {"--script", dir.write("long.txt", "wait 0.1\nwait 80000\n")});
+            pid_t pid = startGlitter(args, dir);
+            ASSERT_NE(pid, 0);
+            usleep(static_cast<useconds_t>(ms) * 1000);
+            kill(pid, sig);
+            int status = 0;
+            bool ended = false;
+            // The polls bound a hang, not a speed: generous on any machine.
+            for (int k = 0; k < 400 && !ended; ++k) {
+                ended = waitpid(pid, &status, WNOHANG) == pid;
+                if (!ended) usleep(50 * 1000);
+            }
+            if (!ended) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+            }
+            EXPECT_TRUE(ended) << when << ": the signal was swallowed\n" << readStderr(dir);
+            if (!ended) continue;
+            int code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+            EXPECT_EQ(code, 128 + sig) << when;
+            expectValidSettings(dir.path / "prefs", when);
+        }
+    }
+}
+
+// Without --prefs a headless run (the README's own example) reads and writes a fresh folder of its
+// own, says so first, and removes it at exit, also when a signal ends it; the player's folder is
+// never made or touched.
+TEST(GlitterBinary, AHeadlessRunWithoutPrefsKeepsToAFolderOfItsOwn) {
+    TempDir dir;
+    fs::create_directories(dir.path / "tmp");
+    const SpawnOptions own{false,
+                           {"XDG_DATA_HOME=" + (dir.path / "data").string(), "HOME=" + (dir.path / "home").string(),
+                            "TMPDIR=" + (dir.path / "tmp").string()}};
+    const std::string started = (dir.path / "started.json").string();
+    const std::string longScript = dir.write("long.txt", "wait 0.5\ndump " + started + "\nwait 80000\n");
+    const std::string prefsScript = dir.write("pref.txt", "wait 3\nexpect pref AdScale 1\n");
+    for (const std::string& way : {"to the end", "stopped by SIGTERM"}) {
+        SCOPED_TRACE(way);
+        std::string err;
+        if (way == "to the end") {
+            SpawnResult r = spawnGlitter({"--script", prefsScript}, dir, own);
+            EXPECT_EQ(r.status, 0) << r.err;
+            err = r.err;
+        } else {
+            fs::remove(started);
+            pid_t pid = startGlitter({"--script", longScript}, dir, own);
+            ASSERT_NE(pid, 0);
+            for (int i = 0; i < 600 && !fs::exists(started); ++i) usleep(50 * 1000);
+            kill(pid, SIGTERM);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 143);
+            err = readStderr(dir);
+        }
+        std::string first = err.substr(0, err.find('\n'));
+        EXPECT_NE(first.find("fresh preferences in " + (dir.path / "tmp").string() + "/glitter-prefs-"),
+                  std::string::npos)
+            << err;
+        EXPECT_NE(first.find("removed at exit"), std::string::npos) << first;
+        EXPECT_TRUE(fs::is_empty(dir.path / "tmp")) << "the run's own folder is left behind";
+        EXPECT_FALSE(fs::exists(dir.path / "data")) << "the player's data folder was made";
+        EXPECT_FALSE(fs::exists(dir.path / "home")) << "the player's home was touched";
+    }
+}
+
+// A screenshot named without a folder goes under the output folder (--output-dir, by default
+// "screenshots" next to the executable), not wherever the run was started; an absolute path stays.
+TEST(GlitterBinary, RelativeScreenshotsGoUnderTheOutputFolder) {
+    TempDir dir;
+    const fs::path out = dir.path / "out";
+    const std::string absolute = (dir.path / "kept.png").string();
+    const std::string script =
+        dir.write("shots.txt", "wait 0.2\nscreenshot sub/line.png\nscreenshot " + absolute + "\n");
+    SpawnResult r = spawnGlitter({"--script", script, "--screenshot", "end.png", "--output-dir", out.string()}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(out / "sub" / "line.png"));
+    EXPECT_TRUE(fs::is_regular_file(out / "end.png"));
+    EXPECT_TRUE(fs::is_regular_file(absolute));
+    EXPECT_FALSE(fs::exists("sub/line.png")) << "written where the test runs";
+
+    const std::string name = "runner-test-" + std::to_string(getpid()) + ".png";
+    const fs::path byDefault = fs::path(GW_GLITTER).parent_path() / "screenshots" / name;
+    r = spawnGlitter({"--seconds", "0.2", "--screenshot", name}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(byDefault)) << byDefault;
+    EXPECT_FALSE(fs::exists(name)) << "written where the test runs";
+    fs::remove(byDefault);
+    fs::remove(name);
+}
+
+// The peak resident set of a finished child, in MiB.
+double peakOfRun(const std::vector<std::string>& args, const TempDir& dir, int& status) {
+    pid_t pid = startGlitter(args, dir);
+    rusage usage{};
+    status = -1;
+    if (pid == 0 || wait4(pid, &status, 0, &usage) != pid) return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// A drawing run that nothing paces hands frames to the GL driver faster than it draws them; unless the
+// run waits for the driver, the queue of frames grows with the run (30 s of game time once took
+// 0.9 GB). Six seconds and thirty: the same scenes' memory, give or take far less than a queue.
+TEST(GlitterBinary, ADrawingRunsMemoryDoesNotGrowWithItsLength) {
+    TempDir dir;
+    int shortStatus = 0, longStatus = 0;
+    double shortPeak = peakOfRun({"--render", "--seconds", "6"}, dir, shortStatus);
+    double longPeak = peakOfRun({"--render", "--seconds", "30"}, dir, longStatus);
+    ASSERT_EQ(shortStatus, 0) << readStderr(dir);
+    ASSERT_EQ(longStatus, 0) << readStderr(dir);
+    EXPECT_LT(longPeak - shortPeak, 400) << "peak " << shortPeak << " MiB after 6 s, " << longPeak << " MiB after 30 s";
 }
 
 }  // namespace
