@@ -1267,7 +1267,7 @@ TEST(GlitterBinary, AHeadlessRunWithoutPrefsKeepsToAFolderOfItsOwn) {
     const std::string started = (dir.path / "started.json").string();
     const std::string longScript = dir.write("long.txt", "wait 0.5\ndump " + started + "\nwait 80000\n");
     const std::string prefsScript = dir.write("pref.txt", "wait 3\nexpect pref AdScale 1\n");
-    for (const std::string& way : {"to the end", "stopped by SIGTERM"}) {
+    for (const std::string way : {"to the end", "stopped by SIGTERM"}) {
         SCOPED_TRACE(way);
         std::string err;
         if (way == "to the end") {
