@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/geometry.h"
 
 // --- screen adaptation (written once by the launch computation) ---
 extern gw::Size CurscreenSize;

@@ -2,7 +2,7 @@
 // reports it in window pixels; the buttons that sit at the top corners (HUD, Next, the title's privacy
 // and more-apps buttons) move inward by it. Nothing else moves, and with no insets nothing moves at all.
 #pragma once
-#include "engine/math.h"
+#include "engine/geometry.h"
 
 struct SafeAreaInsets {
     float left = 0, top = 0, right = 0, bottom = 0;  // window pixels

@@ -1,15 +1,15 @@
 // Action implementations: tweens, instants, sequences, spawns, repeats and easings.
-#include "action.h"
+#include "engine/action.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "audio.h"
-#include "easing.h"
-#include "log.h"
-#include "node.h"
-#include "progress_timer.h"
+#include "engine/audio.h"
+#include "engine/easing.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/progress_timer.h"
 
 namespace gw {
 

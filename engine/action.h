@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "math.h"
+#include "engine/geometry.h"
 
 namespace gw {
 

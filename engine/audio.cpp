@@ -1,5 +1,5 @@
 // The process-wide audio engine and the silent engine used until a backend is installed.
-#include "audio.h"
+#include "engine/audio.h"
 
 #include <utility>
 

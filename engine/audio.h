@@ -1,5 +1,5 @@
 // The simple audio engine: one looping background music track and numbered sound effects.
-// Backends: engine/sdl/sdl_audio.h (the mixer) and engine/headless/audio_recorder.h (the runner's).
+// Backends: engine/sdl/sdl_audio.h (the mixer) and engine/headless/headless_audio.h (the runner's recorder).
 #pragma once
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 // The director: resolution policies, scene switches (with the game's hook), fixed-step ticking, drawing.
-#include "director.h"
+#include "engine/director.h"
 
 #include <algorithm>
 
-#include "renderer.h"
+#include "engine/renderer.h"
 
 namespace gw {
 

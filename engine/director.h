@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "event.h"
-#include "math.h"
-#include "node.h"
+#include "engine/event.h"
+#include "engine/geometry.h"
+#include "engine/node.h"
 
 namespace gw {
 

@@ -1,5 +1,5 @@
 // The easing equations: "back" with the usual overshoot constant, and the elastic in-out curve.
-#include "easing.h"
+#include "engine/easing.h"
 
 #include <cmath>
 #include <iterator>

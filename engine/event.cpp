@@ -1,12 +1,12 @@
 // Touch and key delivery: front-most listener first, claimed touches follow their listener.
-#include "event.h"
+#include "engine/event.h"
 
 #include <algorithm>
 #include <type_traits>
 #include <unordered_map>
 
-#include "director.h"
-#include "node.h"
+#include "engine/director.h"
+#include "engine/node.h"
 
 namespace gw {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "math.h"
+#include "engine/geometry.h"
 
 namespace gw {
 

@@ -1,5 +1,5 @@
 // Reads the LAME tag of an MP3 and finds the decoded samples that belong to the original audio.
-#include "mp3_gapless.h"
+#include "engine/mp3_gapless.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
 // Node tree, scenes, layers and sprites: transforms, ordering, owned actions and timers, drawing.
-#include "node.h"
+#include "engine/node.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
-#include "action.h"
-#include "director.h"
-#include "log.h"
-#include "texture.h"
+#include "engine/action.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/texture.h"
 
 namespace gw {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "math.h"
-#include "renderer.h"
+#include "engine/geometry.h"
+#include "engine/renderer.h"
 
 namespace gw {
 

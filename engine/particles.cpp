@@ -1,5 +1,5 @@
 // Particle systems: the XML plist reader, the Particle Designer keys, emission, simulation and drawing.
-#include "particles.h"
+#include "engine/particles.h"
 
 #include <zlib.h>
 
@@ -13,11 +13,11 @@
 #include <unordered_map>
 #include <utility>
 
-#include "action.h"
-#include "asset_file.h"
-#include "log.h"
-#include "random.h"
-#include "texture.h"
+#include "engine/action.h"
+#include "engine/asset_file.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/texture.h"
 
 namespace gw {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "node.h"
+#include "engine/node.h"
 
 namespace gw {
 

@@ -2,7 +2,7 @@
 // "<type> <key> <value>" with type b, i, f or s and key and string values percent-escaped (so any
 // byte is safe and neither holds a space), then "end <entries> <crc32 of the lines above, hex>",
 // which tells a complete file from a truncated or damaged one.
-#include "preferences.h"
+#include "engine/preferences.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "log.h"
+#include "engine/log.h"
 
 namespace gw {
 

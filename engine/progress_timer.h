@@ -1,6 +1,6 @@
 // A bar progress timer: shows a sprite cut to a percentage along a direction.
 #pragma once
-#include "node.h"
+#include "engine/node.h"
 
 namespace gw {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "node.h"
+#include "engine/node.h"
 
 namespace gw {
 

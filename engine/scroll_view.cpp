@@ -1,12 +1,12 @@
 // Horizontal scroll view: content offset by code (at once or animated) and by touch, with a clipped view.
-#include "scroll_view.h"
+#include "engine/scroll_view.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "action.h"
-#include "director.h"
+#include "engine/action.h"
+#include "engine/director.h"
 
 namespace gw {
 

@@ -1,7 +1,7 @@
 // Horizontal scroll view: a clipped window onto a wider content node, scrolled by touch or by code.
 #pragma once
-#include "event.h"
-#include "node.h"
+#include "engine/event.h"
+#include "engine/node.h"
 
 namespace gw {
 

@@ -2,7 +2,7 @@
 // is the level's current step. The level adds its steps in play order and each hands on to the next.
 #pragma once
 #include "engine/event.h"
-#include "engine/math.h"
+#include "engine/geometry.h"
 
 class LevelStep {
 public:

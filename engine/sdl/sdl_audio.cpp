@@ -16,7 +16,7 @@
 
 #include "engine/asset_file.h"
 #include "engine/log.h"
-#include "seamless_loop.h"
+#include "engine/sdl/seamless_loop.h"
 
 namespace gw {
 

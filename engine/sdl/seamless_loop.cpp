@@ -1,5 +1,5 @@
 // Music decoding for gapless loops: the whole file as PCM, cut to the encoded audio.
-#include "seamless_loop.h"
+#include "engine/sdl/seamless_loop.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

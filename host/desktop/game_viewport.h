@@ -4,7 +4,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/math.h"
+#include "engine/geometry.h"
 
 struct GameViewport {
     // Window pixels, origin top-left.

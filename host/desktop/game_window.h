@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/math.h"
+#include "engine/geometry.h"
 #include "engine/renderer.h"
 #include "host/desktop/game_viewport.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "engine/math.h"
+#include "engine/geometry.h"
 #include "host/desktop/options.h"
 
 // The folder of the running executable (from /proc/self/exe); empty if unknown.

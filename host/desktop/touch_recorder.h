@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/geometry.h"
 #include "host/desktop/options.h"
 
 // The "#!" flags a replay needs to start the game the way this desktop session did, on a screen of

@@ -18,7 +18,7 @@
 #include "engine/asset_file.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/headless/audio_recorder.h"
+#include "engine/headless/headless_audio.h"
 #include "engine/log.h"
 #include "engine/mp3_gapless.h"
 #include "engine/sdl/sdl_audio.h"

@@ -19,7 +19,7 @@
 #include "bridge/SimAdPlugin.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/headless/audio_recorder.h"
+#include "engine/headless/headless_audio.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/texture.h"

@@ -13,7 +13,7 @@
 #include "app/SafeArea.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/headless/audio_recorder.h"
+#include "engine/headless/headless_audio.h"
 #include "scenes/LevelScreen.h"
 #include "scenes/MainScreen.h"
 #include "tests/game/game_fixture.h"

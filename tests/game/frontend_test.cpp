@@ -10,7 +10,7 @@
 #include "bridge/HostServices.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/headless/audio_recorder.h"
+#include "engine/headless/headless_audio.h"
 #include "engine/preferences.h"
 #include "scenes/MainScreen.h"
 #include "tests/game/game_fixture.h"

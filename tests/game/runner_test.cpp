@@ -20,7 +20,7 @@
 #include "app/Globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/headless/audio_recorder.h"
+#include "engine/headless/headless_audio.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/trace.h"

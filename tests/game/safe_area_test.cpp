@@ -14,7 +14,7 @@
 #include "app/SettingsStore.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/headless/audio_recorder.h"
+#include "engine/headless/headless_audio.h"
 #include "engine/preferences.h"
 #include "engine/texture.h"
 #include "root/LevelRegistry.h"

@@ -15,7 +15,7 @@
 #include "bridge/BannerSqueeze.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "engine/headless/audio_recorder.h"
+#include "engine/headless/headless_audio.h"
 #include "engine/preferences.h"
 #include "host/android/jni/JniAdPlugin.h"
 #include "tests/jni/test_jvm.h"

@@ -1,5 +1,5 @@
 // The recording engine of the headless runner.
-#include "audio_recorder.h"
+#include "engine/headless/headless_audio.h"
 
 #include <charconv>
 
