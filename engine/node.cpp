@@ -331,7 +331,20 @@ Texture* Sprite::texture() const { return direct_ ? direct_ : tex_.get(); }
 void Sprite::draw(Renderer& r, const DrawState& self) {
     Texture* t = texture();
     if (!t || self.opacity <= 0.f) return;
-    drawQuad(r, t, {{0, 0}, contentSize()}, self, blend_, flipX_, flipY_ != (direct_ && directFlipY_));
+    const bool flipY = flipY_ != (direct_ && directFlipY_);
+    const Size size = contentSize();
+    if (!drawnPart_) {
+        drawQuad(r, t, {{0, 0}, size}, self, blend_, flipX_, flipY);
+        return;
+    }
+    const Rect& part = *drawnPart_;
+    if (part.size.width <= 0 || part.size.height <= 0 || size.width <= 0 || size.height <= 0) return;
+    // The part's corners take the texture coordinates they have in the whole quad; drawQuad swaps the
+    // range for a flip, so a flipped side is given mirrored.
+    const float u0 = part.minX() / size.width, u1 = part.maxX() / size.width;
+    const float vTop = 1 - part.maxY() / size.height, vBottom = 1 - part.minY() / size.height;
+    Rect uv{{flipX_ ? 1 - u1 : u0, flipY ? 1 - vBottom : vTop}, {u1 - u0, vBottom - vTop}};
+    drawQuad(r, t, part, self, blend_, flipX_, flipY, uv);
 }
 
 }  // namespace gw

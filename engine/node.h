@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,10 @@ public:
     void setTexture(const std::string& file);
     // Shows a texture that is not a file (a render texture's colour buffer).
     void setTextureDirect(Texture* tex, Size size, bool flipY);
+    // Draws only this part of the sprite (node space, within its content size), as its own piece of the
+    // image: for an image known to be transparent elsewhere (a render texture's), the same picture for
+    // fewer pixels. An empty part draws nothing; without one the whole sprite is drawn.
+    void setDrawnPart(const Rect& part) { drawnPart_ = part; }
     const std::string& textureFile() const { return file_; }
     Texture* texture() const;
     void setFlippedX(bool f) { flipX_ = f; }
@@ -220,6 +225,7 @@ private:
     bool directFlipY_ = false;
     bool flipX_ = false, flipY_ = false;
     BlendFunc blend_;
+    std::optional<Rect> drawnPart_;
 };
 
 // Builds the vertices of a textured quad covering rect (node space) and submits them.

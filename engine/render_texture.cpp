@@ -1,6 +1,9 @@
 // Render texture: captures nodes' triangles at drawNode, draws them into an off-screen target at the next
-// frame, and shows the target through a child sprite.
+// frame, and shows the target through a child sprite, only over the part of it that holds something.
 #include "engine/render_texture.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/texture.h"
 
@@ -37,6 +40,48 @@ private:
     std::vector<RenderTexture::Batch>& out_;
 };
 
+// Texels of transparent margin kept around what the image holds: linear filtering reads one texel
+// beyond a sample point, so the part drawn ends where every sample reads only transparent texels.
+constexpr float kHeldMargin = 2;
+
+void RenderTexture::Bounds::add(const Bounds& o) {
+    if (o.empty()) return;
+    if (empty()) {
+        *this = o;
+        return;
+    }
+    x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0), x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
+}
+
+// Where the batches can leave colour in a w x h image; erasing leaves none.
+RenderTexture::Bounds RenderTexture::boundsOf(const std::vector<Batch>& batches, int w, int h) {
+    Bounds all;
+    for (const Batch& b : batches) {
+        if (b.blend == BlendFunc::erase() || b.vertices.empty()) continue;
+        Bounds one{b.vertices[0].x, b.vertices[0].y, b.vertices[0].x, b.vertices[0].y};
+        for (const Vertex& v : b.vertices) {
+            one.x0 = std::min(one.x0, v.x), one.y0 = std::min(one.y0, v.y);
+            one.x1 = std::max(one.x1, v.x), one.y1 = std::max(one.y1, v.y);
+        }
+        all.add(one);
+    }
+    if (all.empty()) return {};
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    return {std::clamp(all.x0 - kHeldMargin, 0.f, fw), std::clamp(all.y0 - kHeldMargin, 0.f, fh),
+            std::clamp(all.x1 + kHeldMargin, 0.f, fw), std::clamp(all.y1 + kHeldMargin, 0.f, fh)};
+}
+
+// The sprite draws the held part only, in its own space (y up): target row y is sprite height h - y.
+void RenderTexture::showHeld() {
+    const float top = std::floor(held_.y0), bottom = std::ceil(held_.y1);
+    const float left = std::floor(held_.x0), right = std::ceil(held_.x1);
+    if (held_.empty()) {
+        sprite_->setDrawnPart({});
+        return;
+    }
+    sprite_->setDrawnPart({{left, static_cast<float>(h_) - bottom}, {right - left, bottom - top}});
+}
+
 Ptr<RenderTexture> RenderTexture::create(int width, int height) {
     auto rt = std::make_shared<RenderTexture>();
     rt->w_ = std::max(width, 0);
@@ -51,6 +96,7 @@ Ptr<RenderTexture> RenderTexture::create(int width, int height) {
     // Drawing straight-alpha art over a transparent target leaves premultiplied colour in it.
     rt->sprite_->setBlendFunc({kOne, kOneMinusSrcAlpha});
     rt->addChild(rt->sprite_);
+    rt->showHeld();
     return rt;
 }
 
@@ -101,12 +147,22 @@ void RenderTexture::draw(Renderer& r, const DrawState& /*self*/) {
         if (!fresh) return;
         target_ = std::move(fresh);
         sprite_->setTextureDirect(r.targetTexture(target_.get()), contentSize(), false);
+        held_ = {};  // a new target starts transparent
     }
-    if (queue_.empty() && !queueClears_) return;
+    if (queue_.empty() && !queueClears_) {
+        showHeld();
+        return;
+    }
     r.setTarget(target_.get(), queueClears_, queueClearColor_);
     for (const auto& b : queue_)
         r.drawTriangles(b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.blend);
     r.setTarget(nullptr, false, {});
+    if (queueClears_) {
+        const bool transparent = queueClearColor_.a <= 0;
+        held_ = transparent ? Bounds{} : Bounds{0, 0, static_cast<float>(w_), static_cast<float>(h_)};
+    }
+    held_.add(boundsOf(queue_, w_, h_));
+    showHeld();
     queue_.clear();
     queueClears_ = false;
 }

@@ -35,6 +35,16 @@ private:
     };
     friend class RenderTextureRecorder;
 
+    // The part of the image that may hold anything but transparent pixels, in target pixels (y down):
+    // only that part is shown, so an empty image costs no pixels at all.
+    struct Bounds {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        void add(const Bounds& o);
+    };
+    static Bounds boundsOf(const std::vector<Batch>& batches, int w, int h);
+    void showHeld();
+
     int w_ = 0, h_ = 0;
     Ptr<Sprite> sprite_;
     std::vector<Batch> pending_;  // since begin
@@ -44,6 +54,7 @@ private:
     bool queueClears_ = false;
     Color4F queueClearColor_{0, 0, 0, 0};
     std::unique_ptr<RenderTarget> target_;
+    Bounds held_;  // in the target now
 };
 
 // The renderer the engine draws with (render textures reach it through this). May be null headless.

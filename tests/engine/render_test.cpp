@@ -401,6 +401,154 @@ TEST_F(SdlRendererTest, RenderTextureShowsDrawingEndedBeforeARendererCame) {
     EXPECT_EQ(pixelAt(48, 10), kWhite);
 }
 
+namespace {
+
+// Passes every call on to the SDL renderer and keeps what is drawn into the window with one texture.
+class WindowDrawsOf : public Renderer {
+public:
+    WindowDrawsOf(Renderer& inner, const Texture* watched) : inner_(inner), watched_(watched) {}
+    std::vector<Vertex> vertices;  // the watched texture's, window-bound, this frame
+    int outputWidth() const override { return inner_.outputWidth(); }
+    int outputHeight() const override { return inner_.outputHeight(); }
+    void beginFrame(Color4F c) override {
+        vertices.clear();
+        inner_.beginFrame(c);
+    }
+    void drawTriangles(Texture* t, const Vertex* v, int count, BlendFunc b) override {
+        if (!toTarget_ && t && t == watched_) vertices.insert(vertices.end(), v, v + count);
+        inner_.drawTriangles(t, v, count, b);
+    }
+    void endFrame() override { inner_.endFrame(); }
+    void setClip(const Rect& r) override { inner_.setClip(r); }
+    std::unique_ptr<RenderTarget> createTarget(int w, int h) override { return inner_.createTarget(w, h); }
+    void setTarget(RenderTarget* t, bool clear, Color4F c) override {
+        toTarget_ = t != nullptr;
+        inner_.setTarget(t, clear, c);
+    }
+    Texture* targetTexture(RenderTarget* t) override { return inner_.targetTexture(t); }
+    bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) override { return inner_.readPixels(rgba, w, h); }
+    int drawCallsLastFrame() const override { return inner_.drawCallsLastFrame(); }
+    void watch(const Texture* t) { watched_ = t; }
+
+private:
+    Renderer& inner_;
+    const Texture* watched_;
+    bool toTarget_ = false;
+};
+
+// 8 x 8 texels in four colours, one a quadrant (red top-left, blue top-right, white bottom-left, black
+// bottom-right), so a part shown from the wrong place or the wrong way round shows the wrong colour.
+std::shared_ptr<Texture> quadrantTexture() {
+    auto t = std::make_shared<Texture>("quadrants", 8, 8);
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            Rgba c = y < 4 ? (x < 4 ? kRed : kBlue) : (x < 4 ? kWhite : kBlack);
+            px.insert(px.end(), {c.r, c.g, c.b, c.a});
+        }
+    t->setPixels(std::move(px));
+    return t;
+}
+
+}  // namespace
+
+TEST_F(SdlRendererTest, ASpritesDrawnPartShowsWhatTheWholeSpriteShowsThereAndNothingElse) {
+    auto image = quadrantTexture();
+    const Rgba kGreen{0, 255, 0, 255};
+    struct Case {
+        bool flipX, flipY;
+    };
+    for (Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(::testing::Message() << "flipX " << c.flipX << " flipY " << c.flipY);
+        auto sprite = Sprite::create();
+        sprite->setTextureDirect(image.get(), {8, 8}, false);
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        sprite->setScale(6);  // window pixels 8..56 both ways, 6 a texel
+        sprite->setPosition(32, 32);
+        auto frame = [&] {
+            renderer_->beginFrame({0, 1, 0, 1});
+            sprite->visit(*renderer_, windowState());
+            renderer_->endFrame();
+            readBack();
+            return frame_;
+        };
+        const std::vector<uint8_t> whole = frame();
+        // Texels x 2..7, y 1..4 of the sprite's space (y up): window x 20..50, y 32..50.
+        sprite->setDrawnPart({{2, 1}, {5, 3}});
+        frame();
+        for (auto [x, y] : {std::pair{23, 35}, {47, 35}, {23, 47}, {47, 47}, {38, 40}}) {
+            const uint8_t* w = &whole[(static_cast<size_t>(y) * kSize + x) * 4];
+            EXPECT_EQ(pixelAt(x, y), (Rgba{w[0], w[1], w[2], w[3]})) << "inside the part at " << x << "," << y;
+        }
+        for (auto [x, y] : {std::pair{14, 40}, {38, 26}, {38, 54}, {53, 40}})
+            EXPECT_EQ(pixelAt(x, y), kGreen) << "outside the part at " << x << "," << y;
+        sprite->setDrawnPart({});
+        frame();
+        EXPECT_EQ(pixelAt(38, 40), kGreen) << "an empty part draws nothing";
+    }
+}
+
+TEST_F(SdlRendererTest, RenderTextureShowsOnlyThePartThatHoldsSomething) {
+    auto red = solidTexture("red16", 16, 16, kRed);
+    auto brush = solidTexture("brush8", 8, 8, kWhite);
+    auto rt = RenderTexture::create(kSize, kSize);
+    rt->setPosition(kSize / 2.f, kSize / 2.f);  // covers the window; its node space is world space
+    WindowDrawsOf draws(*renderer_, nullptr);
+    auto frame = [&] {
+        draws.beginFrame({0, 0, 1, 1});
+        rt->visit(draws, windowState());
+        draws.endFrame();
+        readBack();
+        return boundsOf(draws.vertices);
+    };
+    frame();  // makes the target
+    draws.watch(rt->sprite()->texture());
+    frame();
+    EXPECT_TRUE(draws.vertices.empty()) << "an image that holds nothing costs no pixels";
+    EXPECT_EQ(pixelAt(32, 32), kBlue);
+
+    auto piece = Sprite::create();
+    piece->setTextureDirect(red.get(), {16, 16}, false);
+    piece->setPosition(20, 52);  // window pixels x 12..28, y 4..20
+    rt->begin();
+    rt->drawNode(piece.get());
+    rt->end();
+    Bounds b = frame();
+    ASSERT_FALSE(draws.vertices.empty());
+    EXPECT_GE(b.x0, 8);
+    EXPECT_LE(b.x1, 32);
+    EXPECT_GE(b.y0, 0);
+    EXPECT_LE(b.y1, 24);
+    EXPECT_EQ(pixelAt(12, 4), kRed);
+    EXPECT_EQ(pixelAt(27, 19), kRed);
+    EXPECT_EQ(pixelAt(30, 12), kBlue);
+
+    // Erasing takes pixels away and never widens the part shown.
+    auto bite = Sprite::create();
+    bite->setTextureDirect(brush.get(), {8, 8}, false);
+    bite->setBlendFunc(BlendFunc::erase());
+    bite->setPosition(48, 16);
+    rt->begin();
+    rt->drawNode(bite.get());
+    rt->end();
+    b = frame();
+    EXPECT_LE(b.x1, 32);
+    EXPECT_EQ(pixelAt(20, 12), kRed);
+
+    // A clear to a colour fills the whole image.
+    rt->beginWithClear({1, 1, 1, 1});
+    rt->end();
+    b = frame();
+    EXPECT_EQ(b.x0, 0);
+    EXPECT_EQ(b.y1, kSize);
+    EXPECT_EQ(pixelAt(60, 60), kWhite);
+    rt->beginWithClear({0, 0, 0, 0});
+    rt->end();
+    frame();
+    EXPECT_TRUE(draws.vertices.empty()) << "cleared to transparent: nothing to show again";
+}
+
 TEST(ProgressTimerBar, CutsTheQuadAndTextureToThePercentage) {
     auto dir = std::filesystem::path(::testing::TempDir()) / ("gw-progress-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
