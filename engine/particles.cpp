@@ -409,6 +409,13 @@ std::shared_ptr<const CachedConfig> loadConfig(const std::string& file) {
     return entry;
 }
 
+// The image of a parsed file, from the texture cache.
+TexturePtr imageOf(const std::string& plistFile, const ParticleConfig& cfg) {
+    auto& textures = TextureCache::instance();
+    if (!cfg.texturePng.empty()) return textures.fromPngBytes(plistFile + "#embedded", cfg.texturePng);
+    return textures.get(cfg.textureFileName);
+}
+
 uint8_t toByte(float f) { return static_cast<uint8_t>(std::clamp(f * 255.f + 0.5f, 0.f, 255.f)); }
 
 float clamp01(float f) { return std::clamp(f, 0.f, 1.f); }
@@ -496,16 +503,18 @@ Ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     if (entry->ok) {
         ps->cfg_ = entry->cfg;
         ps->loaded_ = true;
-        auto& textures = TextureCache::instance();
-        if (!ps->cfg_.texturePng.empty())
-            ps->tex_ = textures.fromPngBytes(plistFile + "#embedded", ps->cfg_.texturePng);
-        else
-            ps->tex_ = textures.get(ps->cfg_.textureFileName);
+        ps->tex_ = imageOf(plistFile, ps->cfg_);
         ps->particles_.reserve(static_cast<size_t>(ps->cfg_.maxParticles));
         ps->start();
     }
     ps->scheduleUpdate();
     return ps;
+}
+
+void ParticleSystem::prefetch(const std::vector<std::string>& plistFiles) {
+    if (!TextureCache::instance().decodesAhead()) return;
+    for (const std::string& file : plistFiles)
+        if (auto entry = loadConfig(file); entry->ok) imageOf(file, entry->cfg);
 }
 
 void ParticleSystem::purgeCachedConfigs() { configCache().clear(); }

@@ -44,6 +44,9 @@ public:
     static constexpr int kMaxEmittedPerFrame = 1000;
     // A missing or broken file is logged once and gives an empty, harmless system.
     static Ptr<ParticleSystem> create(const std::string& plistFile);
+    // Reads the files and names their images to the texture cache, so that systems made from them later
+    // find their images decoded (see TextureCache::prefetch; nothing happens unless it decodes ahead).
+    static void prefetch(const std::vector<std::string>& plistFiles);
     const char* typeName() const override { return "ParticleSystem"; }
     std::string textureName() const override { return file_; }
 

@@ -110,6 +110,7 @@ public:
     // this on, so a scene's images decode while the previous scene is still shown). Off (the default):
     // decoding waits for the first draw.
     void setDecodeAhead(bool on) { decodeAhead_ = on; }
+    bool decodesAhead() const { return decodeAhead_; }
     // Textures decoded ahead and not yet taken, at most max, oldest first among those finished (workers
     // finish in any order): the renderer uploads a few a frame before they are first drawn.
     std::vector<TexturePtr> takeDecodedAhead(size_t max);

@@ -55,6 +55,9 @@ bool DecodeJob::run() {
 
 bool DecodeJob::take(std::vector<uint8_t>& rgba, int& w, int& h, bool& opaque) {
     run();
+    // Entering a scene the main thread may need several pages that one worker would decode one after
+    // another: it takes its share of them rather than wait.
+    while (!done() && TextureDecoder::instance().runOneQueued()) {}
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [this] { return state_ == State::Done; });
     rgba = std::move(rgba_);
@@ -88,6 +91,23 @@ std::shared_ptr<DecodeJob> TextureDecoder::submit(std::string path, std::vector<
     }
     wake_.notify_one();
     return job;
+}
+
+bool TextureDecoder::runOneQueued() {
+    std::shared_ptr<DecodeJob> job;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (queue_.empty()) return false;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+    }
+    job->run();
+    return true;
+}
+
+size_t TextureDecoder::workerCount() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return threads_.size();
 }
 
 void TextureDecoder::startThreads() {

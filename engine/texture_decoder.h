@@ -18,7 +18,8 @@ public:
     DecodeJob(std::string path, std::vector<uint8_t> bytes) : path_(std::move(path)), bytes_(std::move(bytes)) {}
     // Whether the result is there; never waits.
     bool done() const;
-    // The result, decoding here if no worker has started on it yet, else waiting for the worker.
+    // The result, decoding here if no worker has started on it yet; while a worker has it, the calling
+    // thread decodes other queued images (a scene's next ones, likely) instead of only waiting.
     // False when the file cannot be read or its data is damaged. opaque: every pixel fully opaque,
     // found on the worker too (a scan of a large image is a good part of a frame).
     bool take(std::vector<uint8_t>& rgba, int& w, int& h, bool& opaque);
@@ -44,6 +45,11 @@ public:
     ~TextureDecoder();
     // Queues the decode of a PNG file (bytes empty) or of PNG bytes.
     std::shared_ptr<DecodeJob> submit(std::string path, std::vector<uint8_t> bytes);
+    // Runs the oldest queued decode on the calling thread; false when none is queued.
+    bool runOneQueued();
+    // Worker threads: one fewer than the processors this process may run on, 1 to 4; 0 before the
+    // first job.
+    size_t workerCount();
 
 private:
     void work();

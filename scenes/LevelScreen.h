@@ -7,6 +7,7 @@
 #include "engine/node.h"
 #include "engine/scroll_view.h"
 #include "scenes/LevelCatalog.h"
+#include "scenes/MainScreen.h"
 
 class LevelScreen : public gw::Layer {
 public:
@@ -17,7 +18,7 @@ public:
     static void PrefetchArt();
     // The backdrop, too large for an atlas page, and the atlas groups of the images the screen shows.
     static constexpr const char* kBackdrop = "MS_BG.png";
-    static constexpr const char* kArtGroups[] = {"level-selection", "title", kSharedLevelArtGroup};
+    static constexpr const char* kArtGroups[] = {"level-selection", MainScreen::kArtGroup, kSharedLevelArtGroup};
     bool init();
     std::string className() const override { return "LevelScreen"; }
 

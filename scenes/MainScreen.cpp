@@ -12,6 +12,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/platform.h"
+#include "engine/texture.h"
 #include "scenes/FrontEnd.h"
 #include "scenes/LoadingScreen.h"
 
@@ -20,6 +21,14 @@ using frontend::AddSprite;
 using frontend::Squash;
 
 namespace {
+// The title's art from outside its own atlas group, named once for its build and for PrefetchArt().
+constexpr const char* kBackdrop = "MS_BG.png";
+constexpr const char* kPlayRing = "MS_PlayRoundEffect.png";
+constexpr const char* kMusicOn = "SettingItem3.png";
+constexpr const char* kMusicOff = "SettingItem4.png";
+constexpr const char* kSparkles = "BGParticle.plist";
+constexpr const char* kPlaySparkles = "PlayBtnParticle.plist";
+
 // The Privacy button waits this far above its place until the intro brings it down (design units).
 constexpr float kPrivacyParked = 500;
 // Its place: the pill's top edge stays a few units below the top of the canvas.
@@ -42,13 +51,20 @@ Ptr<Scene> MainScreen::createScene() { return frontend::SceneOf<MainScreen>(); }
 
 Ptr<MainScreen> MainScreen::create() { return frontend::Create<MainScreen>(); }
 
+void MainScreen::PrefetchArt() {
+    TextureCache& cache = TextureCache::instance();
+    cache.prefetch({kBackdrop, kPlayRing, kMusicOn, kMusicOff, screen::kBlackBar});
+    cache.prefetchGroups({kArtGroup});
+    ParticleSystem::prefetch({kSparkles, kPlaySparkles});
+}
+
 bool MainScreen::init() {
     // Level selection reads this to play its scroll-in, and the loading screen to skip the interstitial.
     IscomeFromMS = true;
     BuildLayout();
     if (!isMusicOn) {
         setMusicAndSoundStatus(0);
-        musicSwitch_->setTexture("SettingItem4.png");
+        musicSwitch_->setTexture(kMusicOff);
     }
     scheduleOnce([this] { Intro(); }, 0.5f);
     scheduleOnce([this] { StartMusic(); }, 1.0f);
@@ -67,9 +83,9 @@ bool MainScreen::init() {
 void MainScreen::BuildLayout() {
     content_ = frontend::AddContentLayer(this);
     Node* c = content_;
-    background_ = AddSprite(c, "MS_BG.png", {320, 568}, 0, "Background");
+    background_ = AddSprite(c, kBackdrop, {320, 568}, 0, "Background");
     LockInput(1.2f);
-    AddParticles(c, "BGParticle.plist", {320, 450}, 10);
+    AddParticles(c, kSparkles, {320, 450}, 10);
     Sprite* danceLight = AddSprite(c, "Dance_Light_1.png", {288, 1054}, 10);
     danceLight->run(frontend::FramesForever("Dance_Light_%d.png", 3, 0.1f));
 
@@ -86,14 +102,14 @@ void MainScreen::BuildLayout() {
     titleGlow_->setScale(0);
     title_ = AddSprite(c, "MS_Title.png", {318, 886}, 0, "Title");
     title_->setScale(0);
-    playRing_ = AddSprite(c, "MS_PlayRoundEffect.png", {317, 663}, 0, "PlayRing");
+    playRing_ = AddSprite(c, kPlayRing, {317, 663}, 0, "PlayRing");
     playRing_->setScale(0);
     playRing_->run(RepeatForever(RotateBy(3, 360)));
     play_ = AddSprite(c, "MS_Play.png", {317, 663}, 0, "PlayButton");
     play_->setScale(0);
     share_ = AddSprite(c, "MS_ShareBtn.png", {475, 686}, 0, "ShareButton");
     share_->setScale(0);
-    musicSwitch_ = AddSprite(c, "SettingItem3.png", {160, 668}, 1, "MusicSwitch");
+    musicSwitch_ = AddSprite(c, kMusicOn, {160, 668}, 1, "MusicSwitch");
     musicSwitch_->setScale(0);
     rate_ = AddSprite(c, "MS_RateBtn.png", {363, 535}, 0, "RateButton");
     rate_->setScale(0);
@@ -116,7 +132,7 @@ void MainScreen::BuildLayout() {
     tableItem2_ = AddSprite(c, "MS_Box_Table_Itm_2.png", {450, 300});
     tableItem2_->setAnchorPoint({0.5f, 0});
     tableItem2_->setScale(0);
-    playParticles_ = AddParticles(c, "PlayBtnParticle.plist", {317, 663}, 10);
+    playParticles_ = AddParticles(c, kPlaySparkles, {317, 663}, 10);
     playParticles_->setName("PlayParticles");
     playParticles_->stopSystem();
 
@@ -195,7 +211,7 @@ bool MainScreen::onTouchBegan(Touch* touch) {
         bool on = !isMusicOn;
         isMusicOn = on;
         setMusicAndSoundStatus(on ? 1 : 0);
-        musicSwitch_->setTexture(on ? "SettingItem3.png" : "SettingItem4.png");
+        musicSwitch_->setTexture(on ? kMusicOn : kMusicOff);
     } else if (hit(moreApps_)) {
         Guarded([this] {
             TapSound();

@@ -13,6 +13,11 @@ class MainScreen : public gw::Layer {
 public:
     static gw::Ptr<gw::Scene> createScene();
     static gw::Ptr<MainScreen> create();
+    // The atlas group the asset generator packs the title's own images into.
+    static constexpr const char* kArtGroup = "title";
+    // Names the title's art (its pages, backdrop, shared images and particle images) so that it is
+    // decoded and uploaded before the title is built.
+    static void PrefetchArt();
     bool init();
     std::string className() const override { return "MainScreen"; }
 

@@ -15,7 +15,7 @@ gw::Layer* AddContentLayer(gw::Node* screen) {
 }
 
 void AddBlackBar(gw::Node* screen) {
-    auto bar = gw::Sprite::create("DDBlack_Part.png");
+    auto bar = gw::Sprite::create(kBlackBar);
     bar->setAnchorPoint({0.5f, 1.0f});
     bar->setPosition(ViewX(320), 0);
     screen->addChild(bar, 10);

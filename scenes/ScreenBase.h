@@ -8,7 +8,8 @@ namespace screen {
 
 // The plain layer that holds the 640 x 1136 canvas, centred in the visible area.
 gw::Layer* AddContentLayer(gw::Node* screen);
-// "DDBlack_Part.png" hanging below the visible area's bottom edge, on the screen layer itself.
+// The black bar's image: it hangs below the visible area's bottom edge, on the screen layer itself.
+inline constexpr const char* kBlackBar = "DDBlack_Part.png";
 void AddBlackBar(gw::Node* screen);
 
 // A touch that ends this far or farther from where it began is a swipe, not a tap (level-layer units).

@@ -1,4 +1,5 @@
 // The splash screen: backdrop and a pulsing logo; the ads start 3.1 s in, the title follows 1 s later.
+// Half a second in, once its own art is up, it names the title's art so that it decodes meanwhile.
 #include "scenes/SplashScreen.h"
 
 #include "app/Globals.h"
@@ -22,6 +23,7 @@ bool SplashScreen::init() {
     Sprite* logo = frontend::AddSprite(this, "SplashScreen_1.png", centre, 0, "SplashLogo");
     logo->run(RepeatForever(Seq(ScaleTo(0.8f, 1.1f), ScaleTo(0.8f, 1.0f))));
     scheduleOnce([this] { PrepareAds(); }, 0.1f);
+    scheduleOnce([] { MainScreen::PrefetchArt(); }, 0.5f, "title art");
     return true;
 }
 

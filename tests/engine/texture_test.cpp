@@ -1,19 +1,25 @@
 // Texture cache and PNG loading: decode once, placeholders for missing or damaged files, refused paths,
 // colour-type expansion and dropping unused textures.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "engine/texture.h"
+#include "engine/texture_decoder.h"
 
 using namespace gw;
 namespace fs = std::filesystem;
@@ -380,6 +386,54 @@ TEST_F(TextureCacheTest, DroppedPixelsComeBackTheSameAndUndecodableOnesStay) {
         EXPECT_EQ(c.texture->isDecoded(), !c.letsGo);
         EXPECT_EQ(c.texture->pixels(), before);
     }
+}
+
+TEST_F(TextureCacheTest, AThreadWaitingOnABusyWorkerDecodesQueuedImagesMeanwhile) {
+    // Every worker is kept busy reading a pipe that stays silent until the image queued after them is
+    // decoded, or until 3 s have passed.
+    write(dir_ / "small.png", solid(4, 4, 9, 8, 7, 255), 4, 4);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(readFileBytes((dir_ / "small.png").string(), png));
+    TextureDecoder& decoder = TextureDecoder::instance();
+    std::vector<std::shared_ptr<DecodeJob>> busy;
+    std::vector<int> writers;
+    auto addBusy = [&] {
+        fs::path pipe = dir_ / ("pipe" + std::to_string(busy.size()));
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        busy.push_back(decoder.submit(pipe.string(), {}));
+        // The write end opens once a worker is reading the pipe: the job is then running.
+        int fd = -1;
+        for (int i = 0; i < 5000 && fd < 0; ++i) {
+            fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GE(fd, 0) << "no worker took the job";
+        writers.push_back(fd);
+    };
+    addBusy();
+    while (busy.size() < decoder.workerCount()) addBusy();
+    if (HasFatalFailure()) return;
+
+    auto queued = decoder.submit({}, png);
+    std::atomic<bool> queuedDoneInTime{false};
+    std::thread release([&] {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!queued->done() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        queuedDoneInTime = queued->done();
+        for (int fd : writers) {
+            EXPECT_EQ(::write(fd, png.data(), png.size()), static_cast<ssize_t>(png.size()));
+            ::close(fd);
+        }
+    });
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    bool opaque = false;
+    EXPECT_TRUE(busy[0]->take(rgba, w, h, opaque));
+    release.join();
+    EXPECT_TRUE(queuedDoneInTime) << "the waiting thread sat idle while an image was queued";
+    for (auto& job : busy) EXPECT_TRUE(job->take(rgba, w, h, opaque));
+    EXPECT_EQ(w, 4);
 }
 
 TEST(Png, ReadsTheSizeFromTheHeaderAlone) {

@@ -1,12 +1,17 @@
-// The art a scene names ahead (level selection while the loading screen shows, a level as its stand is
-// tapped) is the art its first frame shows: the backdrop, and atlas pages that hold its sprites' images.
+// The art a scene names ahead (the title while the splash shows, level selection while the loading
+// screen shows, a level as its stand is tapped) is the art its first frame shows: the backdrop, and
+// atlas pages that hold its sprites' images.
 #include <set>
 #include <string>
 
+#include "engine/director.h"
 #include "engine/node.h"
+#include "engine/particles.h"
 #include "engine/texture.h"
 #include "root/LevelRegistry.h"
 #include "scenes/LevelScreen.h"
+#include "scenes/MainScreen.h"
+#include "scenes/SplashScreen.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -78,4 +83,21 @@ TEST_F(ArtNamedAhead, LevelSelectionNamesTheBackdropAndGroupsItShows) {
     ASSERT_TRUE(scene);
     ExpectNamedArtIsShown(scene.get(), LevelScreen::kBackdrop,
                           {std::begin(LevelScreen::kArtGroups), std::end(LevelScreen::kArtGroups)});
+}
+
+TEST_F(ArtNamedAhead, TheSplashNamesEveryImageTheTitleOpens) {
+    gw::TextureCache& cache = gw::TextureCache::instance();
+    cache.removeAll();
+    gw::ParticleSystem::purgeCachedConfigs();
+    cache.setDecodeAhead(true);
+    gw::Director::instance().runWithScene(SplashScreen::createScene());
+    Run(1);  // past the moment it names the title's art, well before the title
+    ASSERT_EQ(gw::Director::instance().runningScene()->children().size(), 1u);
+    const int opened = cache.filesOpened();
+    const size_t held = cache.count();
+    gw::Ptr<gw::Scene> title = MainScreen::createScene();
+    cache.setDecodeAhead(false);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(cache.filesOpened(), opened) << "the title opened image files nobody named";
+    EXPECT_EQ(cache.count(), held) << "the title made textures nobody named (particle images, say)";
 }

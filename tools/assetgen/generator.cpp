@@ -2,6 +2,8 @@
 // The atlas pages of a group are packed as soon as its images are written.
 #include "generator.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -36,6 +38,14 @@ struct Job {
 };
 
 }  // namespace
+
+unsigned defaultThreads() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 std::vector<std::string> generate(const GenerateOptions& options) {
     Recipes recipes;
@@ -146,8 +156,7 @@ std::vector<std::string> generate(const GenerateOptions& options) {
         std::lock_guard<std::mutex> g(lock);
         problems.push_back(err);
     };
-    unsigned threads = options.threads ? options.threads : std::thread::hardware_concurrency();
-    if (threads == 0) threads = 2;
+    const unsigned threads = options.threads ? options.threads : defaultThreads();
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t) {
         pool.emplace_back([&]() {

@@ -13,8 +13,12 @@ struct GenerateOptions {
     std::filesystem::path recipes;  // the assets/ folder with the recipe tables
     std::filesystem::path output;   // flat output folder
     std::set<std::string> only;     // when not empty: generate just these names
-    unsigned threads = 0;           // 0 = one per hardware thread
+    unsigned threads = 0;           // 0 = defaultThreads()
 };
+
+// One worker per processor this process may run on (its affinity: a pinned run gets what it was given,
+// not the machine's count); at least one.
+unsigned defaultThreads();
 
 // Returns the list of problems (empty on success). Every asset of assets.tsv needs a recipe.
 std::vector<std::string> generate(const GenerateOptions& options);
