@@ -1,6 +1,8 @@
 // Benchmark: for each scene, build time with a cold and a warm texture cache, median update and render
-// time per frame, draw calls, texture memory, peak RSS, and the floor: the very same frame drawn by a
-// bare, tuned loop of SDL_RenderGeometry calls, read back and compared with ours pixel by pixel.
+// time per frame, draw calls, texture memory, peak RSS, and two floors timed between the game's own
+// frames: the replay floor (the very same frame drawn by a bare, tuned loop of SDL_RenderGeometry calls,
+// read back and compared with ours pixel by pixel) and the physical floor (the frame's pixels as one
+// opaque full-screen copy).
 #include "host/desktop/bench.h"
 
 #include <SDL.h>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,15 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr float kFrame = 1.f / 60;
+// The floors are made from the scene's frame every this many frames, the last one taken while the scene
+// still shows standing: late enough that intros are over, the first frame in a scene that moves on at
+// once. Frames drawn for the floors are not timed.
+constexpr int kCaptureEvery = 120;
+// Ours against the floors is taken from the frames timed between the floors' frames, when at least
+// this many; else (a scene that moved on soon after its last capture) from all of its frames.
+constexpr int kMinFramesBetweenFloors = 30;
+// Floor frames timed at the least, after the scene has moved on if need be.
+constexpr int kMinFloorFrames = 60;
 // Images are packed into one atlas page at most this many pixels a side, each with this many pixels
 // of its own edge repeated around it, so linear sampling at an edge reads what clamping would.
 constexpr int kMaxAtlasSide = 4096;
@@ -62,7 +74,9 @@ struct BenchScene {
 
 struct Row {
     std::string name;
-    double buildCold = 0, buildWarm = 0, update = 0, render = -1, floor = -1;
+    double buildCold = 0, buildWarm = 0, update = 0, render = -1, floor = -1, physical = -1;
+    // Ours as a multiple of each floor, from the game's frames timed between the floors' frames.
+    double oursToFloor = -1, oursToPhysical = -1;
     int frames = 0, drawCalls = 0, triangles = 0, floorDraws = 0;
     int maxChannelDiff = -1;
     double textureMB = 0, peakRssMB = 0;
@@ -287,6 +301,90 @@ private:
     std::vector<List> lists_;
 };
 
+// The least any frame of these pixels can cost here: the frame as one opaque full-screen image, the size
+// of the frame, drawn with one quad, linear filtering and blending off, and nothing else.
+class PhysicalFloor {
+public:
+    // window: the whole window as read back (w x h); area: where the frame lies in it.
+    PhysicalFloor(SDL_Renderer* sdl, const std::vector<uint8_t>& window, int w, SDL_Rect area)
+        : sdl_(sdl), area_(area) {
+        std::vector<uint8_t> frame(static_cast<size_t>(area.w) * area.h * 4);
+        const size_t row = static_cast<size_t>(area.w) * 4;
+        for (int y = 0; y < area.h; ++y)
+            std::copy_n(
+                window.begin() + static_cast<std::ptrdiff_t>((static_cast<size_t>(y + area.y) * w + area.x) * 4), row,
+                frame.begin() + static_cast<std::ptrdiff_t>(y * row));
+        for (size_t i = 3; i < frame.size(); i += 4) frame[i] = 255;
+        image_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+        if (!image_) return;
+        SDL_UpdateTexture(image_, nullptr, frame.data(), area.w * 4);
+        SDL_SetTextureScaleMode(image_, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(image_, SDL_BLENDMODE_NONE);
+    }
+    ~PhysicalFloor() {
+        if (image_) SDL_DestroyTexture(image_);
+    }
+    PhysicalFloor(const PhysicalFloor&) = delete;
+    PhysicalFloor& operator=(const PhysicalFloor&) = delete;
+    bool ready() const { return image_ != nullptr; }
+
+    void draw() {
+        SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_RenderSetViewport(sdl_, &area_);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        const float w = static_cast<float>(area_.w), h = static_cast<float>(area_.h);
+        const SDL_Color white{255, 255, 255, 255};
+        const SDL_Vertex quad[6] = {{{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}}, {{0, h}, white, {0, 1}},
+                                    {{0, h}, white, {0, 1}}, {{w, 0}, white, {1, 0}}, {{w, h}, white, {1, 1}}};
+        SDL_RenderGeometry(sdl_, image_, quad, 6, nullptr, 0);
+        SDL_RenderPresent(sdl_);
+    }
+
+private:
+    SDL_Renderer* sdl_;
+    SDL_Rect area_;
+    SDL_Texture* image_ = nullptr;
+};
+
+// The floors of one captured frame, and their times so far.
+struct Floors {
+    Floors(SDL_Renderer* sdl, gw::Renderer& game, const FrameCapture& capture, SDL_Rect area) {
+        int w = 0, h = 0;
+        const std::vector<uint8_t> ours = readWindow(sdl, w, h);
+        // The atlas saves draws but samples a page far wider than any image: whichever way is faster
+        // here is the replay floor.
+        for (bool atlas : {true, false}) {
+            replays.push_back(std::make_unique<FloorFrame>(sdl, game, capture.batches(), area, atlas));
+            replays.back()->draw();
+            maxChannelDiff = std::max(maxChannelDiff, maxChannelDifference(ours, readWindow(sdl, w, h)));
+        }
+        replayTimes.resize(replays.size());
+        if (!ours.empty()) physical = std::make_unique<PhysicalFloor>(sdl, ours, w, area);
+    }
+    // One frame of each floor, timed.
+    void timeOnce(SDL_Renderer* sdl) {
+        for (size_t k = 0; k < replays.size(); ++k) {
+            auto t0 = Clock::now();
+            replays[k]->draw();
+            syncGpu(sdl);
+            replayTimes[k].push_back(msSince(t0));
+        }
+        if (physical && physical->ready()) {
+            auto t0 = Clock::now();
+            physical->draw();
+            syncGpu(sdl);
+            physicalTimes.push_back(msSince(t0));
+        }
+    }
+    int frames() const { return replayTimes.empty() ? 0 : static_cast<int>(replayTimes[0].size()); }
+
+    std::vector<std::unique_ptr<FloorFrame>> replays;
+    std::vector<std::vector<double>> replayTimes;
+    std::unique_ptr<PhysicalFloor> physical;
+    std::vector<double> physicalTimes;
+    int maxChannelDiff = -1;
+};
+
 // The largest resident set since the last reset, in MiB: each row starts from its own baseline.
 double peakRssMB() {
     std::ifstream status("/proc/self/status");
@@ -346,16 +444,32 @@ Row measure(const BenchScene& s, gw::Renderer* r, SDL_Renderer* sdl, SDL_Rect ar
     row.buildCold = buildAndShow(s, r, scene);
     row.buildWarm = buildAndShow(s, r, scene);
 
-    std::vector<double> update, render;
+    std::vector<double> update, render, renderBetweenFloors;
+    std::unique_ptr<Floors> floors;
     for (int i = 0; i < kFrames && d.runningScene() == scene.get() && !headlessStopSignal(); ++i) {
         auto t0 = Clock::now();
         d.tick(kFrame);
         update.push_back(msSince(t0));
-        if (r) {
-            t0 = Clock::now();
-            d.draw(*r);
+        if (!r) continue;
+        if (sdl && i % kCaptureEvery == 0 && d.runningScene() == scene.get()) {
+            // The scene's own frame, drawn while it is the one showing (not mid-fade, not after it).
+            FrameCapture capture(*r);
+            d.draw(capture);
             syncGpu(sdl);
-            render.push_back(msSince(t0));
+            row.drawCalls = r->drawCallsLastFrame();
+            row.triangles = capture.triangleCount();
+            floors = std::make_unique<Floors>(sdl, *r, capture, area);
+            renderBetweenFloors.clear();
+            continue;
+        }
+        t0 = Clock::now();
+        d.draw(*r);
+        syncGpu(sdl);
+        render.push_back(msSince(t0));
+        if (floors) {
+            // Floor frames between the game's own: a drift of the machine's speed moves both alike.
+            renderBetweenFloors.push_back(render.back());
+            floors->timeOnce(sdl);
         }
     }
     // A scene that moves on by itself (the splash screen) is measured while it runs.
@@ -364,35 +478,30 @@ Row measure(const BenchScene& s, gw::Renderer* r, SDL_Renderer* sdl, SDL_Rect ar
     // The game's own memory, before the floor adds its copies.
     row.textureMB = static_cast<double>(gw::TextureCache::instance().bytesDecoded()) / (1024.0 * 1024.0);
     row.peakRssMB = peakRssMB();
-    if (r) {
-        row.render = median(render);
+    if (!r) return row;
+    row.render = median(render);
+    if (!sdl) {
         FrameCapture capture(*r);
         d.draw(capture);
         row.drawCalls = r->drawCallsLastFrame();
         row.triangles = capture.triangleCount();
-        if (sdl) {
-            int w = 0, h = 0;
-            std::vector<uint8_t> ours = readWindow(sdl, w, h);
-            // The atlas saves draws but samples a page far wider than any image: whichever way is
-            // faster here is the floor.
-            for (bool atlas : {true, false}) {
-                FloorFrame floor(sdl, *r, capture.batches(), area, atlas);
-                std::vector<double> floorTimes;
-                for (int i = 0; i < std::max(row.frames, 60) && !headlessStopSignal(); ++i) {
-                    auto t0 = Clock::now();
-                    floor.draw();
-                    syncGpu(sdl);
-                    floorTimes.push_back(msSince(t0));
-                }
-                double ms = median(floorTimes);
-                if (row.floor < 0 || ms < row.floor) {
-                    row.floor = ms;
-                    row.floorDraws = floor.drawCalls();
-                }
-                row.maxChannelDiff = std::max(row.maxChannelDiff, maxChannelDifference(ours, readWindow(sdl, w, h)));
-            }
+        return row;
+    }
+    if (!floors) return row;
+    while (floors->frames() < kMinFloorFrames && !headlessStopSignal()) floors->timeOnce(sdl);
+    for (size_t k = 0; k < floors->replays.size(); ++k) {
+        double ms = median(floors->replayTimes[k]);
+        if (row.floor < 0 || ms < row.floor) {
+            row.floor = ms;
+            row.floorDraws = floors->replays[k]->drawCalls();
         }
     }
+    row.maxChannelDiff = floors->maxChannelDiff;
+    if (!floors->physicalTimes.empty()) row.physical = median(floors->physicalTimes);
+    const int between = static_cast<int>(renderBetweenFloors.size());
+    const double ours = between >= kMinFramesBetweenFloors ? median(renderBetweenFloors) : row.render;
+    if (row.floor > 0) row.oursToFloor = ours / row.floor;
+    if (row.physical > 0) row.oursToPhysical = ours / row.physical;
     return row;
 }
 
@@ -461,7 +570,8 @@ bool writeJson(const std::string& path, const std::vector<Row>& rows, std::strin
         const Row& r = rows[i];
         out += i ? ",\n  " : "\n  ";
         out += "{\"scene\": \"" + r.name + "\", \"render_ms\": " + number(r.render) +
-               ", \"floor_ms\": " + number(r.floor) +
+               ", \"floor_ms\": " + number(r.floor) + ", \"physical_ms\": " + number(r.physical) +
+               ", \"ours/floor\": " + number(r.oursToFloor) + ", \"ours/physical\": " + number(r.oursToPhysical) +
                ", \"floor_max_channel_diff\": " + (r.maxChannelDiff < 0 ? "null" : std::to_string(r.maxChannelDiff)) +
                ", \"update_ms\": " + number(r.update) + ", \"build_cold_ms\": " + number(r.buildCold) +
                ", \"build_warm_ms\": " + number(r.buildWarm) + ", \"draws\": " + std::to_string(r.drawCalls) +
@@ -481,11 +591,11 @@ int runBenchmark(const HostOptions& opts, OffscreenView& view) {
     SDL_Renderer* sdl = view.window() ? SDL_GetRenderer(view.window()) : nullptr;
     std::printf("benchmark: window %dx%d, renderer %s, medians over up to %d frames of 1/60 s\n", opts.windowWidth,
                 opts.windowHeight, r ? view.driver().c_str() : "none", kFrames);
-    std::printf("%-16s %10s %10s %8s %8s %6s %6s %6s %8s %6s %8s %5s %7s %8s\n", "scene", "build cold", "build warm",
-                "update", "render", "frames", "draws", "tris", "floor", "draws", "ours/fl", "diff", "tex MB",
-                "peak MB");
-    std::printf("%-16s %10s %10s %8s %8s %6s %6s %6s %8s %6s %8s %5s %7s %8s\n", "", "ms", "ms", "ms", "ms", "", "", "",
-                "ms", "floor", "", "max", "", "");
+    std::printf("%-16s %10s %10s %8s %8s %6s %6s %6s %8s %6s %8s %5s %8s %8s %7s %8s\n", "scene", "build cold",
+                "build warm", "update", "render", "frames", "draws", "tris", "floor", "draws", "ours/fl", "diff",
+                "physical", "ours/ph", "tex MB", "peak MB");
+    std::printf("%-16s %10s %10s %8s %8s %6s %6s %6s %8s %6s %8s %5s %8s %8s %7s %8s\n", "", "ms", "ms", "ms", "ms", "",
+                "", "", "ms", "floor", "", "max", "ms", "", "", "");
     const GameViewport& v = view.viewport();
     const SDL_Rect area{v.x, v.y, v.width, v.height};
     std::vector<Row> rows;
@@ -496,12 +606,13 @@ int runBenchmark(const HostOptions& opts, OffscreenView& view) {
         if (headlessStopSignal()) break;
         Row row = s.make ? measure(s, r, sdl, area, opts.seed.value_or(1)) : measureRenderRun(r, opts.seed.value_or(1));
         rows.push_back(row);
-        std::string ratio = row.floor > 0 && row.render >= 0 ? cell(row.render / row.floor, "%.2fx") : "-";
-        std::printf("%-16s %10s %10s %8s %8s %6d %6d %6d %8s %6s %8s %5s %7s %8s\n", row.name.c_str(),
+        std::printf("%-16s %10s %10s %8s %8s %6d %6d %6d %8s %6s %8s %5s %8s %8s %7s %8s\n", row.name.c_str(),
                     cell(row.buildCold).c_str(), cell(row.buildWarm).c_str(), cell(row.update, "%.3f").c_str(),
                     cell(row.render, "%.3f").c_str(), row.frames, row.drawCalls, row.triangles,
                     cell(row.floor, "%.3f").c_str(), row.floor < 0 ? "-" : std::to_string(row.floorDraws).c_str(),
-                    ratio.c_str(), row.maxChannelDiff < 0 ? "-" : std::to_string(row.maxChannelDiff).c_str(),
+                    cell(row.oursToFloor, "%.2fx").c_str(),
+                    row.maxChannelDiff < 0 ? "-" : std::to_string(row.maxChannelDiff).c_str(),
+                    cell(row.physical, "%.3f").c_str(), cell(row.oursToPhysical, "%.2fx").c_str(),
                     cell(row.textureMB, "%.1f").c_str(), cell(row.peakRssMB, "%.0f").c_str());
         std::fflush(stdout);
     }
