@@ -458,6 +458,8 @@ Row measure(const BenchScene& s, gw::Renderer* r, SDL_Renderer* sdl, SDL_Rect ar
             syncGpu(sdl);
             row.drawCalls = r->drawCallsLastFrame();
             row.triangles = capture.triangleCount();
+            // The game's own memory, before the floors add their copies.
+            if (!floors) row.peakRssMB = peakRssMB();
             floors = std::make_unique<Floors>(sdl, *r, capture, area);
             renderBetweenFloors.clear();
             continue;
@@ -475,9 +477,8 @@ Row measure(const BenchScene& s, gw::Renderer* r, SDL_Renderer* sdl, SDL_Rect ar
     // A scene that moves on by itself (the splash screen) is measured while it runs.
     row.frames = static_cast<int>(update.size());
     row.update = median(update);
-    // The game's own memory, before the floor adds its copies.
     row.textureMB = static_cast<double>(gw::TextureCache::instance().bytesDecoded()) / (1024.0 * 1024.0);
-    row.peakRssMB = peakRssMB();
+    if (!floors) row.peakRssMB = peakRssMB();
     if (!r) return row;
     row.render = median(render);
     if (!sdl) {
