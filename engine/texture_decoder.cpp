@@ -110,6 +110,11 @@ size_t TextureDecoder::workerCount() {
     return threads_.size();
 }
 
+size_t TextureDecoder::queuedCount() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queue_.size();
+}
+
 void TextureDecoder::startThreads() {
     // The processors this process may run on (a pinned run has fewer than the machine).
     cpu_set_t set;

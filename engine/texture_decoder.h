@@ -50,6 +50,8 @@ public:
     // Worker threads: one fewer than the processors this process may run on, 1 to 4; 0 before the
     // first job.
     size_t workerCount();
+    // Jobs no thread has started on yet.
+    size_t queuedCount();
 
 private:
     void work();

@@ -1,14 +1,12 @@
 // Texture cache and PNG loading: decode once, placeholders for missing or damaged files, refused paths,
 // colour-type expansion and dropping unused textures.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/stat.h>
+#include <sched.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -389,51 +387,47 @@ TEST_F(TextureCacheTest, DroppedPixelsComeBackTheSameAndUndecodableOnesStay) {
 }
 
 TEST_F(TextureCacheTest, AThreadWaitingOnABusyWorkerDecodesQueuedImagesMeanwhile) {
-    // Every worker is kept busy reading a pipe that stays silent until the image queued after them is
-    // decoded, or until 3 s have passed.
+    // Noise hardly compresses: each large decode takes tens of milliseconds, a small one microseconds.
+    constexpr int kSide = 1400;
+    std::vector<uint8_t> noise(static_cast<size_t>(kSide) * kSide * 4);
+    uint32_t seed = 12345;
+    for (uint8_t& b : noise) b = static_cast<uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+    write(dir_ / "noise.png", noise, kSide, kSide);
     write(dir_ / "small.png", solid(4, 4, 9, 8, 7, 255), 4, 4);
-    std::vector<uint8_t> png;
-    ASSERT_TRUE(readFileBytes((dir_ / "small.png").string(), png));
-    TextureDecoder& decoder = TextureDecoder::instance();
-    std::vector<std::shared_ptr<DecodeJob>> busy;
-    std::vector<int> writers;
-    auto addBusy = [&] {
-        fs::path pipe = dir_ / ("pipe" + std::to_string(busy.size()));
-        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-        busy.push_back(decoder.submit(pipe.string(), {}));
-        // The write end opens once a worker is reading the pipe: the job is then running.
-        int fd = -1;
-        for (int i = 0; i < 5000 && fd < 0; ++i) {
-            fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_GE(fd, 0) << "no worker took the job";
-        writers.push_back(fd);
-    };
-    addBusy();
-    while (busy.size() < decoder.workerCount()) addBusy();
-    if (HasFatalFailure()) return;
+    std::vector<uint8_t> large, small;
+    ASSERT_TRUE(readFileBytes((dir_ / "noise.png").string(), large));
+    ASSERT_TRUE(readFileBytes((dir_ / "small.png").string(), small));
 
-    auto queued = decoder.submit({}, png);
-    std::atomic<bool> queuedDoneInTime{false};
-    std::thread release([&] {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!queued->done() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        queuedDoneInTime = queued->done();
-        for (int fd : writers) {
-            EXPECT_EQ(::write(fd, png.data(), png.size()), static_cast<ssize_t>(png.size()));
-            ::close(fd);
-        }
-    });
+    TextureDecoder& decoder = TextureDecoder::instance();
+    // Pinned to two processors the decoder starts one worker (it follows this thread's affinity), so
+    // no other worker can empty the queue while the one that is busy decodes.
+    cpu_set_t before, two;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    CPU_ZERO(&two);
+    for (int cpu = 0, n = 0; cpu < CPU_SETSIZE && n < 2; ++cpu)
+        if (CPU_ISSET(cpu, &before)) CPU_SET(cpu, &two), ++n;
+    if (decoder.workerCount() == 0) sched_setaffinity(0, sizeof two, &two);
+    std::vector<std::shared_ptr<DecodeJob>> busy{decoder.submit({}, large)};
+    sched_setaffinity(0, sizeof before, &before);
+    while (busy.size() < decoder.workerCount()) busy.push_back(decoder.submit({}, large));
+    // Every worker has started on a large one: none is free for what comes next.
+    for (int i = 0; i < 5000 && decoder.queuedCount() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(decoder.queuedCount(), 0u);
+    // A few milliseconds of small ones, far less than a large one.
+    std::vector<std::shared_ptr<DecodeJob>> queued;
+    for (int i = 0; i < 200; ++i) queued.push_back(decoder.submit({}, small));
+
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     bool opaque = false;
     EXPECT_TRUE(busy[0]->take(rgba, w, h, opaque));
-    release.join();
-    EXPECT_TRUE(queuedDoneInTime) << "the waiting thread sat idle while an image was queued";
+    EXPECT_EQ(w, kSide);
+    int done = 0;
+    for (auto& job : queued) done += job->done();
+    EXPECT_EQ(done, 200) << "the waiting thread sat idle while images were queued";
     for (auto& job : busy) EXPECT_TRUE(job->take(rgba, w, h, opaque));
-    EXPECT_EQ(w, 4);
+    for (auto& job : queued) EXPECT_TRUE(job->take(rgba, w, h, opaque));
 }
 
 TEST(Png, ReadsTheSizeFromTheHeaderAlone) {
