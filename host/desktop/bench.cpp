@@ -50,6 +50,10 @@ constexpr int kCaptureEvery = 120;
 constexpr int kMinFramesBetweenFloors = 30;
 // Floor frames timed at the least, after the scene has moved on if need be.
 constexpr int kMinFloorFrames = 60;
+// Game and floors take turns in runs of this many frames each: the machine's speed drifting moves them
+// alike, and only a run's first frame starts cold (a game frame right after a floor frame took about
+// 1.5 times as long here: the floors' images had pushed the game's out of the caches).
+constexpr int kTurnFrames = 30;
 // Images are packed into one atlas page at most this many pixels a side, each with this many pixels
 // of its own edge repeated around it, so linear sampling at an edge reads what clamping would.
 constexpr int kMaxAtlasSide = 4096;
@@ -361,20 +365,18 @@ struct Floors {
         replayTimes.resize(replays.size());
         if (!ours.empty()) physical = std::make_unique<PhysicalFloor>(sdl, ours, w, area);
     }
-    // One frame of each floor, timed.
-    void timeOnce(SDL_Renderer* sdl) {
-        for (size_t k = 0; k < replays.size(); ++k) {
-            auto t0 = Clock::now();
-            replays[k]->draw();
-            syncGpu(sdl);
-            replayTimes[k].push_back(msSince(t0));
-        }
-        if (physical && physical->ready()) {
-            auto t0 = Clock::now();
-            physical->draw();
-            syncGpu(sdl);
-            physicalTimes.push_back(msSince(t0));
-        }
+    // n frames of each floor in turn, timed.
+    void time(SDL_Renderer* sdl, int n) {
+        auto run = [&](auto draw, std::vector<double>& times) {
+            for (int i = 0; i < n && !headlessStopSignal(); ++i) {
+                auto t0 = Clock::now();
+                draw();
+                syncGpu(sdl);
+                times.push_back(msSince(t0));
+            }
+        };
+        for (size_t k = 0; k < replays.size(); ++k) run([&] { replays[k]->draw(); }, replayTimes[k]);
+        if (physical && physical->ready()) run([&] { physical->draw(); }, physicalTimes);
     }
     int frames() const { return replayTimes.empty() ? 0 : static_cast<int>(replayTimes[0].size()); }
 
@@ -469,9 +471,8 @@ Row measure(const BenchScene& s, gw::Renderer* r, SDL_Renderer* sdl, SDL_Rect ar
         syncGpu(sdl);
         render.push_back(msSince(t0));
         if (floors) {
-            // Floor frames between the game's own: a drift of the machine's speed moves both alike.
             renderBetweenFloors.push_back(render.back());
-            floors->timeOnce(sdl);
+            if (renderBetweenFloors.size() % kTurnFrames == 0) floors->time(sdl, kTurnFrames);
         }
     }
     // A scene that moves on by itself (the splash screen) is measured while it runs.
@@ -489,7 +490,7 @@ Row measure(const BenchScene& s, gw::Renderer* r, SDL_Renderer* sdl, SDL_Rect ar
         return row;
     }
     if (!floors) return row;
-    while (floors->frames() < kMinFloorFrames && !headlessStopSignal()) floors->timeOnce(sdl);
+    if (floors->frames() < kMinFloorFrames) floors->time(sdl, kMinFloorFrames - floors->frames());
     for (size_t k = 0; k < floors->replays.size(); ++k) {
         double ms = median(floors->replayTimes[k]);
         if (row.floor < 0 || ms < row.floor) {
