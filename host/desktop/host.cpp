@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "host/desktop/desktop_loop.h"
+#include "host/desktop/headless.h"
 #include "host/desktop/host_setup.h"
 #include "host/desktop/runner.h"
 

@@ -2,18 +2,12 @@
 // real one would, and every touch or key command runs one frame after delivering its event.
 #include "host/desktop/runner.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -22,19 +16,12 @@
 #include "engine/director.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/log.h"
-#include "engine/platform.h"
 #include "engine/preferences.h"
-#include "engine/sdl/sdl_renderer.h"
-#include "host/desktop/bench.h"
 #include "host/desktop/host_log.h"
-#include "host/desktop/host_services.h"
-#include "host/desktop/host_setup.h"
 #include "host/desktop/offscreen_view.h"
 #include "host/desktop/output_file.h"
 #include "host/desktop/scene_dump.h"
 #include "host/desktop/scene_probe.h"
-#include "host/desktop/scratch_folder.h"
-#include "host/desktop/soak.h"
 #include "root/AppDelegate.h"
 
 namespace {
@@ -42,30 +29,8 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 enum TouchPhase { kDown, kMove, kUp };
 
-// The signal that asked the run to stop (SIGTERM, SIGINT), 0 while none has.
-volatile std::sig_atomic_t gStopSignal = 0;
-
-void onStopSignal(int sig) { gStopSignal = sig; }
-
-// GLITTER_FRAME_LOG=FILE: one line per frame with the wall time its update and its drawing took, for
-// finding the frames that run long (entering a scene, say). Never read by the game.
-std::FILE* gFrameLog = nullptr;
-
 double msBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-// Installed first thing in a headless run, and SDL told to leave them alone: its own handlers would
-// turn these signals into a quit event nobody polls headless. Ours end the run between frames;
-// interrupted system calls resume, so no read or write of the settings fails for a signal.
-void installStopHandlers() {
-    struct sigaction sa {};
-    sa.sa_handler = &onStopSignal;
-    sa.sa_flags = SA_RESTART;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 bool toNumber(const std::string& s, double& out) {
@@ -83,8 +48,6 @@ std::string joinList(const std::vector<std::string>& items) {
 }
 
 }  // namespace
-
-int headlessStopSignal() { return gStopSignal; }
 
 bool prefMatches(const std::string& key, const std::string& expected, std::string& found) {
     const auto& values = gw::Preferences::instance().values();
@@ -232,12 +195,12 @@ void ScriptRunner::frame() {
     if (ctx_.renderEveryFrame && ctx_.view) {
         if (gw::Renderer* r = ctx_.view->renderer()) d.draw(*r);
     }
-    if (gFrameLog) {
+    if (ctx_.frameLog) {
         if (ctx_.renderEveryFrame && ctx_.view) ctx_.view->finishDrawing();
         auto t2 = std::chrono::steady_clock::now();
         gw::Scene* scene = d.runningScene();
-        std::fprintf(gFrameLog, "%lld\t%.4f\t%s\t%.3f\t%.3f\n", static_cast<long long>(d.frameCount()), d.totalTime(),
-                     scene ? scene->className().c_str() : "-", msBetween(t0, t1), msBetween(t1, t2));
+        std::fprintf(ctx_.frameLog, "%lld\t%.4f\t%s\t%.3f\t%.3f\n", static_cast<long long>(d.frameCount()),
+                     d.totalTime(), scene ? scene->className().c_str() : "-", msBetween(t0, t1), msBetween(t1, t2));
         // Paced like a 60 Hz display: what decodes and uploads ahead on other threads gets the wall time
         // it has in the game, instead of a run that goes as fast as it can.
         nextFrame_ = std::max(nextFrame_ + std::chrono::microseconds(16667), t0);
@@ -445,101 +408,4 @@ int ScriptRunner::run(const Script& script) {
         if (!execute(c)) return kRunExpectFailed;
     }
     return outputFailed_ ? kRunOutputFailed : kRunOk;
-}
-
-int runHeadless(HostOptions opts) {
-    // First of all: a signal at any moment from here on ends the run with its exit code.
-    installStopHandlers();
-    Script script;
-    if (!opts.script.empty()) {
-        std::ifstream in(opts.script, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        ScriptError err;
-        if (!in || !parseScript(text.str(), script, err)) {
-            std::fprintf(stderr, "%s:%d: %s\n", opts.script.c_str(), err.line,
-                         in ? err.message.c_str() : "cannot read the script");
-            return kRunSyntaxError;
-        }
-    }
-
-    // The player's own settings are never a headless run's: without --prefs it gets a folder of its own.
-    std::optional<ScratchFolder> scratchPrefs;
-    if (opts.prefsDir.empty()) {
-        scratchPrefs.emplace("glitter-prefs");
-        if (scratchPrefs->path().empty()) {
-            std::fprintf(stderr, "glitter: cannot make a folder for this run's preferences: %s; give --prefs DIR\n",
-                         std::strerror(errno));
-            return kRunOutputFailed;
-        }
-        opts.prefsDir = scratchPrefs->path();
-        gw::logDebug("runner", "fresh preferences in %s, removed at exit (--prefs DIR keeps them)",
-                     opts.prefsDir.c_str());
-    }
-
-    // The offscreen driver needs no display; GL still works on it through Mesa's EGL.
-    gw::sdlInitVideoOffscreen();
-    if (const char* path = std::getenv("GLITTER_FRAME_LOG")) {
-        gFrameLog = std::fopen(path, "w");
-        if (gFrameLog) std::fprintf(gFrameLog, "frame\ttime\tscene\tupdate_ms\tdraw_ms\n");
-    }
-    auto recorder = std::make_unique<gw::AudioRecorder>(opts.audioLog);
-    gw::AudioRecorder* audio = recorder.get();
-    gw::setAudioEngine(std::move(recorder));
-    prepareGame(opts);
-    HostLog hostLog(opts.hostLog);
-    hostLog.install();
-    bool quitRequested = false;
-    auto quit = [&quitRequested] { quitRequested = true; };
-    if (opts.showDialogs)
-        setHostServices(createDialogHostServices(!opts.offline, quit, nullptr));
-    else
-        setHostServices(createRecordedHostServices(!opts.offline, opts.exitAnswerYes, quit));
-    // Pages are not opened headless; openURL still traces every address.
-    gw::setOpenURLHandler(nullptr);
-    // The window, and with it the GL driver, stays until the process ends: unloading Mesa's driver
-    // leaves its own allocations unreachable, and the sanitizer build would report them as our leaks.
-    // It is drawn only when a frame is wanted; the game sees its viewport from the start, like the desktop.
-    static OffscreenView* const view = new OffscreenView(opts.windowWidth, opts.windowHeight);
-    const GameViewport& viewport = view->viewport();
-    launchGame({static_cast<float>(viewport.width), static_cast<float>(viewport.height)});
-
-    int result = kRunOk;
-    if (opts.bench) {
-        result = runBenchmark(opts, *view);
-    } else {
-        ScriptRunner::Context ctx;
-        ctx.audio = audio;
-        ctx.hostLog = &hostLog;
-        ctx.view = view;
-        ctx.renderEveryFrame = opts.render;
-        ctx.outputDir = opts.outputDir;
-        ctx.quitRequested = [&] { return quitRequested; };
-        ScriptRunner runner(ctx, opts.script);
-        if (opts.soakEvents > 0)
-            result = runSoak(opts, runner);
-        else if (opts.script.empty())
-            runner.frames(static_cast<int>(std::lround(opts.seconds * 60)));
-        else
-            result = runner.run(script);
-        if (!opts.screenshot.empty() && !headlessStopSignal()) {
-            std::string error, path = screenshotPath(opts.outputDir, opts.screenshot);
-            if (!view->screenshot(path, error)) {
-                std::fprintf(stderr, "glitter: screenshot %s: %s\n", path.c_str(), error.c_str());
-                if (result == kRunOk) result = kRunOutputFailed;
-            }
-        }
-    }
-    shutdownGame();
-    gw::audio().end();
-    // A log that was asked for and cannot be written fails the run like a dump or a screenshot; the
-    // audio log's last lines and its close come with the shutdown.
-    bool logFailed = audio->logFailed() || hostLog.failed();
-    if (logFailed && result == kRunOk) result = kRunOutputFailed;
-    setHostServices(nullptr);
-    if (gFrameLog) std::fclose(gFrameLog);
-    gFrameLog = nullptr;
-    // Stopped by a signal: the shell's convention, 128 + the signal's number.
-    if (int sig = headlessStopSignal()) return 128 + sig;
-    return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "host/desktop/options.h"
 #include "host/desktop/script.h"
+#include "host/desktop/stop_signals.h"
 
 namespace gw {
 class AudioRecorder;
@@ -19,10 +21,6 @@ class OffscreenView;
 // Exit codes of a headless run.
 enum RunResult : int { kRunOk = 0, kRunExpectFailed = 1, kRunSyntaxError = 2, kRunOutputFailed = 3, kRunSoakFault = 4 };
 
-// The signal (SIGTERM, SIGINT) that asked this headless run to stop, 0 if none: the run ends between
-// frames and exits with 128 + the signal's number.
-int headlessStopSignal();
-
 class ScriptRunner {
 public:
     struct Context {
@@ -30,6 +28,8 @@ public:
         HostLog* hostLog = nullptr;
         OffscreenView* view = nullptr;
         bool renderEveryFrame = false;
+        // GLITTER_FRAME_LOG: a line a frame goes here, and frames are paced at 60 a second (null: neither).
+        std::FILE* frameLog = nullptr;
         std::string outputDir;                // where screenshots with a relative path go
         std::function<bool()> quitRequested;  // the game asked to quit (exit dialog answered yes)
     };
@@ -81,9 +81,6 @@ float differingShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
                      PixelSquare square);
 // Whether any pixel of the square is alike to rgb.
 bool showsColour(const std::vector<uint8_t>& frame, int width, int height, PixelSquare square, const uint8_t rgb[3]);
-
-// The whole headless mode: set-up, launch, then the script, --seconds or the benchmark. Returns the exit code.
-int runHeadless(HostOptions opts);
 
 // A preference value as `expect pref` compares it: bool as true/false, int, float within 1e-4, string.
 bool prefMatches(const std::string& key, const std::string& expected, std::string& found);
