@@ -73,23 +73,28 @@ void View::Oven::Open() {
     door_->run(Seq(
         Animate({"BoxMk_Step8_Ovan_Door_1.png", "BoxMk_Step8_Ovan_Door_2.png", "BoxMk_Step8_Ovan_Door_3.png"}, 0.2f),
         Call([this] {
-            Sprite* item = Item();
+            Sprite* item = item_;
             item->setOpacity(255);
             if (bake_ == 3) item->setLocalZOrder(3);
             v.CallIndication(item->position(), kBake[bake_ - 1].mouth, kHand);
         })));
 }
 
-Sprite* View::Oven::Item() const { return bake_ == 1 ? v.bakeTray_ : bake_ == 2 ? v.lipstick_ : v.colorBowl_; }
+void View::Oven::Load(int bake, Sprite* item, Sprite* raw, Sprite* baked) {
+    bake_ = bake;
+    item_ = item;
+    raw_ = raw;
+    baked_ = baked;
+}
 
 void View::Oven::Pick() {
     TapSound();
     v.HideIndication();
-    Item()->setTag(1);
+    item_->setTag(1);
 }
 
 void View::Oven::Drag(Vec2 p) {
-    Sprite* item = Item();
+    Sprite* item = item_;
     Vec2 at = p + kBake[bake_ - 1].dragOffset;
     item->setPosition(at);
     v.MoveProbe(at);
@@ -111,7 +116,7 @@ void View::Oven::Drag(Vec2 p) {
 }
 
 void View::Oven::Drop() {
-    Sprite* item = Item();
+    Sprite* item = item_;
     item->setTag(0);
     item->setPosition(kBake[bake_ - 1].putBack);
     if (bake_ == 1) {
@@ -131,13 +136,8 @@ void View::Oven::Bake() {
     v.background_->run(Seq(
         Delay(1), Call([this] {
             audio().playEffect("steam machine.mp3", true);
-            if (bake_ == 1) {
-                v.trayBatter1_->run(FadeTo(8, 0));
-                v.trayBatter2_->run(FadeTo(8, 255));
-            } else if (bake_ == 2) {
-                v.lipstickLiquid_->run(FadeTo(8, 0));
-                v.lipstickTop_->run(FadeTo(8, 255));
-            }
+            if (raw_) raw_->run(FadeTo(8, 0));
+            if (baked_) baked_->run(FadeTo(8, 255));
         }),
         Delay(9), Call([this] {
             steam_->stopSystem();
@@ -150,7 +150,7 @@ void View::Oven::Bake() {
         Delay(0.6f), Call([this] {
             door_->setLocalZOrder(1);
             audio().playEffect("Panel Exit.mp3");
-            Sprite* item = Item();
+            Sprite* item = item_;
             item->setLocalZOrder(2);
             ActionPtr out =
                 Spawn(JumpBy(0.5f, {0, 0}, 50, 1), ScaleTo(0.5f, 1.0f), MoveTo(0.5f, kBake[bake_ - 1].landing));
@@ -162,7 +162,7 @@ void View::Oven::Bake() {
             } else {
                 item->run(out);
                 v.powderTool_->run(Seq(Delay(1), Elastic(MoveBy(1, {-1000, 0})), Call([this] {
-                                           v.CallIndication(v.powderTool_->position(), v.colorBowl_->position(), kHand);
+                                           v.CallIndication(v.powderTool_->position(), item_->position(), kHand);
                                        }),
                                        FadeTo(0.5f, 255)));
             }
@@ -171,12 +171,9 @@ void View::Oven::Bake() {
 }
 
 void View::Oven::Done() {
-    v.StepDone(Item());
+    v.StepDone(item_);
     body_->run(BackIn(MoveBy(0.5f, {1000, 0})));
     door_->run(
         Seq(BackIn(MoveBy(0.5f, {1000, 0})), Call([this] { door_->setTexture("BoxMk_Step8_Ovan_Door_1.png"); })));
-    if (bake_ < 3) {
-        ++v.StepCount;
-        v.scheduleOnce([this] { v.WhichStepEnter(); }, 0.5f);
-    }
+    if (bake_ < 3) v.scheduleOnce([this] { v.WhichStepEnter(); }, 0.5f);
 }

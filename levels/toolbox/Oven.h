@@ -12,10 +12,12 @@ public:
     void Build();
     // The steam, among the level's other streams.
     void BuildSteam();
-    // Which bake comes next, 1..3: the item it takes and where that item goes.
-    void SetBake(int number) { bake_ = number; }
-    // The item of the current bake.
-    gw::Sprite* Item() const;
+    // The next bake, 1..3, and the item it takes; while it bakes, `raw` fades out and `baked` fades in
+    // (the colour bowl's bake has neither).
+    void Load(int bake, gw::Sprite* item, gw::Sprite* raw = nullptr, gw::Sprite* baked = nullptr);
+    // The current bake's item is live under p, or held.
+    bool ItemTakes(gw::Vec2 p) const { return IsLive(item_) && Contains(item_, p); }
+    bool ItemHeld() const { return Held(item_); }
 
     // Slides in; the door takes taps after doorDelay seconds.
     void Arrive(float doorDelay);
@@ -33,6 +35,9 @@ private:
 
     ToolBoxMakingView& v;
     int bake_ = 1;  // which bake the oven is doing, 1..3
+    gw::Sprite* item_ = nullptr;
+    gw::Sprite* raw_ = nullptr;
+    gw::Sprite* baked_ = nullptr;
     gw::Sprite* body_ = nullptr;
     gw::Sprite* switch_ = nullptr;
     gw::Sprite* knob_ = nullptr;

@@ -1,0 +1,411 @@
+// The toolbox level's batter: the ingredients one by one, the blender, and the pour into the baking tray.
+#include "levels/toolbox/Batter.h"
+
+#include "app/Globals.h"
+#include "app/Sound.h"
+#include "engine/audio.h"
+#include "hud/SettingPanel.h"
+#include "levels/toolbox/Oven.h"
+#include "levels/toolbox/ToolboxShared.h"
+
+using namespace gw;
+using namespace toolbox;
+using View = ToolBoxMakingView;
+
+namespace {
+// Tag of a pouring tool's back-and-forth motion, so that the pour can end it.
+constexpr int kMotionTag = 77;
+// Where each ingredient's panel tool works (index 1..7 at 0..6).
+constexpr Vec2 kToolTarget[7] = {{512, 731}, {96, 707}, {485, 644}, {485, 644}, {487, 700}, {506, 745}, {400, 566}};
+// How far above the finger the hand blender is held (design units), its guard at the batter's surface.
+constexpr float kBlenderLift = 145;
+}  // namespace
+
+void View::Batter::Build() {
+    // clang-format off
+    static constexpr LayoutNode<Batter> kLayout[] = {
+        // The mixing bowl and what grows in it.
+        {.name = "MixBowl", .asset = "BoxMk_Bowl_1.png", .pos = {310 - kOff, 410}, .opacity = kSpent,
+         .slot = &Batter::mixBowl_},
+        {.name = "BowlItem1", .asset = "BoxMk_Bowl_Use_Item_1.png", .pos = {235, 128}, .scale = {0, 0},
+         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+        {.name = "BowlItem2", .asset = "BoxMk_Bowl_Use_Item_2.png", .pos = {244, 121}, .scale = {0, 0},
+         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+        {.name = "BowlItem3", .asset = "BoxMk_Bowl_Use_Item_3.png", .pos = {255, 132}, .scale = {0, 0},
+         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+        {.name = "BowlItem4", .asset = "BoxMk_Bowl_Use_Item_4.png", .pos = {175, 129}, .z = 1, .scale = {0, 0},
+         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+        {.name = "BowlItem5", .asset = "BoxMk_Bowl_Use_Item_5.png", .pos = {230, 133}, .z = 1, .scale = {0, 0},
+         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+        {.name = "BowlItem6", .asset = "BoxMk_Bowl_Use_Item_6.png", .pos = {229, 141}, .z = 1, .scale = {0, 0},
+         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+        {.name = "BowlButter2", .asset = "BoxMk_Bowl_Use_Item_4.png", .pos = {299, 156}, .scale = {0, 0},
+         .slot = &Batter::bowlButter2_, .parent = &Batter::mixBowl_},
+        {.name = "MixAnim", .asset = "BoxMk_Mix_Anim_1.png", .pos = {229, 141}, .z = 1, .opacity = 0,
+         .slot = &Batter::mixAnim_, .parent = &Batter::mixBowl_},
+        {.name = "MixBowlFront", .asset = "BoxMk_Bowl_2.png", .pos = {}, .z = 1, .slot = &Batter::mixBowlFront_,
+         .parent = &Batter::mixBowl_},
+        {.name = "EggAnim", .asset = "BoxMk_Egg_Anim_1.png", .pos = {303, 586}, .hidden = true,
+         .slot = &Batter::eggAnim_},
+
+        // The ingredients, parked right of where they work.
+        {.name = "PanelTool1", .asset = "BoxMk_PanelTool_Flour.png", .pos = {512 + kOff, 731}, .opacity = kSpent,
+         .series = &Batter::panelTools_},
+        {.name = "PanelTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = {96 + kOff, 707}, .opacity = kSpent,
+         .series = &Batter::panelTools_},
+        {.name = "PanelTool3", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + kOff, 644}, .opacity = kSpent,
+         .series = &Batter::panelTools_},
+        {.name = "PanelTool4", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + kOff, 644}, .opacity = kSpent,
+         .series = &Batter::panelTools_},
+        {.name = "PanelTool5", .asset = "BoxMk_PanelTool_Hot_Masala.png", .pos = {487 + kOff, 700}, .opacity = kSpent,
+         .series = &Batter::panelTools_},
+        {.name = "PanelTool6", .asset = "BoxMk_PanelTool_Milk.png", .pos = {506 + kOff, 745}, .opacity = kSpent,
+         .series = &Batter::panelTools_},
+        {.name = "PanelTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = {400 + kOff, 566}, .opacity = kSpent,
+         .series = &Batter::panelTools_},
+        {.name = "FlourSpoon", .asset = "BoxMk_PanelTool_Flour_Spoon.png", .pos = {543 + kOff, 851},
+         .slot = &Batter::flourSpoon_},
+        {.name = "UseTool1", .asset = "BoxMk_PanelTool_Flour_Spoon.png", .pos = kParked, .series = &Batter::useTools_},
+        {.name = "UseTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = kParked, .series = &Batter::useTools_},
+        {.name = "UseTool3", .asset = "BoxMk_UseTool_Egg.png", .pos = kParked, .series = &Batter::useTools_},
+        {.name = "UseTool4", .asset = "BoxMk_Bowl_Use_Item_4.png", .pos = kParked, .series = &Batter::useTools_},
+        {.name = "UseTool5", .asset = "BoxMk_PanelTool_Hot_Masala_Spoon.png", .pos = kParked,
+         .series = &Batter::useTools_},
+        {.name = "UseTool6", .asset = "BoxMk_UseTool_Milk.png", .pos = kParked, .series = &Batter::useTools_},
+        {.name = "UseTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = kParked, .series = &Batter::useTools_},
+        {.name = "BakeTray", .asset = "BoxMk_Step8_Bowl_1.png", .pos = {325 + kOff, 389}, .z = 2, .opacity = kSpent,
+         .slot = &Batter::bakeTray_},
+        {.name = "TrayBatter1", .asset = "BoxMk_Step8_Box_Liq_1.png", .pos = {299, 215}, .opacity = 0,
+         .slot = &Batter::trayBatter1_, .parent = &Batter::bakeTray_},
+        {.name = "TrayBatter2", .asset = "BoxMk_Step8_Box_Liq_2.png", .pos = {299, 215}, .opacity = 0,
+         .slot = &Batter::trayBatter2_, .parent = &Batter::bakeTray_},
+    };
+    // clang-format on
+    v.BuildLayout<Batter>(this, kLayout);
+    mixBowlFront_->setPosition(Centre(mixBowl_));
+    useTools_[6]->run(RepeatForever(
+        Animate({"BoxMk_Use_Blander_1.png", "BoxMk_Use_Blander_2.png", "BoxMk_Use_Blander_3.png"}, 0.1f)));
+
+    // The first bake is the batter's: the raw batter turns into the baked one.
+    v.oven_->Load(1, bakeTray_, trayBatter1_, trayBatter2_);
+}
+
+void View::Batter::BuildPlatesAndStreams() {
+    // Plates carry their pieces; the spice jar its spoon.
+    auto piece = [](Sprite* parent, const char* name, const char* asset, Vec2 pos) {
+        auto s = Sprite::create(asset);
+        s->setName(name);
+        s->setPosition(pos);
+        s->setTag(0);
+        parent->addChild(s);
+        return s.get();
+    };
+    plateEgg_ = piece(panelTools_[2], "PlateEgg", "BoxMk_UseTool_Egg.png", {136, 96});
+    plateButter_.push_back(piece(panelTools_[3], "PlateButter1", "BoxMk_PanelTool_Butter.png", {189, 93}));
+    plateButter_.push_back(piece(panelTools_[3], "PlateButter2", "BoxMk_PanelTool_Butter.png", {92, 79}));
+    spiceSpoon_ = piece(panelTools_[4], "SpiceSpoon", "BoxMk_PanelTool_Hot_Masala_Spoon.png", {140, 159});
+
+    // The streams, stopped until a pour starts them.
+    auto stream = [this](Node* parent, const char* file, Vec2 pos) {
+        return v.AddParticles(parent, file, pos, ArtScale(), 30, false);
+    };
+    flourStream_ = stream(v.content_, "pourFlour.plist", {374, 587});
+    sugarStream_ = stream(useTools_[1], "SugarParticle.plist", {103, 274});
+    sugarStream_->setRotation(-150);
+    spiceStream_ = stream(v.content_, "HotPowderPart.plist", {374, 550});
+    milkStream_ = stream(v.content_, "MilkDrop.plist", {330, 651});
+    batterStream_ = stream(v.content_, "BowlLiqDropPart.plist", {240, 504});
+}
+
+void View::Batter::Enter() {
+    mixBowl_->run(Seq(BackOut(MoveBy(0.5f, {kOff, 0})), Call([this] { ToolCome(); })));
+}
+
+void View::Batter::ToolCome() {
+    audio().playEffect("Tool Entry & Exit 1.mp3");
+    if (toolIndex_ == 1) flourSpoon_->run(BackOut(MoveTo(0.5f, {543, 851})));
+    panelTools_[toolIndex_ - 1]->run(
+        Seq(BackOut(MoveTo(0.5f, kToolTarget[toolIndex_ - 1])), Call([this] { ArrivalHint(); }), FadeTo(0, 255)));
+}
+
+void View::Batter::ArrivalHint() {
+    Sprite* tool = panelTools_[toolIndex_ - 1];
+    if (toolIndex_ == 7) {
+        v.handHint_->stopAllActions();
+        v.handHint_->setRotation(0);
+        v.handHint_->setPosition(484, 530);
+        v.handHint_->run(Forever(MoveBy(1, {-300, 0}), MoveBy(1, {300, 0})));
+    } else if (toolIndex_ == 3) {
+        v.CallIndication(tool->position(), {531, 454}, kHand);
+    } else {
+        v.CallIndication(tool->position(), mixBowl_->position() + Vec2{0, 70}, kHand);
+    }
+}
+void View::Batter::PickPanelTool(Vec2 p) {
+    Sprite* tool = panelTools_[toolIndex_ - 1];
+    TapSound();
+    tool->setTag(1);
+    useTools_[toolIndex_ - 1]->setPosition(p);
+    v.HideIndication();
+    switch (toolIndex_) {
+        case 1:
+            v.dropArrow_->setVisible(true);
+            flourSpoon_->setVisible(false);
+            break;
+        case 3:
+            plateEgg_->setVisible(false);
+            break;
+        case 4:
+            v.dropArrow_->setVisible(true);
+            plateButter_[butterCount_ - 1]->setVisible(false);
+            break;
+        case 5:
+            v.dropArrow_->setVisible(true);
+            spiceSpoon_->setVisible(false);
+            break;
+        case 7:
+            audio().playEffect("GlanderSoundEffect.mp3", true);
+            [[fallthrough]];
+        default:  // sugar, milk, blender: the tool itself is in the hand
+            v.dropArrow_->setVisible(true);
+            tool->setVisible(false);
+            break;
+    }
+}
+
+void View::Batter::DragPanelTool(Vec2 p) {
+    Sprite* use = useTools_[toolIndex_ - 1];
+    // The hand blender is held above the finger so that its blade guard dips into the batter where the
+    // finger rubs; the other tools ride just above the finger.
+    use->setPosition(p + Vec2{0, toolIndex_ == 7 ? kBlenderLift : 50.f});
+    bool hit = false;
+    switch (toolIndex_) {
+        case 3:
+            hit = use->boundingBox().intersectsRect({{494, 422}, {50, 50}});
+            break;
+        case 7:
+            v.MoveProbe(p + Vec2{-70, -50});
+            if (v.ProbeMeets({{113, 370}, {300, 100}})) Blend();
+            return;
+        default:
+            hit = Meets(use, v.dropArrow_);
+            break;
+    }
+    if (!hit) return;
+    v.dropArrow_->setVisible(false);
+    Sprite* tool = panelTools_[toolIndex_ - 1];
+    AcceptJob(tool);
+    if (toolIndex_ == 3)
+        CrackEgg();
+    else if (toolIndex_ == 4)
+        AddButter();
+    else
+        Pour(toolIndex_);
+}
+
+void View::Batter::Pour(int tool) {
+    Sprite* use = useTools_[tool - 1];
+    Vec2 dropped = use->position();
+    ParticleSystem* stream = tool == 1   ? flourStream_
+                             : tool == 2 ? sugarStream_
+                             : tool == 5 ? spiceStream_
+                                         : milkStream_;
+    ActionPtr toPourPoint;
+    ActionPtr motion;
+    if (tool == 2) {
+        toPourPoint = Seq(MoveTo(0.5f, {210, 672}), RotateBy(0.5f, 150));
+        motion = Forever(MoveBy(0.5f, {-50, 50}), MoveBy(0.5f, {50, -50}));
+    } else if (tool == 6) {
+        toPourPoint = Spawn(MoveTo(0.5f, {477, 635}), RotateBy(0.5f, -75));
+    } else {
+        toPourPoint = MoveTo(0.5f, {412, 616});
+        motion = Forever(RotateBy(0.5f, -10), RotateBy(0.5f, 10));
+    }
+    const char* sound = tool == 6 ? "add_water.mp3" : "washing powder.mp3";
+    Sprite* item = bowlItems_[tool - 1];
+    use->run(Seq(toPourPoint, Call([use, motion, stream, sound, item] {
+                     if (motion) use->run(motion)->setTag(kMotionTag);
+                     stream->start();
+                     audio().playEffect(sound, true);
+                     item->run(ScaleTo(4, 1));
+                 }),
+                 Delay(4), Call([this, use, stream, tool] {
+                     use->stopActionByTag(kMotionTag);
+                     stream->stopSystem();
+                     audio().stopAllEffects();
+                     v.StepDoneAt(mixBowl_->position() + Vec2{0, 20});
+                     if (tool == 1 || tool == 2 || tool == 5)
+                         panelTools_[tool - 1]->run(BackIn(MoveBy(0.5f, {1000, 0})));
+                 }),
+                 RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})), Call([this] {
+                     ++toolIndex_;
+                     ToolCome();
+                 })));
+}
+
+void View::Batter::CrackEgg() {
+    Sprite* egg = useTools_[2];
+    panelTools_[2]->run(MoveBy(0.5f, {1000, 0}));
+    egg->run(JumpBy(1, {0, 0}, 30, 3));
+    egg->run(
+        Seq(Place({527, 492}), Delay(1), Sound("egg_crack.mp3"), MoveTo(0.5f, {314, 667}), Call([this, egg] {
+                egg->setVisible(false);
+                eggAnim_->setVisible(true);
+                eggAnim_->run(Animate({"BoxMk_Egg_Anim_1.png", "BoxMk_Egg_Anim_2.png", "BoxMk_Egg_Anim_3.png"}, 0.3f));
+                bowlItems_[2]->run(BackOut(ScaleTo(0.5f, 1)));
+            }),
+            Delay(1), Call([this] {
+                eggAnim_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
+                v.StepDoneAt(mixBowl_->position() + Vec2{0, 20});
+                ++toolIndex_;
+                ToolCome();
+            })));
+}
+
+void View::Batter::AddButter() {
+    Sprite* butter = useTools_[3];
+    butter->setPosition(320, 592);
+    butter->run(Seq(MoveTo(0.5f, {317, 401}), Place(kParked), Call([this] {
+                        v.Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
+                        (butterCount_ == 1 ? bowlItems_[3] : bowlButter2_)->run(BackOut(ScaleTo(0.5f, 1)));
+                        ++butterCount_;
+                        Sprite* plate = panelTools_[3];
+                        if (butterCount_ > 2) {
+                            v.hud_->play_vocal();
+                            plate->run(Seq(MoveBy(0.5f, {1000, 0}), Call([this] {
+                                               ++toolIndex_;
+                                               ToolCome();
+                                           })));
+                        } else {
+                            plate->setOpacity(255);
+                            v.CallIndication(plate->position(), mixBowl_->position() + Vec2{0, 70}, kHand);
+                        }
+                    })));
+}
+
+void View::Batter::Blend() {
+    v.dropArrow_->setVisible(false);
+    if (!Rub(mixAnim_, 5, 250)) return;
+    mixAnim_->setOpacity(255);
+    if (++blendMoves_ == 150) {
+        FinishBlending();
+        return;
+    }
+    if (!mixAnim_->runsAnyAction()) {
+        mixAnim_->run(Animate(
+            {"BoxMk_Mix_Anim_1.png", "BoxMk_Mix_Anim_2.png", "BoxMk_Mix_Anim_3.png", "BoxMk_Mix_Anim_4.png"}, 0.3f));
+    }
+}
+
+void View::Batter::FinishBlending() {
+    for (Sprite* item : bowlItems_) item->setVisible(false);
+    bowlButter2_->setScale(0);
+    Sprite* blender = panelTools_[6];
+    AcceptJob(blender);
+    mixAnim_->stopAllActions();
+    mixAnim_->setTexture("BoxMk_Mix_Anim_5.png");
+    Sprite* use = useTools_[6];
+    use->stopAllActions();
+    audio().stopAllEffects();
+    v.Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
+    use->run(BackIn(MoveTo(0.5f, use->position() - Vec2{1000, 0})));
+    // The full bowl waits by the tray it is poured into.
+    mixBowl_->run(Seq(Delay(1), Sound("Panel Entry.mp3"), Call([this] {
+                          bakeTray_->run(MoveBy(0.5f, {-1000, 0}));
+                      }),
+                      MoveTo(0.5f, {227, 655}), Spawn(FadeTo(1, 255), Seq(Delay(0.5f), Call([this] {
+                                                                              v.CallIndication(mixBowl_->position(),
+                                                                                               bakeTray_->position(),
+                                                                                               kHand);
+                                                                          })))));
+}
+
+void View::Batter::DropPanelTool() {
+    Sprite* tool = panelTools_[toolIndex_ - 1];
+    switch (toolIndex_) {
+        case 1:
+            flourSpoon_->setVisible(true);
+            break;
+        case 3:
+            plateEgg_->setVisible(true);
+            break;
+        case 4:
+            plateButter_[butterCount_ - 1]->setVisible(true);
+            break;
+        case 5:
+            spiceSpoon_->setVisible(true);
+            break;
+        case 7:
+            audio().stopAllEffects();
+            break;
+        default:
+            break;
+    }
+    tool->setTag(0);
+    tool->setVisible(true);
+    useTools_[toolIndex_ - 1]->setPosition(kParked);
+    v.dropArrow_->setVisible(false);
+    ArrivalHint();
+}
+
+void View::Batter::PickMixBowl() {
+    v.dropArrow_->setPosition(320, 482);
+    v.dropArrow_->setVisible(true);
+    TapSound();
+    mixBowl_->setTag(1);
+    mixBowl_->setLocalZOrder(3);
+    v.HideIndication();
+}
+
+void View::Batter::DragMixBowl(Vec2 p) {
+    mixBowl_->setPosition(p + Vec2{0, 50});
+    if (Meets(mixBowl_, v.dropArrow_)) PourBatter();
+}
+
+void View::Batter::PourBatter() {
+    v.dropArrow_->setVisible(false);
+    AcceptJob(mixBowl_);
+    Vec2 dropped = mixBowl_->position();
+    mixBowl_->run(Seq(Spawn(MoveTo(0.5f, {190, 713}), RotateBy(0.5f, 90)), Call([this] {
+                          batterStream_->start();
+                          audio().playEffect("add_water.mp3", true);
+                          mixAnim_->run(FadeTo(4, 0));
+                          trayBatter1_->run(FadeTo(4, 255));
+                      }),
+                      Delay(4), Call([this] {
+                          batterStream_->stopSystem();
+                          audio().stopAllEffects();
+                          v.Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
+                      }),
+                      RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})),
+                      Call([this] { v.oven_->Arrive(0.8f); })));
+}
+
+void View::Batter::DropMixBowl() {
+    v.dropArrow_->setVisible(false);
+    mixBowl_->setTag(0);
+    mixBowl_->setLocalZOrder(1);
+    mixBowl_->setPosition(227, 655);
+    v.CallIndication(mixBowl_->position(), bakeTray_->position(), kHand);
+}
+
+void View::Batter::Began(Vec2 p) {
+    auto hit = [p](Sprite* s) { return IsLive(s) && Contains(s, p); };
+    if (hit(panelTools_[toolIndex_ - 1])) PickPanelTool(p);
+    if (hit(mixBowl_)) PickMixBowl();
+    v.oven_->Tapped(p);
+    if (v.oven_->ItemTakes(p)) v.oven_->Pick();
+}
+
+void View::Batter::Moved(Vec2 p) {
+    p = FingerFloor(p);
+    if (Held(panelTools_[toolIndex_ - 1])) DragPanelTool(p);
+    if (Held(mixBowl_)) DragMixBowl(p);
+    if (v.oven_->ItemHeld()) v.oven_->Drag(p);
+}
+
+void View::Batter::Ended(Touch* touch, Vec2 p) {
+    if (Held(panelTools_[toolIndex_ - 1])) DropPanelTool();
+    if (Held(mixBowl_)) DropMixBowl();
+    if (v.oven_->ItemHeld()) v.oven_->Drop();
+}

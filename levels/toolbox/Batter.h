@@ -1,0 +1,62 @@
+// Step 1 of the toolbox level: flour, sugar, an egg, two pieces of butter, spice and milk go into the
+// mixing bowl one after another, the hand blender mixes them, the batter is poured into the baking tray
+// and the oven bakes it.
+#pragma once
+#include <vector>
+
+#include "levels/ToolBoxMakingView.h"
+
+class ToolBoxMakingView::Batter : public StepOf<ToolBoxMakingView> {
+public:
+    using StepOf::StepOf;
+    void Build() override;
+    void Enter() override;
+    void Began(gw::Vec2 p) override;
+    void Moved(gw::Vec2 p) override;
+    void Ended(gw::Touch* touch, gw::Vec2 p) override;
+
+    // The pieces on the egg and butter plates and in the spice jar, and the pouring streams: made after
+    // every step's layout, where the level's order of nodes has them.
+    void BuildPlatesAndStreams();
+
+private:
+    void ToolCome();
+    void ArrivalHint();
+    void PickPanelTool(gw::Vec2 p);
+    void DragPanelTool(gw::Vec2 p);
+    void Pour(int tool);
+    void CrackEgg();
+    void AddButter();
+    void Blend();
+    void FinishBlending();
+    void DropPanelTool();
+    void PickMixBowl();
+    void DragMixBowl(gw::Vec2 p);
+    void PourBatter();
+    void DropMixBowl();
+
+    int toolIndex_ = 1;    // current ingredient, 1..7
+    int butterCount_ = 1;  // butter pieces done + 1
+    int blendMoves_ = 0;   // counted blender moves at full mix
+
+    gw::Sprite* mixBowl_ = nullptr;
+    std::vector<gw::Sprite*> bowlItems_;
+    gw::Sprite* bowlButter2_ = nullptr;
+    gw::Sprite* mixAnim_ = nullptr;
+    gw::Sprite* mixBowlFront_ = nullptr;
+    gw::Sprite* eggAnim_ = nullptr;
+    std::vector<gw::Sprite*> panelTools_;
+    gw::Sprite* flourSpoon_ = nullptr;
+    gw::Sprite* plateEgg_ = nullptr;
+    std::vector<gw::Sprite*> plateButter_;
+    gw::Sprite* spiceSpoon_ = nullptr;
+    std::vector<gw::Sprite*> useTools_;
+    gw::Sprite* bakeTray_ = nullptr;
+    gw::Sprite* trayBatter1_ = nullptr;
+    gw::Sprite* trayBatter2_ = nullptr;
+    gw::ParticleSystem* flourStream_ = nullptr;
+    gw::ParticleSystem* sugarStream_ = nullptr;
+    gw::ParticleSystem* spiceStream_ = nullptr;
+    gw::ParticleSystem* milkStream_ = nullptr;
+    gw::ParticleSystem* batterStream_ = nullptr;
+};
