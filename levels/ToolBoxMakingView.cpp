@@ -40,13 +40,13 @@ void View::AddLevelNodes() {
         {.name = "TapHint", .asset = hint::kTapAsset, .pos = {418, 450}, .z = 20, .hidden = true,
          .idle = hint::kTapIdle, .slot = &View::tapHint_},
     };
-    static constexpr LayoutNode<View> kSpoon[] = {
-        {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = {485 + kOff, 939}, .z = 10, .opacity = kSpent,
-         .idle = kToolPulse, .slot = &View::spoon_},
+    static constexpr LayoutNode<View> kSpoonRow[] = {
+        {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = kSpoonOnStove.Parked(), .z = 10,
+         .opacity = kSpent, .idle = kToolPulse, .slot = &View::spoonSprite_},
     };
-    static constexpr LayoutNode<View> kPowderTool[] = {
-        {.name = "PowderTool", .asset = "BoxMk_Step_15_Color_Powder_Tool.png", .pos = {522 + kOff, 762}, .z = 10,
-         .opacity = kSpent, .slot = &View::powderTool_},
+    static constexpr LayoutNode<View> kPowderToolRow[] = {
+        {.name = "PowderTool", .asset = "BoxMk_Step_15_Color_Powder_Tool.png", .pos = kPowderTool.Parked(), .z = 10,
+         .opacity = kSpent, .slot = &View::powderToolSprite_},
     };
     // clang-format on
     BuildLayout<View>(this, kHints);
@@ -62,9 +62,11 @@ void View::AddLevelNodes() {
     auto stoveMix = std::make_unique<StoveMix>(*this);
     stoveStep_ = stoveMix.get();
     AddStep(std::move(stoveMix));
-    BuildLayout<View>(this, kSpoon);
+    BuildLayout<View>(this, kSpoonRow);
+    spoon_.Attach(spoonSprite_, kSpoonOnStove);
     AddStep(std::make_unique<ColourPowder>(*this));
-    BuildLayout<View>(this, kPowderTool);
+    BuildLayout<View>(this, kPowderToolRow);
+    powderTool_.Attach(powderToolSprite_, kPowderTool);
     auto blush = std::make_unique<BlushPan>(*this);
     BlushPan* blushStep = blush.get();
     AddStep(std::move(blush));
@@ -85,27 +87,27 @@ void View::WhichStepEnter() {
 // ---- the spoon ----
 
 void View::PickSpoon() {
-    Pick(spoon_, 0.2f);
+    spoon_.Pick(0.2f);
     audio().playEffect("GlitterSound.mp3", true);
 }
 
-void View::DropSpoon(Sprite* mix, Vec2 home) {
+void View::DropSpoon(Sprite* mix) {
     audio().stopAllEffects();
     ParkToolStar();
     mix->pause();
-    SendHome(spoon_, home, PopUp());
+    spoon_.DropHome(PopUp());
 }
 
 // ---- the powder tool ----
 
 void View::PickPowderTool() {
     HideIndication();
-    Pick(powderTool_, 0.2f);
+    powderTool_.Pick(0.2f);
     audio().playEffect("GlitterSound.mp3", true);
 }
 
 void View::DragPowderTool(Vec2 p) {
-    powderTool_->setPosition(p + Vec2{0, 50});
+    powderTool_.Follow(p + Vec2{0, 50});
     MoveProbe(p + Vec2{-80, -30});
     ToolStar()->setPosition(p + Vec2{-80, -30});
 }
@@ -113,6 +115,6 @@ void View::DragPowderTool(Vec2 p) {
 void View::DropPowderTool(Vec2 target) {
     audio().stopAllEffects();
     ParkToolStar();
-    SendHome(powderTool_, {522, 762}, PopUp());
-    CallIndication(powderTool_->position(), target, kHand);
+    powderTool_.DropHome(PopUp());
+    CallIndication(kPowderTool.home, target, kHand);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "levels/LevelBase.h"
+#include "levels/Tool.h"
 
 class ToolBoxMakingView : public LevelBase {
 public:
@@ -52,12 +53,14 @@ private:
     // The spoon stirs on the stove and in the colour bowl: picked, and released before the stirring is
     // done (the mix stops churning, the spoon goes back to home).
     void PickSpoon();
-    void DropSpoon(gw::Sprite* mix, gw::Vec2 home);
-    gw::Sprite* spoon_ = nullptr;
+    void DropSpoon(gw::Sprite* mix);
+    gw::Sprite* spoonSprite_ = nullptr;  // as the layout makes it, for spoon_
+    Tool spoon_{probe_};
     // The powder tool grinds the colour powder and presses it into the blush pan: picked, dragged with
     // its tip and the star trail, released (the hand shows it the way to target again).
     void PickPowderTool();
     void DragPowderTool(gw::Vec2 p);
     void DropPowderTool(gw::Vec2 target);
-    gw::Sprite* powderTool_ = nullptr;
+    gw::Sprite* powderToolSprite_ = nullptr;  // as the layout makes it, for powderTool_
+    Tool powderTool_{probe_};
 };

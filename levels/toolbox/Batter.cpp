@@ -15,8 +15,18 @@ using View = ToolBoxMakingView;
 namespace {
 // Tag of a pouring tool's back-and-forth motion, so that the pour can end it.
 constexpr int kMotionTag = 77;
-// Where each ingredient's panel tool works (index 1..7 at 0..6).
-constexpr Vec2 kToolTarget[7] = {{512, 731}, {96, 707}, {485, 644}, {485, 644}, {487, 700}, {506, 745}, {400, 566}};
+// Where each ingredient's panel tool works (index 1..7 at 0..6); they wait to the right.
+constexpr ToolSpot kPanelTool[7] = {
+    {.home = {512, 731}, .entry = {kOff, 0}}, {.home = {96, 707}, .entry = {kOff, 0}},
+    {.home = {485, 644}, .entry = {kOff, 0}}, {.home = {485, 644}, .entry = {kOff, 0}},
+    {.home = {487, 700}, .entry = {kOff, 0}}, {.home = {506, 745}, .entry = {kOff, 0}},
+    {.home = {400, 566}, .entry = {kOff, 0}},
+};
+// The mixing bowl works in the middle and waits to the left; once full it waits by the tray.
+constexpr ToolSpot kMixBowl{.home = {310, 410}, .entry = {-kOff, 0}};
+constexpr Vec2 kBowlByTray{227, 655};
+// The baking tray: the oven takes it, gives it back and puts it back here when it is released outside.
+constexpr ToolSpot kBakeTray{.home = {325, 389}, .entry = {kOff, 0}};
 // How far above the finger the hand blender is held (design units), its guard at the batter's surface.
 constexpr float kBlenderLift = 145;
 }  // namespace
@@ -25,44 +35,44 @@ void View::Batter::Build() {
     // clang-format off
     static constexpr LayoutNode<Batter> kLayout[] = {
         // The mixing bowl and what grows in it.
-        {.name = "MixBowl", .asset = "BoxMk_Bowl_1.png", .pos = {310 - kOff, 410}, .opacity = kSpent,
-         .slot = &Batter::mixBowl_},
+        {.name = "MixBowl", .asset = "BoxMk_Bowl_1.png", .pos = kMixBowl.Parked(), .opacity = kSpent,
+         .slot = &Batter::mixBowlSprite_},
         {.name = "BowlItem1", .asset = "BoxMk_Bowl_Use_Item_1.png", .pos = {235, 128}, .scale = {0, 0},
-         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+         .parent = &Batter::mixBowlSprite_, .series = &Batter::bowlItems_},
         {.name = "BowlItem2", .asset = "BoxMk_Bowl_Use_Item_2.png", .pos = {244, 121}, .scale = {0, 0},
-         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+         .parent = &Batter::mixBowlSprite_, .series = &Batter::bowlItems_},
         {.name = "BowlItem3", .asset = "BoxMk_Bowl_Use_Item_3.png", .pos = {255, 132}, .scale = {0, 0},
-         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+         .parent = &Batter::mixBowlSprite_, .series = &Batter::bowlItems_},
         {.name = "BowlItem4", .asset = "BoxMk_Bowl_Use_Item_4.png", .pos = {175, 129}, .z = 1, .scale = {0, 0},
-         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+         .parent = &Batter::mixBowlSprite_, .series = &Batter::bowlItems_},
         {.name = "BowlItem5", .asset = "BoxMk_Bowl_Use_Item_5.png", .pos = {230, 133}, .z = 1, .scale = {0, 0},
-         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+         .parent = &Batter::mixBowlSprite_, .series = &Batter::bowlItems_},
         {.name = "BowlItem6", .asset = "BoxMk_Bowl_Use_Item_6.png", .pos = {229, 141}, .z = 1, .scale = {0, 0},
-         .parent = &Batter::mixBowl_, .series = &Batter::bowlItems_},
+         .parent = &Batter::mixBowlSprite_, .series = &Batter::bowlItems_},
         {.name = "BowlButter2", .asset = "BoxMk_Bowl_Use_Item_4.png", .pos = {299, 156}, .scale = {0, 0},
-         .slot = &Batter::bowlButter2_, .parent = &Batter::mixBowl_},
+         .slot = &Batter::bowlButter2_, .parent = &Batter::mixBowlSprite_},
         {.name = "MixAnim", .asset = "BoxMk_Mix_Anim_1.png", .pos = {229, 141}, .z = 1, .opacity = 0,
-         .slot = &Batter::mixAnim_, .parent = &Batter::mixBowl_},
+         .slot = &Batter::mixAnim_, .parent = &Batter::mixBowlSprite_},
         {.name = "MixBowlFront", .asset = "BoxMk_Bowl_2.png", .pos = {}, .z = 1, .slot = &Batter::mixBowlFront_,
-         .parent = &Batter::mixBowl_},
+         .parent = &Batter::mixBowlSprite_},
         {.name = "EggAnim", .asset = "BoxMk_Egg_Anim_1.png", .pos = {303, 586}, .hidden = true,
          .slot = &Batter::eggAnim_},
 
         // The ingredients, parked right of where they work.
-        {.name = "PanelTool1", .asset = "BoxMk_PanelTool_Flour.png", .pos = {512 + kOff, 731}, .opacity = kSpent,
-         .series = &Batter::panelTools_},
-        {.name = "PanelTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = {96 + kOff, 707}, .opacity = kSpent,
-         .series = &Batter::panelTools_},
-        {.name = "PanelTool3", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + kOff, 644}, .opacity = kSpent,
-         .series = &Batter::panelTools_},
-        {.name = "PanelTool4", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {485 + kOff, 644}, .opacity = kSpent,
-         .series = &Batter::panelTools_},
-        {.name = "PanelTool5", .asset = "BoxMk_PanelTool_Hot_Masala.png", .pos = {487 + kOff, 700}, .opacity = kSpent,
-         .series = &Batter::panelTools_},
-        {.name = "PanelTool6", .asset = "BoxMk_PanelTool_Milk.png", .pos = {506 + kOff, 745}, .opacity = kSpent,
-         .series = &Batter::panelTools_},
-        {.name = "PanelTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = {400 + kOff, 566}, .opacity = kSpent,
-         .series = &Batter::panelTools_},
+        {.name = "PanelTool1", .asset = "BoxMk_PanelTool_Flour.png", .pos = kPanelTool[0].Parked(), .opacity = kSpent,
+         .series = &Batter::panelSprites_},
+        {.name = "PanelTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = kPanelTool[1].Parked(), .opacity = kSpent,
+         .series = &Batter::panelSprites_},
+        {.name = "PanelTool3", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = kPanelTool[2].Parked(), .opacity = kSpent,
+         .series = &Batter::panelSprites_},
+        {.name = "PanelTool4", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = kPanelTool[3].Parked(), .opacity = kSpent,
+         .series = &Batter::panelSprites_},
+        {.name = "PanelTool5", .asset = "BoxMk_PanelTool_Hot_Masala.png", .pos = kPanelTool[4].Parked(), .opacity = kSpent,
+         .series = &Batter::panelSprites_},
+        {.name = "PanelTool6", .asset = "BoxMk_PanelTool_Milk.png", .pos = kPanelTool[5].Parked(), .opacity = kSpent,
+         .series = &Batter::panelSprites_},
+        {.name = "PanelTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = kPanelTool[6].Parked(), .opacity = kSpent,
+         .series = &Batter::panelSprites_},
         {.name = "FlourSpoon", .asset = "BoxMk_PanelTool_Flour_Spoon.png", .pos = {543 + kOff, 851},
          .slot = &Batter::flourSpoon_},
         {.name = "UseTool1", .asset = "BoxMk_PanelTool_Flour_Spoon.png", .pos = kParked, .series = &Batter::useTools_},
@@ -73,16 +83,21 @@ void View::Batter::Build() {
          .series = &Batter::useTools_},
         {.name = "UseTool6", .asset = "BoxMk_UseTool_Milk.png", .pos = kParked, .series = &Batter::useTools_},
         {.name = "UseTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = kParked, .series = &Batter::useTools_},
-        {.name = "BakeTray", .asset = "BoxMk_Step8_Bowl_1.png", .pos = {325 + kOff, 389}, .z = 2, .opacity = kSpent,
-         .slot = &Batter::bakeTray_},
+        {.name = "BakeTray", .asset = "BoxMk_Step8_Bowl_1.png", .pos = kBakeTray.Parked(), .z = 2, .opacity = kSpent,
+         .slot = &Batter::bakeTraySprite_},
         {.name = "TrayBatter1", .asset = "BoxMk_Step8_Box_Liq_1.png", .pos = {299, 215}, .opacity = 0,
-         .slot = &Batter::trayBatter1_, .parent = &Batter::bakeTray_},
+         .slot = &Batter::trayBatter1_, .parent = &Batter::bakeTraySprite_},
         {.name = "TrayBatter2", .asset = "BoxMk_Step8_Box_Liq_2.png", .pos = {299, 215}, .opacity = 0,
-         .slot = &Batter::trayBatter2_, .parent = &Batter::bakeTray_},
+         .slot = &Batter::trayBatter2_, .parent = &Batter::bakeTraySprite_},
     };
     // clang-format on
     v.BuildLayout<Batter>(this, kLayout);
-    mixBowlFront_->setPosition(Centre(mixBowl_));
+    mixBowl_.Attach(mixBowlSprite_, kMixBowl);
+    bakeTray_.Attach(bakeTraySprite_, kBakeTray);
+    panelTools_.reserve(panelSprites_.size());
+    for (size_t i = 0; i < panelSprites_.size(); ++i)
+        panelTools_.emplace_back(v.probe_).Attach(panelSprites_[i], kPanelTool[i]);
+    mixBowlFront_->setPosition(Centre(mixBowl_.node()));
     useTools_[6]->run(RepeatForever(
         Animate({"BoxMk_Use_Blander_1.png", "BoxMk_Use_Blander_2.png", "BoxMk_Use_Blander_3.png"}, 0.1f)));
 
@@ -100,10 +115,10 @@ void View::Batter::BuildPlatesAndStreams() {
         parent->addChild(s);
         return s.get();
     };
-    plateEgg_ = piece(panelTools_[2], "PlateEgg", "BoxMk_UseTool_Egg.png", {136, 96});
-    plateButter_.push_back(piece(panelTools_[3], "PlateButter1", "BoxMk_PanelTool_Butter.png", {189, 93}));
-    plateButter_.push_back(piece(panelTools_[3], "PlateButter2", "BoxMk_PanelTool_Butter.png", {92, 79}));
-    spiceSpoon_ = piece(panelTools_[4], "SpiceSpoon", "BoxMk_PanelTool_Hot_Masala_Spoon.png", {140, 159});
+    plateEgg_ = piece(panelSprites_[2], "PlateEgg", "BoxMk_UseTool_Egg.png", {136, 96});
+    plateButter_.push_back(piece(panelSprites_[3], "PlateButter1", "BoxMk_PanelTool_Butter.png", {189, 93}));
+    plateButter_.push_back(piece(panelSprites_[3], "PlateButter2", "BoxMk_PanelTool_Butter.png", {92, 79}));
+    spiceSpoon_ = piece(panelSprites_[4], "SpiceSpoon", "BoxMk_PanelTool_Hot_Masala_Spoon.png", {140, 159});
 
     // The streams, stopped until a pour starts them.
     auto stream = [this](Node* parent, const char* file, Vec2 pos) {
@@ -118,18 +133,18 @@ void View::Batter::BuildPlatesAndStreams() {
 }
 
 void View::Batter::Enter() {
-    mixBowl_->run(Seq(BackOut(MoveBy(0.5f, {kOff, 0})), Call([this] { ToolCome(); })));
+    mixBowl_.node()->run(Seq(BackOut(mixBowl_.InFromPark(0.5f)), Call([this] { ToolCome(); })));
 }
 
 void View::Batter::ToolCome() {
     audio().playEffect("Tool Entry & Exit 1.mp3");
     if (toolIndex_ == 1) flourSpoon_->run(BackOut(MoveTo(0.5f, {543, 851})));
-    panelTools_[toolIndex_ - 1]->run(
-        Seq(BackOut(MoveTo(0.5f, kToolTarget[toolIndex_ - 1])), Call([this] { ArrivalHint(); }), FadeTo(0, 255)));
+    Tool& tool = panelTools_[toolIndex_ - 1];
+    tool.Enter(Seq(BackOut(tool.ToHome(0.5f)), Call([this] { ArrivalHint(); })));
 }
 
 void View::Batter::ArrivalHint() {
-    Sprite* tool = panelTools_[toolIndex_ - 1];
+    Sprite* tool = panelTools_[toolIndex_ - 1].node();
     if (toolIndex_ == 7) {
         v.handHint_->stopAllActions();
         v.handHint_->setRotation(0);
@@ -138,13 +153,12 @@ void View::Batter::ArrivalHint() {
     } else if (toolIndex_ == 3) {
         v.CallIndication(tool->position(), {531, 454}, kHand);
     } else {
-        v.CallIndication(tool->position(), mixBowl_->position() + Vec2{0, 70}, kHand);
+        v.CallIndication(tool->position(), mixBowl_.node()->position() + Vec2{0, 70}, kHand);
     }
 }
 void View::Batter::PickPanelTool(Vec2 p) {
-    Sprite* tool = panelTools_[toolIndex_ - 1];
-    TapSound();
-    tool->setTag(1);
+    Tool& tool = panelTools_[toolIndex_ - 1];
+    tool.Take();
     useTools_[toolIndex_ - 1]->setPosition(p);
     v.HideIndication();
     switch (toolIndex_) {
@@ -168,7 +182,7 @@ void View::Batter::PickPanelTool(Vec2 p) {
             [[fallthrough]];
         default:  // sugar, milk, blender: the tool itself is in the hand
             v.dropArrow_->setVisible(true);
-            tool->setVisible(false);
+            tool.node()->setVisible(false);
             break;
     }
 }
@@ -193,8 +207,7 @@ void View::Batter::DragPanelTool(Vec2 p) {
     }
     if (!hit) return;
     v.dropArrow_->setVisible(false);
-    Sprite* tool = panelTools_[toolIndex_ - 1];
-    AcceptJob(tool);
+    panelTools_[toolIndex_ - 1].Spend();
     if (toolIndex_ == 3)
         CrackEgg();
     else if (toolIndex_ == 4)
@@ -233,9 +246,9 @@ void View::Batter::Pour(int tool) {
                      use->stopActionByTag(kMotionTag);
                      stream->stopSystem();
                      audio().stopAllEffects();
-                     v.StepDoneAt(mixBowl_->position() + Vec2{0, 20});
+                     v.StepDoneAt(mixBowl_.node()->position() + Vec2{0, 20});
                      if (tool == 1 || tool == 2 || tool == 5)
-                         panelTools_[tool - 1]->run(BackIn(MoveBy(0.5f, {1000, 0})));
+                         panelTools_[tool - 1].node()->run(BackIn(MoveBy(0.5f, {kOff, 0})));
                  }),
                  RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})), Call([this] {
                      ++toolIndex_;
@@ -245,7 +258,7 @@ void View::Batter::Pour(int tool) {
 
 void View::Batter::CrackEgg() {
     Sprite* egg = useTools_[2];
-    panelTools_[2]->run(MoveBy(0.5f, {1000, 0}));
+    panelTools_[2].node()->run(MoveBy(0.5f, {kOff, 0}));
     egg->run(JumpBy(1, {0, 0}, 30, 3));
     egg->run(
         Seq(Place({527, 492}), Delay(1), Sound("egg_crack.mp3"), MoveTo(0.5f, {314, 667}), Call([this, egg] {
@@ -256,7 +269,7 @@ void View::Batter::CrackEgg() {
             }),
             Delay(1), Call([this] {
                 eggAnim_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
-                v.StepDoneAt(mixBowl_->position() + Vec2{0, 20});
+                v.StepDoneAt(mixBowl_.node()->position() + Vec2{0, 20});
                 ++toolIndex_;
                 ToolCome();
             })));
@@ -265,22 +278,23 @@ void View::Batter::CrackEgg() {
 void View::Batter::AddButter() {
     Sprite* butter = useTools_[3];
     butter->setPosition(320, 592);
-    butter->run(Seq(MoveTo(0.5f, {317, 401}), Place(kParked), Call([this] {
-                        v.Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
-                        (butterCount_ == 1 ? bowlItems_[3] : bowlButter2_)->run(BackOut(ScaleTo(0.5f, 1)));
-                        ++butterCount_;
-                        Sprite* plate = panelTools_[3];
-                        if (butterCount_ > 2) {
-                            v.hud_->play_vocal();
-                            plate->run(Seq(MoveBy(0.5f, {1000, 0}), Call([this] {
-                                               ++toolIndex_;
-                                               ToolCome();
-                                           })));
-                        } else {
-                            plate->setOpacity(255);
-                            v.CallIndication(plate->position(), mixBowl_->position() + Vec2{0, 70}, kHand);
-                        }
-                    })));
+    butter->run(
+        Seq(MoveTo(0.5f, {317, 401}), Place(kParked), Call([this] {
+                v.Tool_Complete_Particle(mixBowl_.node()->position() + Vec2{0, 20}, false);
+                (butterCount_ == 1 ? bowlItems_[3] : bowlButter2_)->run(BackOut(ScaleTo(0.5f, 1)));
+                ++butterCount_;
+                Tool& plate = panelTools_[3];
+                if (butterCount_ > 2) {
+                    v.hud_->play_vocal();
+                    plate.node()->run(Seq(MoveBy(0.5f, {kOff, 0}), Call([this] {
+                                              ++toolIndex_;
+                                              ToolCome();
+                                          })));
+                } else {
+                    plate.Ready();
+                    v.CallIndication(plate.node()->position(), mixBowl_.node()->position() + Vec2{0, 70}, kHand);
+                }
+            })));
 }
 
 void View::Batter::Blend() {
@@ -300,28 +314,26 @@ void View::Batter::Blend() {
 void View::Batter::FinishBlending() {
     for (Sprite* item : bowlItems_) item->setVisible(false);
     bowlButter2_->setScale(0);
-    Sprite* blender = panelTools_[6];
-    AcceptJob(blender);
+    panelTools_[6].Spend();
     mixAnim_->stopAllActions();
     mixAnim_->setTexture("BoxMk_Mix_Anim_5.png");
     Sprite* use = useTools_[6];
     use->stopAllActions();
     audio().stopAllEffects();
-    v.Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
+    v.Tool_Complete_Particle(mixBowl_.node()->position() + Vec2{0, 20}, false);
     use->run(BackIn(MoveTo(0.5f, use->position() - Vec2{1000, 0})));
     // The full bowl waits by the tray it is poured into.
-    mixBowl_->run(Seq(Delay(1), Sound("Panel Entry.mp3"), Call([this] {
-                          bakeTray_->run(MoveBy(0.5f, {-1000, 0}));
-                      }),
-                      MoveTo(0.5f, {227, 655}), Spawn(FadeTo(1, 255), Seq(Delay(0.5f), Call([this] {
-                                                                              v.CallIndication(mixBowl_->position(),
-                                                                                               bakeTray_->position(),
-                                                                                               kHand);
-                                                                          })))));
+    // It takes the finger once the hand starts showing it the way, half a second after it has arrived.
+    mixBowl_.Enter(Seq(Delay(1), Sound("Panel Entry.mp3"), Call([this] {
+                           bakeTraySprite_->run(MoveBy(0.5f, {-kOff, 0}));
+                       }),
+                       MoveTo(0.5f, kBowlByTray), Delay(0.5f), Call([this] {
+                           v.CallIndication(mixBowl_.node()->position(), bakeTraySprite_->position(), kHand);
+                       })));
 }
 
 void View::Batter::DropPanelTool() {
-    Sprite* tool = panelTools_[toolIndex_ - 1];
+    Tool& tool = panelTools_[toolIndex_ - 1];
     switch (toolIndex_) {
         case 1:
             flourSpoon_->setVisible(true);
@@ -341,8 +353,8 @@ void View::Batter::DropPanelTool() {
         default:
             break;
     }
-    tool->setTag(0);
-    tool->setVisible(true);
+    tool.Ready();
+    tool.node()->setVisible(true);
     useTools_[toolIndex_ - 1]->setPosition(kParked);
     v.dropArrow_->setVisible(false);
     ArrivalHint();
@@ -351,61 +363,59 @@ void View::Batter::DropPanelTool() {
 void View::Batter::PickMixBowl() {
     v.dropArrow_->setPosition(320, 482);
     v.dropArrow_->setVisible(true);
-    TapSound();
-    mixBowl_->setTag(1);
-    mixBowl_->setLocalZOrder(3);
+    mixBowl_.Take();
+    mixBowl_.node()->setLocalZOrder(3);
     v.HideIndication();
 }
 
 void View::Batter::DragMixBowl(Vec2 p) {
-    mixBowl_->setPosition(p + Vec2{0, 50});
-    if (Meets(mixBowl_, v.dropArrow_)) PourBatter();
+    mixBowl_.Follow(p + Vec2{0, 50});
+    if (Meets(mixBowl_.node(), v.dropArrow_)) PourBatter();
 }
 
 void View::Batter::PourBatter() {
     v.dropArrow_->setVisible(false);
-    AcceptJob(mixBowl_);
-    Vec2 dropped = mixBowl_->position();
-    mixBowl_->run(Seq(Spawn(MoveTo(0.5f, {190, 713}), RotateBy(0.5f, 90)), Call([this] {
-                          batterStream_->start();
-                          audio().playEffect("add_water.mp3", true);
-                          mixAnim_->run(FadeTo(4, 0));
-                          trayBatter1_->run(FadeTo(4, 255));
-                      }),
-                      Delay(4), Call([this] {
-                          batterStream_->stopSystem();
-                          audio().stopAllEffects();
-                          v.Tool_Complete_Particle(mixBowl_->position() + Vec2{0, 20}, false);
-                      }),
-                      RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})),
-                      Call([this] { v.oven_->Arrive(0.8f); })));
+    mixBowl_.Spend();
+    Vec2 dropped = mixBowl_.node()->position();
+    mixBowl_.node()->run(Seq(Spawn(MoveTo(0.5f, {190, 713}), RotateBy(0.5f, 90)), Call([this] {
+                                 batterStream_->start();
+                                 audio().playEffect("add_water.mp3", true);
+                                 mixAnim_->run(FadeTo(4, 0));
+                                 trayBatter1_->run(FadeTo(4, 255));
+                             }),
+                             Delay(4), Call([this] {
+                                 batterStream_->stopSystem();
+                                 audio().stopAllEffects();
+                                 v.Tool_Complete_Particle(mixBowl_.node()->position() + Vec2{0, 20}, false);
+                             }),
+                             RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})),
+                             Call([this] { v.oven_->Arrive(0.8f); })));
 }
 
 void View::Batter::DropMixBowl() {
     v.dropArrow_->setVisible(false);
-    mixBowl_->setTag(0);
-    mixBowl_->setLocalZOrder(1);
-    mixBowl_->setPosition(227, 655);
-    v.CallIndication(mixBowl_->position(), bakeTray_->position(), kHand);
+    mixBowl_.Ready();
+    mixBowl_.node()->setLocalZOrder(1);
+    mixBowl_.node()->setPosition(kBowlByTray);
+    v.CallIndication(kBowlByTray, bakeTraySprite_->position(), kHand);
 }
 
 void View::Batter::Began(Vec2 p) {
-    auto hit = [p](Sprite* s) { return IsLive(s) && Contains(s, p); };
-    if (hit(panelTools_[toolIndex_ - 1])) PickPanelTool(p);
-    if (hit(mixBowl_)) PickMixBowl();
+    if (panelTools_[toolIndex_ - 1].Takes(p)) PickPanelTool(p);
+    if (mixBowl_.Takes(p)) PickMixBowl();
     v.oven_->Tapped(p);
     if (v.oven_->ItemTakes(p)) v.oven_->Pick();
 }
 
 void View::Batter::Moved(Vec2 p) {
     p = FingerFloor(p);
-    if (Held(panelTools_[toolIndex_ - 1])) DragPanelTool(p);
-    if (Held(mixBowl_)) DragMixBowl(p);
+    if (panelTools_[toolIndex_ - 1].IsHeld()) DragPanelTool(p);
+    if (mixBowl_.IsHeld()) DragMixBowl(p);
     if (v.oven_->ItemHeld()) v.oven_->Drag(p);
 }
 
 void View::Batter::Ended(Touch* touch, Vec2 p) {
-    if (Held(panelTools_[toolIndex_ - 1])) DropPanelTool();
-    if (Held(mixBowl_)) DropMixBowl();
+    if (panelTools_[toolIndex_ - 1].IsHeld()) DropPanelTool();
+    if (mixBowl_.IsHeld()) DropMixBowl();
     if (v.oven_->ItemHeld()) v.oven_->Drop();
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "levels/Tool.h"
 #include "levels/ToolBoxMakingView.h"
 
 class ToolBoxMakingView::Batter : public StepOf<ToolBoxMakingView> {
@@ -39,19 +40,23 @@ private:
     int butterCount_ = 1;  // butter pieces done + 1
     int blendMoves_ = 0;   // counted blender moves at full mix
 
-    gw::Sprite* mixBowl_ = nullptr;
+    gw::Sprite* mixBowlSprite_ = nullptr;  // as the layout makes it, for mixBowl_
+    Tool mixBowl_{v.probe_};
     std::vector<gw::Sprite*> bowlItems_;
     gw::Sprite* bowlButter2_ = nullptr;
     gw::Sprite* mixAnim_ = nullptr;
     gw::Sprite* mixBowlFront_ = nullptr;
     gw::Sprite* eggAnim_ = nullptr;
-    std::vector<gw::Sprite*> panelTools_;
+    // The ingredients' tools, as the layout makes them and as tools.
+    std::vector<gw::Sprite*> panelSprites_;
+    std::vector<Tool> panelTools_;
     gw::Sprite* flourSpoon_ = nullptr;
     gw::Sprite* plateEgg_ = nullptr;
     std::vector<gw::Sprite*> plateButter_;
     gw::Sprite* spiceSpoon_ = nullptr;
     std::vector<gw::Sprite*> useTools_;
-    gw::Sprite* bakeTray_ = nullptr;
+    gw::Sprite* bakeTraySprite_ = nullptr;  // as the layout makes it, for bakeTray_
+    Tool bakeTray_{v.probe_};
     gw::Sprite* trayBatter1_ = nullptr;
     gw::Sprite* trayBatter2_ = nullptr;
     gw::ParticleSystem* flourStream_ = nullptr;

@@ -10,6 +10,12 @@ using namespace gw;
 using namespace toolbox;
 using View = ToolBoxMakingView;
 
+namespace {
+// The cleaner wipes from the right of the pan, where it waits; the hand shows it the dust.
+constexpr ToolSpot kCleaner{.home = {545, 614}, .entry = {kOff, 0}};
+constexpr Vec2 kDust{324, 343};
+}  // namespace
+
 void View::BlushPan::Build() {
     // clang-format off
     static constexpr LayoutNode<BlushPan> kLayout[] = {
@@ -23,14 +29,15 @@ void View::BlushPan::Build() {
          .slot = &BlushPan::blushDust_, .parent = &BlushPan::blushBase_},
         {.name = "BlushColorLayer", .asset = "BoxMk_Step_16_UseColor_1.png", .pos = {}, .hidden = true,
          .slot = &BlushPan::blushColorLayer_, .parent = &BlushPan::blushBase_},
-        {.name = "Cleaner", .asset = "BoxMk_Step_16_BlushBottom_Cleaner.png", .pos = {545 + kOff, 614},
-         .opacity = kSpent, .slot = &BlushPan::cleaner_},
+        {.name = "Cleaner", .asset = "BoxMk_Step_16_BlushBottom_Cleaner.png", .pos = kCleaner.Parked(),
+         .opacity = kSpent, .slot = &BlushPan::cleanerSprite_},
         {.name = "ColorPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - kOff}, .z = 5,
          .slot = &BlushPan::colorPanel_},
 
     };
     // clang-format on
     v.BuildLayout<BlushPan>(this, kLayout);
+    cleaner_.Attach(cleanerSprite_, kCleaner);
     blushColorLayer_->setPosition(Centre(blushBase_));
 }
 
@@ -51,9 +58,12 @@ void View::BlushPan::BuildStrip() {
 void View::BlushPan::Enter() {
     audio().playEffect("Panel Entry.mp3");
     blushBase_->run(Elastic(MoveBy(0.5f, {-1000, 0})));
-    v.powderTool_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(MoveBy(0.5f, {-1000, 0})),
-                           Call([this] { v.CallIndication(v.powderTool_->position(), blushBase_->position(), kHand); }),
-                           FadeTo(0.5f, 255)));
+    // It takes the finger a quarter of a second after the hand starts showing it the way.
+    Tool& powder = v.powderTool_;
+    powder.Enter(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(powder.InFromPark(0.5f)), Call([this] {
+                         v.CallIndication(v.powderTool_.node()->position(), blushBase_->position(), kHand);
+                     }),
+                     Delay(0.25f)));
 }
 
 void View::BlushPan::DragPowderTool(Vec2 p) {
@@ -68,24 +78,24 @@ void View::BlushPan::PressBlush() {
     audio().stopAllEffects();
     v.ParkToolStar();
     v.StepDone(blushBase_);
-    AcceptJob(v.powderTool_);
-    v.powderTool_->run(Seq(BackIn(MoveTo(0.5f, {522 + 1000, 762})), Call([this] {
-                               cleaner_->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"),
-                                                 Elastic(MoveBy(0.5f, {-1000, 0})), Call([this] {
-                                                     v.CallIndication(cleaner_->position(), {324, 343}, kHand);
-                                                 }),
-                                                 FadeTo(0.5f, 255)));
-                           })));
+    v.powderTool_.Spend();
+    v.powderTool_.node()->run(
+        Seq(BackIn(v.powderTool_.ToPark(0.5f)), Call([this] {
+                // It takes the finger a quarter of a second after the hand starts
+                // showing it the way.
+                cleaner_.Enter(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(cleaner_.InFromPark(0.5f)),
+                                   Call([this] { v.CallIndication(kCleaner.home, kDust, kHand); }), Delay(0.25f)));
+            })));
 }
 
 void View::BlushPan::PickCleaner() {
     v.HideIndication();
-    v.Pick(cleaner_, 0.2f);
+    cleaner_.Pick(0.2f);
     audio().playEffect("GlitterSound.mp3", true);
 }
 
 void View::BlushPan::DragCleaner(Vec2 p) {
-    cleaner_->setPosition(p + Vec2{0, 50});
+    cleaner_.Follow(p + Vec2{0, 50});
     v.MoveProbe(p + Vec2{0, 80});
     v.ToolStar()->setPosition(p + Vec2{0, 80});
     if (v.ProbeMeets({{96, 320}, {430, 145}})) CleanDust();
@@ -97,8 +107,8 @@ void View::BlushPan::CleanDust() {
     audio().stopAllEffects();
     v.ParkToolStar();
     v.StepDone(blushBase_);
-    AcceptJob(cleaner_);
-    cleaner_->run(Seq(
+    cleaner_.Spend();
+    cleaner_.node()->run(Seq(
         BackIn(MoveBy(0.5f, {1000, 0})), Call([this] {
             blushBase_->run(MoveBy(1, {0, 80}));
             audio().playEffect("Panel Entry.mp3");
@@ -109,8 +119,8 @@ void View::BlushPan::CleanDust() {
 void View::BlushPan::DropCleaner() {
     audio().stopAllEffects();
     v.ParkToolStar();
-    v.SendHome(cleaner_, {545, 614}, PopUp());
-    v.CallIndication(cleaner_->position(), {324, 343}, kHand);
+    cleaner_.DropHome(PopUp());
+    v.CallIndication(kCleaner.home, kDust, kHand);
 }
 
 void View::BlushPan::ChooseColour(int e) {
@@ -145,20 +155,19 @@ void View::BlushPan::NextPressed() {
 }
 
 void View::BlushPan::Began(Vec2 p) {
-    auto hit = [p](Sprite* s) { return IsLive(s) && Contains(s, p); };
-    if (hit(v.powderTool_)) v.PickPowderTool();
-    if (hit(cleaner_)) PickCleaner();
+    if (v.powderTool_.Takes(p)) v.PickPowderTool();
+    if (cleaner_.Takes(p)) PickCleaner();
 }
 
 void View::BlushPan::Moved(Vec2 p) {
     p = FingerFloor(p);
-    if (Held(v.powderTool_)) DragPowderTool(p);
-    if (Held(cleaner_)) DragCleaner(p);
+    if (v.powderTool_.IsHeld()) DragPowderTool(p);
+    if (cleaner_.IsHeld()) DragCleaner(p);
 }
 
 void View::BlushPan::Ended(Touch* touch, Vec2 p) {
-    if (Held(v.powderTool_)) v.DropPowderTool(blushBase_->position());
-    if (Held(cleaner_)) DropCleaner();
+    if (v.powderTool_.IsHeld()) v.DropPowderTool(blushBase_->position());
+    if (cleaner_.IsHeld()) DropCleaner();
     // Colours 1 to 7 lie within the strip's content and can be chosen.
     if (auto at = v.TapOnStrip(touch, colorStrip_.view)) {
         std::vector<Sprite*> choosable(colorStrip_.items.begin(), colorStrip_.items.begin() + 7);

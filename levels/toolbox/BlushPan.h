@@ -2,6 +2,7 @@
 // wipes off the loose dust, and a colour from the strip colours the blush, as often as the player likes,
 // until Next.
 #pragma once
+#include "levels/Tool.h"
 #include "levels/ToolBoxMakingView.h"
 
 class ToolBoxMakingView::BlushPan : public StepOf<ToolBoxMakingView> {
@@ -31,7 +32,8 @@ private:
     gw::Sprite* blushPowder2_ = nullptr;
     gw::Sprite* blushDust_ = nullptr;
     gw::Sprite* blushColorLayer_ = nullptr;
-    gw::Sprite* cleaner_ = nullptr;
+    gw::Sprite* cleanerSprite_ = nullptr;  // as the layout makes it, for cleaner_
+    Tool cleaner_{v.probe_};
     gw::Sprite* colorPanel_ = nullptr;
     ItemStrip colorStrip_;
 };

@@ -12,6 +12,9 @@ using namespace toolbox;
 using View = ToolBoxMakingView;
 
 namespace {
+// The lipstick and the blush pop up where they wait on the box panel.
+constexpr ToolSpot kLipstick{.home = {140, 112}, .entry = {0, 0}};
+constexpr ToolSpot kBlush{.home = {430, 95}, .entry = {0, 0}};
 // Where the particles of a restyled decoration burst (decoration 2 uses the box itself).
 constexpr Vec2 kStyleBurst[5] = {{468, 889}, {0, 0}, {321, 686}, {177, 522}, {345, 716}};
 }  // namespace
@@ -21,12 +24,12 @@ void View::BoxFilling::Build() {
     static constexpr LayoutNode<BoxFilling> kLayout[] = {
         {.name = "BoxPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, 100 - kOff}, .z = 5,
          .slot = &BoxFilling::boxPanel_},
-        {.name = "BoxLipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = {140, 112}, .z = 5, .opacity = kSpent,
-         .scale = {0, 0}, .slot = &BoxFilling::boxLipstick_},
+        {.name = "BoxLipstick", .asset = "BoxMk_Step13_Lipstick.png", .pos = kLipstick.home, .z = 5, .opacity = kSpent,
+         .scale = {0, 0}, .slot = &BoxFilling::lipstickSprite_},
         {.name = "BoxLipstickTop", .asset = "BoxMk_Step13_Lipstick_TopPart_1.png", .pos = {95, 539},
-         .slot = &BoxFilling::boxLipstickTop_, .parent = &BoxFilling::boxLipstick_},
-        {.name = "BoxBlush", .asset = "BoxMk_Step_16_PanelColor_1.png", .pos = {430, 95}, .z = 5, .opacity = kSpent,
-         .scale = {0, 0}, .slot = &BoxFilling::boxBlush_},
+         .slot = &BoxFilling::boxLipstickTop_, .parent = &BoxFilling::lipstickSprite_},
+        {.name = "BoxBlush", .asset = "BoxMk_Step_16_PanelColor_1.png", .pos = kBlush.home, .z = 5, .opacity = kSpent,
+         .scale = {0, 0}, .slot = &BoxFilling::blushSprite_},
         // On the box's top: the lipstick lies on its side, the blush pan beside it, clear of the decorations.
         {.name = "LipstickSlot", .asset = "BoxMk_Step13_Lipstick.png", .pos = {248, 712}, .z = 5, .hidden = true,
          .scale = {0.35f, 0.35f}, .rotation = 90, .slot = &BoxFilling::lipstickSlot_},
@@ -39,6 +42,8 @@ void View::BoxFilling::Build() {
     };
     // clang-format on
     v.BuildLayout<BoxFilling>(this, kLayout);
+    lipstick_.Attach(lipstickSprite_, kLipstick);
+    blush_.Attach(blushSprite_, kBlush);
     for (Sprite* slot : {lipstickSlot_, blushSlot_})
         slot->run(Forever(TintTo(0.5f, {100, 100, 100}), TintTo(0.5f, {255, 255, 255})));
 }
@@ -49,7 +54,7 @@ void View::BoxFilling::ColourLipstick(int n) {
 }
 
 void View::BoxFilling::ColourBlush(int e) {
-    for (Sprite* s : {boxBlush_, blushSlot_}) s->setTexture(Numbered("BoxMk_Step_16_PanelColor_%d.png", e));
+    for (Sprite* s : {blushSprite_, blushSlot_}) s->setTexture(Numbered("BoxMk_Step_16_PanelColor_%d.png", e));
 }
 
 void View::BoxFilling::BuildStrip() {
@@ -71,34 +76,34 @@ void View::BoxFilling::Enter() {
     audio().playEffect("Panel Entry.mp3");
     v.cake_->Box()->run(Elastic(MoveTo(1, {306, 565})));
     boxPanel_->run(Seq(Elastic(MoveBy(0.5f, {0, 1000})), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
-                           boxLipstick_->run(Seq(BackOut(ScaleTo(0.3f, 0.3f)), FadeTo(0, 255)));
-                           boxBlush_->run(Seq(BackOut(ScaleTo(0.3f, 1.3f)), FadeTo(0, 255)));
+                           lipstick_.Enter(BackOut(ScaleTo(0.3f, 0.3f)));
+                           blush_.Enter(BackOut(ScaleTo(0.3f, 1.3f)));
                        })));
 }
 
-void View::BoxFilling::PickBoxItem(Sprite* item, Sprite* slot) {
-    TapSound();
-    item->setTag(1);
+void View::BoxFilling::PickBoxItem(Tool& item, Sprite* slot) {
+    item.Take();
     slot->setVisible(true);
 }
 
-void View::BoxFilling::DragBoxItem(Sprite* item, Sprite* slot, Vec2 p) {
-    item->setPosition(p + Vec2{0, 50});
-    if (!Meets(item, slot)) return;
-    item->setTag(0);
-    if (item == boxLipstick_) boxLipstickTop_->setVisible(false);
-    item->setOpacity(0);
+void View::BoxFilling::DragBoxItem(Tool& item, Sprite* slot, Vec2 p) {
+    item.Follow(p + Vec2{0, 50});
+    if (!Meets(item.node(), slot)) return;
+    // Placed: the slot's copy shows it from now on.
+    item.Spend();
+    if (&item == &lipstick_) boxLipstickTop_->setVisible(false);
+    item.node()->setOpacity(0);
     slot->setVisible(true);
     slot->stopAllActions();
     slot->setColor({255, 255, 255});
     v.StepDone(slot);
-    if (boxLipstick_->opacity() == 0 && boxBlush_->opacity() == 0) BoxFilled();
+    if (lipstick_.IsSpent() && blush_.IsSpent()) BoxFilled();
 }
 
-void View::BoxFilling::DropBoxItem(Sprite* item, Sprite* slot, Vec2 home) {
-    item->setTag(0);
+void View::BoxFilling::DropBoxItem(Tool& item, Sprite* slot, Vec2 home) {
+    item.Ready();
     slot->setVisible(false);
-    item->setPosition(home);
+    item.node()->setPosition(home);
 }
 
 void View::BoxFilling::BoxFilled() {
@@ -137,20 +142,19 @@ void View::BoxFilling::FinishLevel() {
 void View::BoxFilling::NextPressed() { FinishLevel(); }
 
 void View::BoxFilling::Began(Vec2 p) {
-    auto hit = [p](Sprite* s) { return IsLive(s) && Contains(s, p); };
-    if (hit(boxLipstick_)) PickBoxItem(boxLipstick_, lipstickSlot_);
-    if (hit(boxBlush_)) PickBoxItem(boxBlush_, blushSlot_);
+    if (lipstick_.Takes(p)) PickBoxItem(lipstick_, lipstickSlot_);
+    if (blush_.Takes(p)) PickBoxItem(blush_, blushSlot_);
 }
 
 void View::BoxFilling::Moved(Vec2 p) {
     p = FingerFloor(p);
-    if (Held(boxLipstick_)) DragBoxItem(boxLipstick_, lipstickSlot_, p);
-    if (Held(boxBlush_)) DragBoxItem(boxBlush_, blushSlot_, p);
+    if (lipstick_.IsHeld()) DragBoxItem(lipstick_, lipstickSlot_, p);
+    if (blush_.IsHeld()) DragBoxItem(blush_, blushSlot_, p);
 }
 
 void View::BoxFilling::Ended(Touch* touch, Vec2 p) {
-    if (Held(boxLipstick_)) DropBoxItem(boxLipstick_, lipstickSlot_, {140, 112});
-    if (Held(boxBlush_)) DropBoxItem(boxBlush_, blushSlot_, {430, 95});
+    if (lipstick_.IsHeld()) DropBoxItem(lipstick_, lipstickSlot_, kLipstick.home);
+    if (blush_.IsHeld()) DropBoxItem(blush_, blushSlot_, kBlush.home);
     // Styles 1 to 5 lie within the strip's content and can be chosen.
     if (auto at = v.TapOnStrip(touch, styleStrip_.view)) {
         std::vector<Sprite*> choosable(styleStrip_.items.begin(), styleStrip_.items.begin() + 5);

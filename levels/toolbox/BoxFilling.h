@@ -1,6 +1,7 @@
 // Step 7 of the toolbox level: the lipstick and the blush are carried into their places on the box, then
 // each decoration is restyled from the style strip until Next ends the level.
 #pragma once
+#include "levels/Tool.h"
 #include "levels/ToolBoxMakingView.h"
 
 class ToolBoxMakingView::BoxFilling : public StepOf<ToolBoxMakingView> {
@@ -21,9 +22,9 @@ public:
     void ColourBlush(int e);
 
 private:
-    void PickBoxItem(gw::Sprite* item, gw::Sprite* slot);
-    void DragBoxItem(gw::Sprite* item, gw::Sprite* slot, gw::Vec2 p);
-    void DropBoxItem(gw::Sprite* item, gw::Sprite* slot, gw::Vec2 home);
+    void PickBoxItem(Tool& item, gw::Sprite* slot);
+    void DragBoxItem(Tool& item, gw::Sprite* slot, gw::Vec2 p);
+    void DropBoxItem(Tool& item, gw::Sprite* slot, gw::Vec2 home);
     void BoxFilled();
     void ChooseStyle(int f);
     void FinishLevel();
@@ -31,9 +32,11 @@ private:
     int styleVariant_ = 0;  // last decoration variant shown, cycles 1..7
 
     gw::Sprite* boxPanel_ = nullptr;
-    gw::Sprite* boxLipstick_ = nullptr;
+    gw::Sprite* lipstickSprite_ = nullptr;  // as the layout makes it, for lipstick_
+    Tool lipstick_{v.probe_};
     gw::Sprite* boxLipstickTop_ = nullptr;
-    gw::Sprite* boxBlush_ = nullptr;
+    gw::Sprite* blushSprite_ = nullptr;  // as the layout makes it, for blush_
+    Tool blush_{v.probe_};
     gw::Sprite* lipstickSlot_ = nullptr;
     gw::Sprite* lipstickSlotTop_ = nullptr;
     gw::Sprite* blushSlot_ = nullptr;

@@ -9,6 +9,13 @@ using namespace gw;
 using namespace toolbox;
 using View = ToolBoxMakingView;
 
+namespace {
+// The knife spreads from beside the cake's top right, waiting to the right; released, it lies a little
+// higher, clear of the cream.
+constexpr ToolSpot kKnife{.home = {426, 906}, .entry = {kOff, 0}};
+constexpr Vec2 kKnifeRest{415, 947};
+}  // namespace
+
 void View::Cake::Build() {
     // clang-format off
     static constexpr LayoutNode<Cake> kLayout[] = {
@@ -20,8 +27,8 @@ void View::Cake::Build() {
         {.name = "Cream1", .asset = "BoxMk_CakeCream_1.png", .pos = {306, 558}, .opacity = 0, .slot = &Cake::cream1_},
         {.name = "Cream2", .asset = "BoxMk_CakeCream_2.png", .pos = {306, 565}, .z = 2, .opacity = 0,
          .slot = &Cake::cream2_},
-        {.name = "CreamKnife", .asset = "BlushMake_Knief.png", .pos = {426 + kOff, 906}, .z = 4, .opacity = kSpent,
-         .idle = kToolPulse, .slot = &Cake::creamKnife_},
+        {.name = "CreamKnife", .asset = "BlushMake_Knief.png", .pos = kKnife.Parked(), .z = 4, .opacity = kSpent,
+         .idle = kToolPulse, .slot = &Cake::knifeSprite_},
         {.name = "BoxDecor1", .asset = "Step9_BoxUseItm_1.png", .pos = {408, 524}, .z = -1, .scale = {0, 0},
          .parent = &Cake::cream2_, .series = &Cake::boxDecors_},
         {.name = "BoxDecor2", .asset = "Step9_BoxUseItm_2.png", .pos = {92, 524}, .z = -1, .scale = {0, 0},
@@ -49,25 +56,25 @@ void View::Cake::Build() {
     };
     // clang-format on
     v.BuildLayout<Cake>(this, kLayout);
+    knife_.Attach(knifeSprite_, kKnife);
 }
 
 void View::Cake::Enter() {
-    cakeTable_->run(Seq(
-        Elastic(MoveBy(1, {0, 1500})), Call([this] {
-            audio().playEffect("Panel Entry.mp3");
-            cakeLayer1_->run(Seq(MoveTo(0.5f, {308, cakeLayer1_->position().y}), Delay(0.5f), MoveTo(0.5f, {308, 516}),
-                                 Squash(0.98f, 1.05f)));
-            creamKnife_->run(Seq(Delay(1), Sound("Panel Entry.mp3"), Elastic(MoveBy(1, {-1000, 0})), FadeTo(0, 255)));
-        })));
+    cakeTable_->run(Seq(Elastic(MoveBy(1, {0, 1500})), Call([this] {
+                            audio().playEffect("Panel Entry.mp3");
+                            cakeLayer1_->run(Seq(MoveTo(0.5f, {308, cakeLayer1_->position().y}), Delay(0.5f),
+                                                 MoveTo(0.5f, {308, 516}), Squash(0.98f, 1.05f)));
+                            knife_.Enter(Seq(Delay(1), Sound("Panel Entry.mp3"), Elastic(knife_.InFromPark(1))));
+                        })));
 }
 
 void View::Cake::PickKnife() {
-    v.Pick(creamKnife_, 0.2f);
+    knife_.Pick(0.2f);
     audio().playEffect("GlitterSound.mp3", true);
 }
 
 void View::Cake::SpreadCream(Vec2 p) {
-    creamKnife_->setPosition(p + Vec2{-50, 50});
+    knife_.Follow(p + Vec2{-50, 50});
     v.MoveProbe(p + Vec2{-50, 50});
     v.ToolStar()->setPosition(p + Vec2{-150, 50});
     Sprite* cream = creamLayer_ == 1 ? cream1_ : cream2_;
@@ -81,37 +88,39 @@ void View::Cake::CreamDone(Sprite* cream) {
     v.StepDone(cream);
     v.ParkToolStar();
     cream->setOpacity(255);
-    AcceptJob(creamKnife_);
+    knife_.Spend();
     if (creamLayer_ == 1) {
-        creamKnife_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(MoveTo(0.5f, {1426, 906})), Call([this] {
-                                 creamLayer_ = 2;
-                                 audio().playEffect("Panel Entry.mp3");
-                                 cakeLayer2_->run(Seq(MoveTo(0.5f, {307, cakeLayer2_->position().y}), Delay(0.5f),
-                                                      MoveTo(0.5f, {307, 615}), Squash(0.98f, 1.05f)));
-                             }),
-                             Delay(1), Elastic(MoveTo(1, {426, 906})), FadeTo(0, 255)));
+        knife_.Enter(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(knife_.ToPark(0.5f)), Call([this] {
+                             creamLayer_ = 2;
+                             audio().playEffect("Panel Entry.mp3");
+                             cakeLayer2_->run(Seq(MoveTo(0.5f, {307, cakeLayer2_->position().y}), Delay(0.5f),
+                                                  MoveTo(0.5f, {307, 615}), Squash(0.98f, 1.05f)));
+                         }),
+                         Delay(1), Elastic(knife_.ToHome(1))));
         return;
     }
-    creamKnife_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(MoveTo(0.5f, {1426, 906})), Call([this] {
-                             creamLayer_ = 3;
-                             creamKnife_->stopAllActions();
-                             audio().playEffect("Well_Done.mp3");
-                             v.background_->run(
-                                 Seq(Delay(1), Call([this] {
-                                         for (Sprite* s : {cream1_, cakeLayer1_, cakeLayer2_}) s->setOpacity(0);
-                                         decorPanel_->run(Seq(BackInOut(MoveBy(1, {0, 1000})), Call([this] {
+    knife_.node()->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(knife_.ToPark(0.5f)), Call([this] {
+                               creamLayer_ = 3;
+                               knife_.node()->stopAllActions();
+                               audio().playEffect("Well_Done.mp3");
+                               v.background_->run(Seq(Delay(1), Call([this] {
+                                                          for (Sprite* s : {cream1_, cakeLayer1_, cakeLayer2_})
+                                                              s->setOpacity(0);
+                                                          decorPanel_->run(Seq(
+                                                              BackInOut(MoveBy(1, {0, 1000})), Call([this] {
                                                                   for (int k = 1; k <= 3; ++k)
                                                                       decors_[k - 1]->run(Seq(
                                                                           Delay(0.1f * k), Elastic(ScaleTo(0.5f, 1))));
                                                               })));
-                                     })));
-                         })));
+                                                      })));
+                           })));
 }
 
 void View::Cake::DropKnife() {
     audio().stopAllEffects();
     v.ParkToolStar();
-    v.SendHome(creamKnife_, {415, 947}, PopUp());
+    knife_.Ready();
+    v.SendHome(knife_.node(), kKnifeRest, PopUp());
 }
 
 void View::Cake::PickDecoration(int n) {
@@ -155,17 +164,17 @@ void View::Cake::DropDecoration() {
 }
 
 void View::Cake::Began(Vec2 p) {
-    if (IsLive(creamKnife_) && Contains(creamKnife_, p)) PickKnife();
+    if (knife_.Takes(p)) PickKnife();
     if (int n = LiveItemAt(decors_, p)) PickDecoration(n);
 }
 
 void View::Cake::Moved(Vec2 p) {
     p = FingerFloor(p);
-    if (Held(creamKnife_)) SpreadCream(p);
+    if (knife_.IsHeld()) SpreadCream(p);
     if (decorDragging_) DragDecoration(p);
 }
 
 void View::Cake::Ended(Touch* touch, Vec2 p) {
-    if (Held(creamKnife_)) DropKnife();
+    if (knife_.IsHeld()) DropKnife();
     if (decorDragging_) DropDecoration();
 }

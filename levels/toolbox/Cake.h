@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "levels/Tool.h"
 #include "levels/ToolBoxMakingView.h"
 
 class ToolBoxMakingView::Cake : public StepOf<ToolBoxMakingView> {
@@ -39,7 +40,8 @@ private:
     gw::Sprite* cakeLayer2_ = nullptr;
     gw::Sprite* cream1_ = nullptr;
     gw::Sprite* cream2_ = nullptr;
-    gw::Sprite* creamKnife_ = nullptr;
+    gw::Sprite* knifeSprite_ = nullptr;  // as the layout makes it, for knife_
+    Tool knife_{v.probe_};
     std::vector<gw::Sprite*> boxDecors_;
     gw::Sprite* decorPanel_ = nullptr;
     std::vector<gw::Sprite*> decors_;

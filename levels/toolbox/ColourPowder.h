@@ -2,6 +2,7 @@
 // spoon stirs it, the oven bakes the bowl and the powder tool grinds the baked colour into powder.
 #pragma once
 #include "levels/Stirring.h"
+#include "levels/Tool.h"
 #include "levels/ToolBoxMakingView.h"
 #include "levels/toolbox/ToolboxShared.h"
 
@@ -26,16 +27,18 @@ private:
     void MakePowder();
 
     // The stove step's bowl and its mix, poured here.
-    gw::Sprite* stoveBowl_ = nullptr;
+    Tool stoveBowl_{v.probe_};
     gw::Sprite* stoveMix_ = nullptr;
 
-    gw::Sprite* colorBowl_ = nullptr;
+    gw::Sprite* colorBowlSprite_ = nullptr;  // as the layout makes it, for colorBowl_, which the oven takes
+    Tool colorBowl_{v.probe_};
     gw::Sprite* colorBase_ = nullptr;
     gw::Sprite* colorInBowl_ = nullptr;
     gw::Sprite* colorSwirl_ = nullptr;
     gw::Sprite* colorPowder_ = nullptr;
     gw::Sprite* colorBowlFront_ = nullptr;
-    gw::Sprite* colorTool_ = nullptr;
+    gw::Sprite* colorToolSprite_ = nullptr;  // as the layout makes it, for colorTool_
+    Tool colorTool_{v.probe_};
     gw::Sprite* colorDrop_ = nullptr;
     Stirring stir_{v.probe_, {.bowl = {{137, 355}, {380, 130}}, .strokes = toolbox::kStirStrokes}};
 };

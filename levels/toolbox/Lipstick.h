@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "levels/Tool.h"
 #include "levels/ToolBoxMakingView.h"
 
 class ToolBoxMakingView::Lipstick : public StepOf<ToolBoxMakingView> {
@@ -31,18 +32,23 @@ private:
     int hammerHits_ = 1;  // frame of the crushed lollipop, 1..3
 
     std::vector<gw::Sprite*> lollipops_;
-    gw::Sprite* mortar_ = nullptr;
+    gw::Sprite* mortarSprite_ = nullptr;
+    Tool mortar_{v.probe_};
     gw::Sprite* mortarCandy_ = nullptr;
-    gw::Sprite* hammer_ = nullptr;
-    gw::Sprite* meltBowl_ = nullptr;
+    gw::Sprite* hammerSprite_ = nullptr;
+    Tool hammer_{v.probe_};
+    gw::Sprite* meltBowlSprite_ = nullptr;
+    Tool meltBowl_{v.probe_};
     gw::Sprite* meltColor1_ = nullptr;
     gw::Sprite* meltColor2_ = nullptr;
     gw::Sprite* burner_ = nullptr;
     gw::Sprite* candle_ = nullptr;
     gw::Sprite* candleFlame_ = nullptr;
-    gw::Sprite* lighter_ = nullptr;
+    gw::Sprite* lighterSprite_ = nullptr;
+    Tool lighter_{v.probe_};
     gw::Sprite* lighterFlame_ = nullptr;
-    gw::Sprite* lipstick_ = nullptr;
+    gw::Sprite* lipstickSprite_ = nullptr;
+    Tool lipstick_{v.probe_};
     gw::Sprite* lipstickLiquid_ = nullptr;
     gw::Sprite* lipstickTop_ = nullptr;
 };

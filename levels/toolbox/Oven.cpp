@@ -24,6 +24,8 @@ constexpr BakeRule kBake[3] = {
 };
 // Inside the oven (content-layer units): low enough that the closed door hides the tallest item, the
 // lipstick mould at scale 0.35.
+// The door slides in with the oven, from the right.
+constexpr ToolSpot kDoor{.home = {248, 705}, .entry = {1000, 0}};
 const Rect kOvenMouth{{185, 771}, {150, 80}};
 constexpr Vec2 kInOven{256, 706};
 }  // namespace
@@ -33,14 +35,16 @@ void View::Oven::Build() {
     static constexpr LayoutNode<Oven> kLayout[] = {
         {.name = "Oven", .asset = "BoxMk_Step8_Ovan.png", .pos = {340 + 1000, 775}, .slot = &Oven::body_},
         {.name = "OvenSwitch", .asset = "BoxMk_Step8_Ovan_Btn_1.png", .pos = {380, 279}, .opacity = kSpent,
-         .slot = &Oven::switch_, .parent = &Oven::body_},
+         .slot = &Oven::switchSprite_, .parent = &Oven::body_},
         {.name = "OvenKnob", .asset = "BoxMk_Step8_Ovan_Btn_2.png", .pos = {382, 223}, .opacity = kSpent,
          .slot = &Oven::knob_, .parent = &Oven::body_},
-        {.name = "OvenDoor", .asset = "BoxMk_Step8_Ovan_Door_1.png", .pos = {248 + 1000, 705}, .opacity = kSpent,
-         .slot = &Oven::door_},
+        {.name = "OvenDoor", .asset = "BoxMk_Step8_Ovan_Door_1.png", .pos = kDoor.Parked(), .opacity = kSpent,
+         .slot = &Oven::doorSprite_},
     };
     // clang-format on
     v.BuildLayout<Oven>(this, kLayout);
+    door_.Attach(doorSprite_, kDoor);
+    switch_.Attach(switchSprite_, {.home = switchSprite_->position(), .entry = {0, 0}});
 }
 
 void View::Oven::BuildSteam() {
@@ -50,74 +54,72 @@ void View::Oven::BuildSteam() {
 }
 
 void View::Oven::Tapped(Vec2 p) {
-    if (IsLive(door_) && Contains(door_, p)) Open();
-    if (IsLive(switch_) && Contains(v.tapHint_, p)) Bake();
+    if (door_.Takes(p)) Open();
+    if (switch_.state() == Tool::State::Live && Contains(v.tapHint_, p)) Bake();
 }
 
 void View::Oven::Arrive(float doorDelay) {
     if (bake_ == 3) audio().playEffect("Tool Entry & Exit 1.mp3");
     body_->run(BackOut(MoveBy(0.5f, {-1000, 0})));
-    door_->run(BackOut(MoveBy(0.5f, {-1000, 0})));
-    door_->run(Seq(Delay(doorDelay), Call([this] {
-                       door_->setOpacity(255);
-                       v.tapHint_->setPosition(273, 819);
-                       v.tapHint_->setVisible(true);
-                   })));
+    door_.node()->run(BackOut(MoveBy(0.5f, {-1000, 0})));
+    door_.Enter(Seq(Delay(doorDelay), Call([this] {
+                        v.tapHint_->setPosition(273, 819);
+                        v.tapHint_->setVisible(true);
+                    })));
 }
 
 void View::Oven::Open() {
     v.tapHint_->setVisible(false);
     TapSound();
     audio().playEffect("Washing mashine door close.mp3");
-    Spend(door_);
-    door_->run(Seq(
+    door_.Spend();
+    door_.node()->run(Seq(
         Animate({"BoxMk_Step8_Ovan_Door_1.png", "BoxMk_Step8_Ovan_Door_2.png", "BoxMk_Step8_Ovan_Door_3.png"}, 0.2f),
         Call([this] {
-            Sprite* item = item_;
-            item->setOpacity(255);
+            item_->Ready();
+            Sprite* item = item_->node();
             if (bake_ == 3) item->setLocalZOrder(3);
             v.CallIndication(item->position(), kBake[bake_ - 1].mouth, kHand);
         })));
 }
 
-void View::Oven::Load(int bake, Sprite* item, Sprite* raw, Sprite* baked) {
+void View::Oven::Load(int bake, Tool& item, Sprite* raw, Sprite* baked) {
     bake_ = bake;
-    item_ = item;
+    item_ = &item;
     raw_ = raw;
     baked_ = baked;
 }
 
 void View::Oven::Pick() {
-    TapSound();
     v.HideIndication();
-    item_->setTag(1);
+    item_->Take();
 }
 
 void View::Oven::Drag(Vec2 p) {
-    Sprite* item = item_;
+    Sprite* item = item_->node();
     Vec2 at = p + kBake[bake_ - 1].dragOffset;
     item->setPosition(at);
     v.MoveProbe(at);
     if (!v.ProbeMeets(kOvenMouth)) return;
-    AcceptJob(item);
+    item_->Spend();
     item->run(Seq(Spawn(ScaleTo(0.5f, 0.35f), MoveTo(0.5f, kInOven)), Call([this, item] {
                       if (bake_ > 1) item->setLocalZOrder(1);
-                      door_->setLocalZOrder(2);
+                      door_.node()->setLocalZOrder(2);
                       audio().playEffect("Washing mashine door close.mp3");
-                      door_->run(Seq(Animate({"BoxMk_Step8_Ovan_Door_3.png", "BoxMk_Step8_Ovan_Door_2.png",
-                                              "BoxMk_Step8_Ovan_Door_1.png"},
-                                             0.2f),
-                                     Call([this] {
-                                         v.tapHint_->setPosition(476, 844);
-                                         v.tapHint_->setVisible(true);
-                                         switch_->setOpacity(255);
-                                     })));
+                      door_.node()->run(Seq(Animate({"BoxMk_Step8_Ovan_Door_3.png", "BoxMk_Step8_Ovan_Door_2.png",
+                                                     "BoxMk_Step8_Ovan_Door_1.png"},
+                                                    0.2f),
+                                            Call([this] {
+                                                v.tapHint_->setPosition(476, 844);
+                                                v.tapHint_->setVisible(true);
+                                                switch_.Ready();
+                                            })));
                   })));
 }
 
 void View::Oven::Drop() {
-    Sprite* item = item_;
-    item->setTag(0);
+    item_->Ready();
+    Sprite* item = item_->node();
     item->setPosition(kBake[bake_ - 1].putBack);
     if (bake_ == 1) {
         item->setLocalZOrder(1);
@@ -128,10 +130,10 @@ void View::Oven::Drop() {
 
 void View::Oven::Bake() {
     steam_->start();
-    switch_->run(Seq(BackIn(ScaleTo(0.5f, 0.8f)), ScaleTo(0.3f, 1.0f)));
+    switch_.node()->run(Seq(BackIn(ScaleTo(0.5f, 0.8f)), ScaleTo(0.3f, 1.0f)));
     v.tapHint_->setVisible(false);
     audio().playEffect("switch on.mp3");
-    Spend(switch_);
+    switch_.Spend();
     // The whole bake runs on the background, so no touch gets through until the oven has opened again.
     v.background_->run(Seq(
         Delay(1), Call([this] {
@@ -143,14 +145,14 @@ void View::Oven::Bake() {
             steam_->stopSystem();
             audio().stopAllEffects();
             audio().playEffect("Washing mashine door close.mp3");
-            Spend(door_);
-            door_->run(Animate(
+            door_.Spend();
+            door_.node()->run(Animate(
                 {"BoxMk_Step8_Ovan_Door_1.png", "BoxMk_Step8_Ovan_Door_2.png", "BoxMk_Step8_Ovan_Door_3.png"}, 0.2f));
         }),
         Delay(0.6f), Call([this] {
-            door_->setLocalZOrder(1);
+            door_.node()->setLocalZOrder(1);
             audio().playEffect("Panel Exit.mp3");
-            Sprite* item = item_;
+            Sprite* item = item_->node();
             item->setLocalZOrder(2);
             ActionPtr out =
                 Spawn(JumpBy(0.5f, {0, 0}, 50, 1), ScaleTo(0.5f, 1.0f), MoveTo(0.5f, kBake[bake_ - 1].landing));
@@ -161,19 +163,22 @@ void View::Oven::Bake() {
                 item->run(Seq(out, Delay(1), away));
             } else {
                 item->run(out);
-                v.powderTool_->run(Seq(Delay(1), Elastic(MoveBy(1, {-1000, 0})), Call([this] {
-                                           v.CallIndication(v.powderTool_->position(), item_->position(), kHand);
-                                       }),
-                                       FadeTo(0.5f, 255)));
+                // It takes the finger a quarter of a second after the hand starts showing it the way.
+                Tool& powder = v.powderTool_;
+                powder.Enter(Seq(Delay(1), Elastic(powder.InFromPark(1)), Call([this] {
+                                     v.CallIndication(v.powderTool_.node()->position(), item_->node()->position(),
+                                                      kHand);
+                                 }),
+                                 Delay(0.25f)));
             }
         }),
         Delay(1), Call([this] { Done(); })));
 }
 
 void View::Oven::Done() {
-    v.StepDone(item_);
+    v.StepDone(item_->node());
     body_->run(BackIn(MoveBy(0.5f, {1000, 0})));
-    door_->run(
-        Seq(BackIn(MoveBy(0.5f, {1000, 0})), Call([this] { door_->setTexture("BoxMk_Step8_Ovan_Door_1.png"); })));
+    door_.node()->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})),
+                          Call([this] { door_.node()->setTexture("BoxMk_Step8_Ovan_Door_1.png"); })));
     if (bake_ < 3) v.scheduleOnce([this] { v.WhichStepEnter(); }, 0.5f);
 }

@@ -109,14 +109,14 @@ void View::StoveMix::AddPiece(int i) {
                        if (++piecesIn_ == kPieces) {
                            v.hud_->play_vocal();
                            pieceDish_->run(BackIn(ScaleTo(0.3f, 0)));
-                           v.spoon_->run(Seq(Elastic(MoveBy(1, {-1000, 0})), FadeTo(0, 255)));
+                           v.spoon_.Enter(Elastic(v.spoon_.InFromPark(1)));
                        }
                    }),
                    Hide()));
 }
 
 void View::StoveMix::StirStove(Vec2 p) {
-    if (!stir_.Follow(p, v.spoon_, v.ToolStar(), stoveMix_)) return;
+    if (!stir_.Follow(p, v.spoon_.node(), v.ToolStar(), stoveMix_)) return;
     if (!Rub(stoveMix_, 2, 250, bowlPieces_)) return;
     stoveMix_->setOpacity(255);
     for (Sprite* piece : bowlPieces_) piece->setScale(0);
@@ -130,15 +130,15 @@ void View::StoveMix::StoveStirred() {
     stoveMix_->stopAllActions();
     stoveMix_->setScale(1);
     v.StepDone(stoveBowl_);
-    AcceptJob(v.spoon_);
-    v.spoon_->run(Seq(BackIn(MoveTo(0.5f, {485 + 1000, 939})), Call([this] {
-                          v.tapHint_->setPosition(273, 368);
-                          v.tapHint_->setVisible(true);
-                          v.stove_->ArmOff();
-                      })));
+    v.spoon_.Spend();
+    v.spoon_.node()->run(Seq(BackIn(v.spoon_.ToPark(0.5f)), Call([this] {
+                                 v.tapHint_->setPosition(273, 368);
+                                 v.tapHint_->setVisible(true);
+                                 v.stove_->ArmOff();
+                             })));
 }
 
-void View::StoveMix::DropSpoon() { v.DropSpoon(stoveMix_, {485, 939}); }
+void View::StoveMix::DropSpoon() { v.DropSpoon(stoveMix_); }
 
 void View::StoveMix::GasOff() {
     v.stove_->SwitchOff();
@@ -153,7 +153,7 @@ void View::StoveMix::GasOff() {
 void View::StoveMix::Began(Vec2 p) {
     if (v.stove_->OnTapped(p)) GasOn();
     if (int i = LiveItemAt(topPieces_, p)) AddPiece(i);
-    if (IsLive(v.spoon_) && Contains(v.spoon_, p))
+    if (v.spoon_.Takes(p))
         v.PickSpoon();
     else if (v.stove_->OffTapped(p))
         GasOff();
@@ -161,9 +161,9 @@ void View::StoveMix::Began(Vec2 p) {
 
 void View::StoveMix::Moved(Vec2 p) {
     p = FingerFloor(p);
-    if (Held(v.spoon_)) StirStove(p);
+    if (v.spoon_.IsHeld()) StirStove(p);
 }
 
 void View::StoveMix::Ended(Touch* touch, Vec2 p) {
-    if (Held(v.spoon_)) DropSpoon();
+    if (v.spoon_.IsHeld()) DropSpoon();
 }
