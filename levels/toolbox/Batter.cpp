@@ -15,20 +15,57 @@ using View = ToolBoxMakingView;
 namespace {
 // Tag of a pouring tool's back-and-forth motion, so that the pour can end it.
 constexpr int kMotionTag = 77;
-// Where each ingredient's panel tool works (index 1..7 at 0..6); they wait to the right.
-constexpr ToolSpot kPanelTool[7] = {
-    {.home = {512, 731}, .entry = {kOff, 0}}, {.home = {96, 707}, .entry = {kOff, 0}},
-    {.home = {485, 644}, .entry = {kOff, 0}}, {.home = {485, 644}, .entry = {kOff, 0}},
-    {.home = {487, 700}, .entry = {kOff, 0}}, {.home = {506, 745}, .entry = {kOff, 0}},
-    {.home = {400, 566}, .entry = {kOff, 0}},
+// What an ingredient does once it has reached the bowl.
+enum class Job { Pour, CrackEgg, AddButter, Blend };
+// What the finger carries: a piece of the panel tool (the flour spoon, the egg, a butter, the spice
+// spoon), or the tool itself (sugar, milk, blender), which then hides in the panel.
+enum class Carried { Piece, Tool };
+// How a pour gets to its pouring point and moves while it pours: shaken over the bowl, sprinkled from
+// the side, or tipped in.
+enum class Tilt { Shake, Sprinkle, Tip };
+
+// One ingredient: its panel tool, its job at the bowl and how it is carried and poured.
+struct Ingredient {
+    ToolSpot spot;
+    Job job;
+    Carried carried = Carried::Piece;
+    bool arrow = true;  // the drop arrow shows over the bowl while it is carried
+    float lift = 50;    // how far above the finger it rides (design units)
+    Tilt tilt = Tilt::Shake;
+    const char* pourSound = "washing powder.mp3";
+    bool leavesAfterPour = false;  // its panel tool leaves once poured
+    const char* loop = nullptr;    // a sound that loops while it is held
 };
+// The hand blender is held above the finger so that its blade guard dips into the batter where the
+// finger rubs.
+constexpr float kBlenderLift = 145;
+// The seven ingredients in the order they come (index 1..7 at 0..6); the panel tools wait to the right.
+// clang-format off
+constexpr Ingredient kIngredients[7] = {
+    // flour
+    {.spot = {.home = {512, 731}, .entry = {kOff, 0}}, .job = Job::Pour, .leavesAfterPour = true},
+    // sugar
+    {.spot = {.home = {96, 707}, .entry = {kOff, 0}}, .job = Job::Pour, .carried = Carried::Tool,
+     .tilt = Tilt::Sprinkle, .leavesAfterPour = true},
+    // egg
+    {.spot = {.home = {485, 644}, .entry = {kOff, 0}}, .job = Job::CrackEgg, .arrow = false},
+    // two pieces of butter
+    {.spot = {.home = {485, 644}, .entry = {kOff, 0}}, .job = Job::AddButter},
+    // spice
+    {.spot = {.home = {487, 700}, .entry = {kOff, 0}}, .job = Job::Pour, .leavesAfterPour = true},
+    // milk
+    {.spot = {.home = {506, 745}, .entry = {kOff, 0}}, .job = Job::Pour, .carried = Carried::Tool,
+     .tilt = Tilt::Tip, .pourSound = "add_water.mp3"},
+    // blender
+    {.spot = {.home = {400, 566}, .entry = {kOff, 0}}, .job = Job::Blend, .carried = Carried::Tool,
+     .lift = kBlenderLift, .loop = "GlanderSoundEffect.mp3"},
+};
+// clang-format on
 // The mixing bowl works in the middle and waits to the left; once full it waits by the tray.
 constexpr ToolSpot kMixBowl{.home = {310, 410}, .entry = {-kOff, 0}};
 constexpr Vec2 kBowlByTray{227, 655};
 // The baking tray: the oven takes it, gives it back and puts it back here when it is released outside.
 constexpr ToolSpot kBakeTray{.home = {325, 389}, .entry = {kOff, 0}};
-// How far above the finger the hand blender is held (design units), its guard at the batter's surface.
-constexpr float kBlenderLift = 145;
 }  // namespace
 
 void View::Batter::Build() {
@@ -59,19 +96,19 @@ void View::Batter::Build() {
          .slot = &Batter::eggAnim_},
 
         // The ingredients, parked right of where they work.
-        {.name = "PanelTool1", .asset = "BoxMk_PanelTool_Flour.png", .pos = kPanelTool[0].Parked(), .opacity = kSpent,
+        {.name = "PanelTool1", .asset = "BoxMk_PanelTool_Flour.png", .pos = kIngredients[0].spot.Parked(), .opacity = kSpent,
          .series = &Batter::panelSprites_},
-        {.name = "PanelTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = kPanelTool[1].Parked(), .opacity = kSpent,
+        {.name = "PanelTool2", .asset = "BoxMk_PanelTool_Sugar.png", .pos = kIngredients[1].spot.Parked(), .opacity = kSpent,
          .series = &Batter::panelSprites_},
-        {.name = "PanelTool3", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = kPanelTool[2].Parked(), .opacity = kSpent,
+        {.name = "PanelTool3", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = kIngredients[2].spot.Parked(), .opacity = kSpent,
          .series = &Batter::panelSprites_},
-        {.name = "PanelTool4", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = kPanelTool[3].Parked(), .opacity = kSpent,
+        {.name = "PanelTool4", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = kIngredients[3].spot.Parked(), .opacity = kSpent,
          .series = &Batter::panelSprites_},
-        {.name = "PanelTool5", .asset = "BoxMk_PanelTool_Hot_Masala.png", .pos = kPanelTool[4].Parked(), .opacity = kSpent,
+        {.name = "PanelTool5", .asset = "BoxMk_PanelTool_Hot_Masala.png", .pos = kIngredients[4].spot.Parked(), .opacity = kSpent,
          .series = &Batter::panelSprites_},
-        {.name = "PanelTool6", .asset = "BoxMk_PanelTool_Milk.png", .pos = kPanelTool[5].Parked(), .opacity = kSpent,
+        {.name = "PanelTool6", .asset = "BoxMk_PanelTool_Milk.png", .pos = kIngredients[5].spot.Parked(), .opacity = kSpent,
          .series = &Batter::panelSprites_},
-        {.name = "PanelTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = kPanelTool[6].Parked(), .opacity = kSpent,
+        {.name = "PanelTool7", .asset = "BoxMk_Use_Blander_1.png", .pos = kIngredients[6].spot.Parked(), .opacity = kSpent,
          .series = &Batter::panelSprites_},
         {.name = "FlourSpoon", .asset = "BoxMk_PanelTool_Flour_Spoon.png", .pos = {543 + kOff, 851},
          .slot = &Batter::flourSpoon_},
@@ -96,7 +133,7 @@ void View::Batter::Build() {
     bakeTray_.Attach(bakeTraySprite_, kBakeTray);
     panelTools_.reserve(panelSprites_.size());
     for (size_t i = 0; i < panelSprites_.size(); ++i)
-        panelTools_.emplace_back(v.probe_).Attach(panelSprites_[i], kPanelTool[i]);
+        panelTools_.emplace_back(v.probe_).Attach(panelSprites_[i], kIngredients[i].spot);
     mixBowlFront_->setPosition(Centre(mixBowl_.node()));
     useTools_[6]->run(RepeatForever(
         Animate({"BoxMk_Use_Blander_1.png", "BoxMk_Use_Blander_2.png", "BoxMk_Use_Blander_3.png"}, 0.1f)));
@@ -119,16 +156,17 @@ void View::Batter::BuildPlatesAndStreams() {
     plateButter_.push_back(piece(panelSprites_[3], "PlateButter1", "BoxMk_PanelTool_Butter.png", {189, 93}));
     plateButter_.push_back(piece(panelSprites_[3], "PlateButter2", "BoxMk_PanelTool_Butter.png", {92, 79}));
     spiceSpoon_ = piece(panelSprites_[4], "SpiceSpoon", "BoxMk_PanelTool_Hot_Masala_Spoon.png", {140, 159});
+    pieces_ = {flourSpoon_, nullptr, plateEgg_, nullptr, spiceSpoon_, nullptr, nullptr};
 
     // The streams, stopped until a pour starts them.
     auto stream = [this](Node* parent, const char* file, Vec2 pos) {
         return v.AddParticles(parent, file, pos, ArtScale(), 30, false);
     };
-    flourStream_ = stream(v.content_, "pourFlour.plist", {374, 587});
-    sugarStream_ = stream(useTools_[1], "SugarParticle.plist", {103, 274});
-    sugarStream_->setRotation(-150);
-    spiceStream_ = stream(v.content_, "HotPowderPart.plist", {374, 550});
-    milkStream_ = stream(v.content_, "MilkDrop.plist", {330, 651});
+    streams_[0] = stream(v.content_, "pourFlour.plist", {374, 587});
+    streams_[1] = stream(useTools_[1], "SugarParticle.plist", {103, 274});
+    streams_[1]->setRotation(-150);
+    streams_[4] = stream(v.content_, "HotPowderPart.plist", {374, 550});
+    streams_[5] = stream(v.content_, "MilkDrop.plist", {330, 651});
     batterStream_ = stream(v.content_, "BowlLiqDropPart.plist", {240, 504});
 }
 
@@ -145,96 +183,85 @@ void View::Batter::ToolCome() {
 
 void View::Batter::ArrivalHint() {
     Sprite* tool = panelTools_[toolIndex_ - 1].node();
-    if (toolIndex_ == 7) {
-        v.handHint_->stopAllActions();
-        v.handHint_->setRotation(0);
-        v.handHint_->setPosition(484, 530);
-        v.handHint_->run(Forever(MoveBy(1, {-300, 0}), MoveBy(1, {300, 0})));
-    } else if (toolIndex_ == 3) {
-        v.CallIndication(tool->position(), {531, 454}, kHand);
-    } else {
-        v.CallIndication(tool->position(), mixBowl_.node()->position() + Vec2{0, 70}, kHand);
+    switch (kIngredients[toolIndex_ - 1].job) {
+        case Job::Blend:
+            v.handHint_->stopAllActions();
+            v.handHint_->setRotation(0);
+            v.handHint_->setPosition(484, 530);
+            v.handHint_->run(Forever(MoveBy(1, {-300, 0}), MoveBy(1, {300, 0})));
+            break;
+        case Job::CrackEgg:
+            v.CallIndication(tool->position(), {531, 454}, kHand);
+            break;
+        case Job::Pour:
+        case Job::AddButter:
+            v.CallIndication(tool->position(), mixBowl_.node()->position() + Vec2{0, 70}, kHand);
+            break;
     }
 }
+
 void View::Batter::PickPanelTool(Vec2 p) {
+    const Ingredient& ingredient = kIngredients[toolIndex_ - 1];
     Tool& tool = panelTools_[toolIndex_ - 1];
     tool.Take();
     useTools_[toolIndex_ - 1]->setPosition(p);
     v.HideIndication();
-    switch (toolIndex_) {
-        case 1:
-            v.dropArrow_->setVisible(true);
-            flourSpoon_->setVisible(false);
-            break;
-        case 3:
-            plateEgg_->setVisible(false);
-            break;
-        case 4:
-            v.dropArrow_->setVisible(true);
-            plateButter_[butterCount_ - 1]->setVisible(false);
-            break;
-        case 5:
-            v.dropArrow_->setVisible(true);
-            spiceSpoon_->setVisible(false);
-            break;
-        case 7:
-            audio().playEffect("GlanderSoundEffect.mp3", true);
-            [[fallthrough]];
-        default:  // sugar, milk, blender: the tool itself is in the hand
-            v.dropArrow_->setVisible(true);
-            tool.node()->setVisible(false);
-            break;
-    }
+    if (ingredient.loop) audio().playEffect(ingredient.loop, true);
+    if (ingredient.arrow) v.dropArrow_->setVisible(true);
+    (ingredient.carried == Carried::Tool ? tool.node() : CarriedPiece())->setVisible(false);
 }
 
 void View::Batter::DragPanelTool(Vec2 p) {
+    const Ingredient& ingredient = kIngredients[toolIndex_ - 1];
     Sprite* use = useTools_[toolIndex_ - 1];
-    // The hand blender is held above the finger so that its blade guard dips into the batter where the
-    // finger rubs; the other tools ride just above the finger.
-    use->setPosition(p + Vec2{0, toolIndex_ == 7 ? kBlenderLift : 50.f});
-    bool hit = false;
-    switch (toolIndex_) {
-        case 3:
-            hit = use->boundingBox().intersectsRect({{494, 422}, {50, 50}});
-            break;
-        case 7:
+    use->setPosition(p + Vec2{0, ingredient.lift});
+    bool there = false;
+    switch (ingredient.job) {
+        case Job::Blend:
             v.MoveProbe(p + Vec2{-70, -50});
             if (v.ProbeMeets({{113, 370}, {300, 100}})) Blend();
             return;
-        default:
-            hit = Meets(use, v.dropArrow_);
+        case Job::CrackEgg:
+            there = use->boundingBox().intersectsRect({{494, 422}, {50, 50}});
+            break;
+        case Job::Pour:
+        case Job::AddButter:
+            there = Meets(use, v.dropArrow_);
             break;
     }
-    if (!hit) return;
+    if (!there) return;
     v.dropArrow_->setVisible(false);
     panelTools_[toolIndex_ - 1].Spend();
-    if (toolIndex_ == 3)
+    if (ingredient.job == Job::CrackEgg)
         CrackEgg();
-    else if (toolIndex_ == 4)
+    else if (ingredient.job == Job::AddButter)
         AddButter();
     else
-        Pour(toolIndex_);
+        Pour();
 }
 
-void View::Batter::Pour(int tool) {
+void View::Batter::Pour() {
+    const Ingredient& ingredient = kIngredients[toolIndex_ - 1];
+    const int tool = toolIndex_;
     Sprite* use = useTools_[tool - 1];
     Vec2 dropped = use->position();
-    ParticleSystem* stream = tool == 1   ? flourStream_
-                             : tool == 2 ? sugarStream_
-                             : tool == 5 ? spiceStream_
-                                         : milkStream_;
+    ParticleSystem* stream = streams_[tool - 1];
     ActionPtr toPourPoint;
     ActionPtr motion;
-    if (tool == 2) {
-        toPourPoint = Seq(MoveTo(0.5f, {210, 672}), RotateBy(0.5f, 150));
-        motion = Forever(MoveBy(0.5f, {-50, 50}), MoveBy(0.5f, {50, -50}));
-    } else if (tool == 6) {
-        toPourPoint = Spawn(MoveTo(0.5f, {477, 635}), RotateBy(0.5f, -75));
-    } else {
-        toPourPoint = MoveTo(0.5f, {412, 616});
-        motion = Forever(RotateBy(0.5f, -10), RotateBy(0.5f, 10));
+    switch (ingredient.tilt) {
+        case Tilt::Shake:
+            toPourPoint = MoveTo(0.5f, {412, 616});
+            motion = Forever(RotateBy(0.5f, -10), RotateBy(0.5f, 10));
+            break;
+        case Tilt::Sprinkle:
+            toPourPoint = Seq(MoveTo(0.5f, {210, 672}), RotateBy(0.5f, 150));
+            motion = Forever(MoveBy(0.5f, {-50, 50}), MoveBy(0.5f, {50, -50}));
+            break;
+        case Tilt::Tip:
+            toPourPoint = Spawn(MoveTo(0.5f, {477, 635}), RotateBy(0.5f, -75));
+            break;
     }
-    const char* sound = tool == 6 ? "add_water.mp3" : "washing powder.mp3";
+    const char* sound = ingredient.pourSound;
     Sprite* item = bowlItems_[tool - 1];
     use->run(Seq(toPourPoint, Call([use, motion, stream, sound, item] {
                      if (motion) use->run(motion)->setTag(kMotionTag);
@@ -242,13 +269,12 @@ void View::Batter::Pour(int tool) {
                      audio().playEffect(sound, true);
                      item->run(ScaleTo(4, 1));
                  }),
-                 Delay(4), Call([this, use, stream, tool] {
+                 Delay(4), Call([this, use, stream, tool, &ingredient] {
                      use->stopActionByTag(kMotionTag);
                      stream->stopSystem();
                      audio().stopAllEffects();
                      v.StepDoneAt(mixBowl_.node()->position() + Vec2{0, 20});
-                     if (tool == 1 || tool == 2 || tool == 5)
-                         panelTools_[tool - 1].node()->run(BackIn(MoveBy(0.5f, {kOff, 0})));
+                     if (ingredient.leavesAfterPour) panelTools_[tool - 1].node()->run(BackIn(MoveBy(0.5f, {kOff, 0})));
                  }),
                  RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})), Call([this] {
                      ++toolIndex_;
@@ -333,31 +359,20 @@ void View::Batter::FinishBlending() {
 }
 
 void View::Batter::DropPanelTool() {
+    const Ingredient& ingredient = kIngredients[toolIndex_ - 1];
     Tool& tool = panelTools_[toolIndex_ - 1];
-    switch (toolIndex_) {
-        case 1:
-            flourSpoon_->setVisible(true);
-            break;
-        case 3:
-            plateEgg_->setVisible(true);
-            break;
-        case 4:
-            plateButter_[butterCount_ - 1]->setVisible(true);
-            break;
-        case 5:
-            spiceSpoon_->setVisible(true);
-            break;
-        case 7:
-            audio().stopAllEffects();
-            break;
-        default:
-            break;
-    }
+    if (ingredient.loop) audio().stopAllEffects();
+    if (ingredient.carried == Carried::Piece) CarriedPiece()->setVisible(true);
     tool.Ready();
     tool.node()->setVisible(true);
     useTools_[toolIndex_ - 1]->setPosition(kParked);
     v.dropArrow_->setVisible(false);
     ArrivalHint();
+}
+
+Sprite* View::Batter::CarriedPiece() const {
+    return kIngredients[toolIndex_ - 1].job == Job::AddButter ? plateButter_[butterCount_ - 1]
+                                                              : pieces_[toolIndex_ - 1];
 }
 
 void View::Batter::PickMixBowl() {

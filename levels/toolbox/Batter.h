@@ -2,6 +2,7 @@
 // mixing bowl one after another, the hand blender mixes them, the batter is poured into the baking tray
 // and the oven bakes it.
 #pragma once
+#include <array>
 #include <vector>
 
 #include "levels/Tool.h"
@@ -21,11 +22,13 @@ public:
     void BuildPlatesAndStreams();
 
 private:
+    // The piece the finger takes out of the current panel tool (the butter plate's next piece).
+    gw::Sprite* CarriedPiece() const;
     void ToolCome();
     void ArrivalHint();
     void PickPanelTool(gw::Vec2 p);
     void DragPanelTool(gw::Vec2 p);
-    void Pour(int tool);
+    void Pour();
     void CrackEgg();
     void AddButter();
     void Blend();
@@ -59,9 +62,9 @@ private:
     Tool bakeTray_{v.probe_};
     gw::Sprite* trayBatter1_ = nullptr;
     gw::Sprite* trayBatter2_ = nullptr;
-    gw::ParticleSystem* flourStream_ = nullptr;
-    gw::ParticleSystem* sugarStream_ = nullptr;
-    gw::ParticleSystem* spiceStream_ = nullptr;
-    gw::ParticleSystem* milkStream_ = nullptr;
+    // By ingredient (index 1..7 at 0..6): the piece taken out of its panel tool, the stream it pours
+    // (flour, sugar, spice, milk).
+    std::array<gw::Sprite*, 7> pieces_{};
+    std::array<gw::ParticleSystem*, 7> streams_{};
     gw::ParticleSystem* batterStream_ = nullptr;
 };
