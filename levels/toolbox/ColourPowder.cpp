@@ -52,7 +52,15 @@ void View::ColourPowder::Build() {
 }
 
 void View::ColourPowder::Enter() {
-    v.oven_->Load(3, colorBowl_);
+    // As the baked bowl comes out, the powder tool comes in; it takes the finger a quarter of a second
+    // after the hand starts showing it the way.
+    v.oven_->Load(3, colorBowl_, nullptr, nullptr, [this] {
+        Tool& powder = v.powderTool_;
+        powder.Enter(Seq(Delay(1), Elastic(powder.InFromPark(1)), Call([this] {
+                             v.CallIndication(v.powderTool_.node()->position(), colorBowl_.node()->position(), kHand);
+                         }),
+                         Delay(0.25f)));
+    });
     audio().playEffect("Panel Entry.mp3");
     stoveBowl_.Enter(Seq(Spawn(stoveBowl_.ToHome(0.5f), ScaleTo(0.5f, 0.6f)), Call([this] {
                              v.CallIndication(stoveBowl_.node()->position(), colorBowl_.node()->position(), kHand);

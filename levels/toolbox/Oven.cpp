@@ -10,22 +10,34 @@ using View = ToolBoxMakingView;
 
 namespace {
 // One bake of the oven: where its item goes when released outside, the oven mouth the hint points to,
-// the item's offset from the finger while dragged, and where it lands when it comes out.
+// the item's offset from the finger while dragged, where it lands when it comes out, and how it differs
+// from the other bakes.
 struct BakeRule {
     Vec2 putBack;
     Vec2 mouth;
     Vec2 dragOffset;
     Vec2 landing;
+    bool arrivalSound = false;  // the oven comes with the tool sound (within a step rather than at its start)
+    int openZ = 0;              // the item's z once the door has opened; 0 leaves it
+    bool behindDoor = true;     // in the oven, the item goes behind the door
+    bool firstBake = false;     // released outside, the tray goes back under the bowl and the arrow goes
+    float showSeconds = 0;      // out again, the item shows this long and leaves; 0: it stays for the step
 };
+// clang-format off
 constexpr BakeRule kBake[3] = {
-    {{325, 389}, {261, 761}, {0, 50}, {322, 395}},
-    {{318, 565}, {211, 752}, {0, 80}, {318, 565}},
-    {{318, 394}, {211, 752}, {0, 50}, {318, 394}},
+    {.putBack = {325, 389}, .mouth = {261, 761}, .dragOffset = {0, 50}, .landing = {322, 395},
+     .behindDoor = false, .firstBake = true, .showSeconds = 0.5f},  // the batter tray
+    {.putBack = {318, 565}, .mouth = {211, 752}, .dragOffset = {0, 80}, .landing = {318, 565},
+     .showSeconds = 1},                                              // the lipstick mould
+    {.putBack = {318, 394}, .mouth = {211, 752}, .dragOffset = {0, 50}, .landing = {318, 394},
+     .arrivalSound = true, .openZ = 3},                              // the colour bowl
 };
-// Inside the oven (content-layer units): low enough that the closed door hides the tallest item, the
-// lipstick mould at scale 0.35.
+// clang-format on
+const BakeRule& RuleOf(int bake) { return kBake[bake - 1]; }
 // The door slides in with the oven, from the right.
 constexpr ToolSpot kDoor{.home = {248, 705}, .entry = {1000, 0}};
+// Inside the oven (content-layer units): low enough that the closed door hides the tallest item, the
+// lipstick mould at scale 0.35.
 const Rect kOvenMouth{{185, 771}, {150, 80}};
 constexpr Vec2 kInOven{256, 706};
 }  // namespace
@@ -59,7 +71,7 @@ void View::Oven::Tapped(Vec2 p) {
 }
 
 void View::Oven::Arrive(float doorDelay) {
-    if (bake_ == 3) audio().playEffect("Tool Entry & Exit 1.mp3");
+    if (RuleOf(bake_).arrivalSound) audio().playEffect("Tool Entry & Exit 1.mp3");
     body_->run(BackOut(MoveBy(0.5f, {-1000, 0})));
     door_.node()->run(BackOut(MoveBy(0.5f, {-1000, 0})));
     door_.Enter(Seq(Delay(doorDelay), Call([this] {
@@ -78,16 +90,17 @@ void View::Oven::Open() {
         Call([this] {
             item_->Ready();
             Sprite* item = item_->node();
-            if (bake_ == 3) item->setLocalZOrder(3);
-            v.CallIndication(item->position(), kBake[bake_ - 1].mouth, kHand);
+            if (RuleOf(bake_).openZ) item->setLocalZOrder(RuleOf(bake_).openZ);
+            v.CallIndication(item->position(), RuleOf(bake_).mouth, kHand);
         })));
 }
 
-void View::Oven::Load(int bake, Tool& item, Sprite* raw, Sprite* baked) {
+void View::Oven::Load(int bake, Tool& item, Sprite* raw, Sprite* baked, std::function<void()> whenOut) {
     bake_ = bake;
     item_ = &item;
     raw_ = raw;
     baked_ = baked;
+    whenOut_ = std::move(whenOut);
 }
 
 void View::Oven::Pick() {
@@ -97,13 +110,13 @@ void View::Oven::Pick() {
 
 void View::Oven::Drag(Vec2 p) {
     Sprite* item = item_->node();
-    Vec2 at = p + kBake[bake_ - 1].dragOffset;
+    Vec2 at = p + RuleOf(bake_).dragOffset;
     item->setPosition(at);
     v.MoveProbe(at);
     if (!v.ProbeMeets(kOvenMouth)) return;
     item_->Spend();
     item->run(Seq(Spawn(ScaleTo(0.5f, 0.35f), MoveTo(0.5f, kInOven)), Call([this, item] {
-                      if (bake_ > 1) item->setLocalZOrder(1);
+                      if (RuleOf(bake_).behindDoor) item->setLocalZOrder(1);
                       door_.node()->setLocalZOrder(2);
                       audio().playEffect("Washing mashine door close.mp3");
                       door_.node()->run(Seq(Animate({"BoxMk_Step8_Ovan_Door_3.png", "BoxMk_Step8_Ovan_Door_2.png",
@@ -120,12 +133,12 @@ void View::Oven::Drag(Vec2 p) {
 void View::Oven::Drop() {
     item_->Ready();
     Sprite* item = item_->node();
-    item->setPosition(kBake[bake_ - 1].putBack);
-    if (bake_ == 1) {
+    item->setPosition(RuleOf(bake_).putBack);
+    if (RuleOf(bake_).firstBake) {
         item->setLocalZOrder(1);
         v.dropArrow_->setVisible(false);
     }
-    v.CallIndication(item->position(), kBake[bake_ - 1].mouth, kHand);
+    v.CallIndication(item->position(), RuleOf(bake_).mouth, kHand);
 }
 
 void View::Oven::Bake() {
@@ -155,22 +168,13 @@ void View::Oven::Bake() {
             Sprite* item = item_->node();
             item->setLocalZOrder(2);
             ActionPtr out =
-                Spawn(JumpBy(0.5f, {0, 0}, 50, 1), ScaleTo(0.5f, 1.0f), MoveTo(0.5f, kBake[bake_ - 1].landing));
+                Spawn(JumpBy(0.5f, {0, 0}, 50, 1), ScaleTo(0.5f, 1.0f), MoveTo(0.5f, RuleOf(bake_).landing));
             ActionPtr away = BackIn(MoveTo(0.5f, kInOven - Vec2{1000, 0}));
-            if (bake_ == 1) {
-                item->run(Seq(out, Delay(0.5f), away));
-            } else if (bake_ == 2) {
-                item->run(Seq(out, Delay(1), away));
-            } else {
+            if (RuleOf(bake_).showSeconds > 0)
+                item->run(Seq(out, Delay(RuleOf(bake_).showSeconds), away));
+            else
                 item->run(out);
-                // It takes the finger a quarter of a second after the hand starts showing it the way.
-                Tool& powder = v.powderTool_;
-                powder.Enter(Seq(Delay(1), Elastic(powder.InFromPark(1)), Call([this] {
-                                     v.CallIndication(v.powderTool_.node()->position(), item_->node()->position(),
-                                                      kHand);
-                                 }),
-                                 Delay(0.25f)));
-            }
+            if (whenOut_) whenOut_();
         }),
         Delay(1), Call([this] { Done(); })));
 }
@@ -180,5 +184,6 @@ void View::Oven::Done() {
     body_->run(BackIn(MoveBy(0.5f, {1000, 0})));
     door_.node()->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})),
                           Call([this] { door_.node()->setTexture("BoxMk_Step8_Ovan_Door_1.png"); })));
-    if (bake_ < 3) v.scheduleOnce([this] { v.WhichStepEnter(); }, 0.5f);
+    // An item that has left ends its step; one that stays out is the step's next task.
+    if (RuleOf(bake_).showSeconds > 0) v.scheduleOnce([this] { v.WhichStepEnter(); }, 0.5f);
 }

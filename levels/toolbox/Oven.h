@@ -2,6 +2,8 @@
 // it slides in, opens when its door is tapped, takes the item dropped into its mouth, bakes when its
 // switch is tapped, gives the item back and slides out.
 #pragma once
+#include <functional>
+
 #include "levels/Tool.h"
 #include "levels/ToolBoxMakingView.h"
 
@@ -14,8 +16,9 @@ public:
     // The steam, among the level's other streams.
     void BuildSteam();
     // The next bake, 1..3, and the item it takes; while it bakes, `raw` fades out and `baked` fades in
-    // (the colour bowl's bake has neither).
-    void Load(int bake, Tool& item, gw::Sprite* raw = nullptr, gw::Sprite* baked = nullptr);
+    // (the colour bowl's bake has neither); `whenOut` runs as the item comes out.
+    void Load(int bake, Tool& item, gw::Sprite* raw = nullptr, gw::Sprite* baked = nullptr,
+              std::function<void()> whenOut = {});
     // The current bake's item takes a touch at p, or is held.
     bool ItemTakes(gw::Vec2 p) const { return item_->Takes(p); }
     bool ItemHeld() const { return item_->IsHeld(); }
@@ -39,6 +42,7 @@ private:
     Tool* item_ = nullptr;
     gw::Sprite* raw_ = nullptr;
     gw::Sprite* baked_ = nullptr;
+    std::function<void()> whenOut_;
     gw::Sprite* body_ = nullptr;
     // The switch and the door take taps: tools that stay in place.
     gw::Sprite* switchSprite_ = nullptr;
