@@ -276,7 +276,7 @@ void View::Batter::Pour() {
                      v.StepDoneAt(mixBowl_.node()->position() + Vec2{0, 20});
                      if (ingredient.leavesAfterPour) panelTools_[tool - 1].node()->run(BackIn(MoveBy(0.5f, {kOff, 0})));
                  }),
-                 RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})), Call([this] {
+                 RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{kOff, 0})), Call([this] {
                      ++toolIndex_;
                      ToolCome();
                  })));
@@ -294,7 +294,7 @@ void View::Batter::CrackEgg() {
                 bowlItems_[2]->run(BackOut(ScaleTo(0.5f, 1)));
             }),
             Delay(1), Call([this] {
-                eggAnim_->run(BackIn(MoveBy(0.5f, {-1000, 0})));
+                eggAnim_->run(BackIn(MoveBy(0.5f, {-kOff, 0})));
                 v.StepDoneAt(mixBowl_.node()->position() + Vec2{0, 20});
                 ++toolIndex_;
                 ToolCome();
@@ -347,7 +347,7 @@ void View::Batter::FinishBlending() {
     use->stopAllActions();
     audio().stopAllEffects();
     v.Tool_Complete_Particle(mixBowl_.node()->position() + Vec2{0, 20}, false);
-    use->run(BackIn(MoveTo(0.5f, use->position() - Vec2{1000, 0})));
+    use->run(BackIn(MoveTo(0.5f, use->position() - Vec2{kOff, 0})));
     // The full bowl waits by the tray it is poured into.
     // It takes the finger once the hand starts showing it the way, half a second after it has arrived.
     mixBowl_.Enter(Seq(Delay(1), Sound("Panel Entry.mp3"), Call([this] {
@@ -403,7 +403,7 @@ void View::Batter::PourBatter() {
                                  audio().stopAllEffects();
                                  v.Tool_Complete_Particle(mixBowl_.node()->position() + Vec2{0, 20}, false);
                              }),
-                             RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})),
+                             RotateTo(0.3f, 0), BackIn(MoveTo(0.5f, dropped - Vec2{kOff, 0})),
                              Call([this] { v.oven_->Arrive(0.8f); })));
 }
 

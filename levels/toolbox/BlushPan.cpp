@@ -57,7 +57,7 @@ void View::BlushPan::BuildStrip() {
 
 void View::BlushPan::Enter() {
     audio().playEffect("Panel Entry.mp3");
-    blushBase_->run(Elastic(MoveBy(0.5f, {-1000, 0})));
+    blushBase_->run(Elastic(MoveBy(0.5f, {-kOff, 0})));
     // It takes the finger a quarter of a second after the hand starts showing it the way.
     Tool& powder = v.powderTool_;
     powder.Enter(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(powder.InFromPark(0.5f)), Call([this] {
@@ -109,10 +109,10 @@ void View::BlushPan::CleanDust() {
     v.StepDone(blushBase_);
     cleaner_.Spend();
     cleaner_.node()->run(Seq(
-        BackIn(MoveBy(0.5f, {1000, 0})), Call([this] {
+        BackIn(MoveBy(0.5f, {kOff, 0})), Call([this] {
             blushBase_->run(MoveBy(1, {0, 80}));
             audio().playEffect("Panel Entry.mp3");
-            colorPanel_->run(Seq(BackOut(MoveBy(0.5f, {0, 1000})), Call([this] { v.PeekStrip(colorStrip_.view); })));
+            colorPanel_->run(Seq(BackOut(MoveBy(0.5f, {0, kOff})), Call([this] { v.PeekStrip(colorStrip_.view); })));
         })));
 }
 

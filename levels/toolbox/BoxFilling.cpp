@@ -75,7 +75,7 @@ void View::BoxFilling::BuildStrip() {
 void View::BoxFilling::Enter() {
     audio().playEffect("Panel Entry.mp3");
     v.cake_->Box()->run(Elastic(MoveTo(1, {306, 565})));
-    boxPanel_->run(Seq(Elastic(MoveBy(0.5f, {0, 1000})), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
+    boxPanel_->run(Seq(Elastic(MoveBy(0.5f, {0, kOff})), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
                            lipstick_.Enter(BackOut(ScaleTo(0.3f, 0.3f)));
                            blush_.Enter(BackOut(ScaleTo(0.3f, 1.3f)));
                        })));
@@ -108,9 +108,9 @@ void View::BoxFilling::DropBoxItem(Tool& item, Sprite* slot, Vec2 home) {
 
 void View::BoxFilling::BoxFilled() {
     boxPanel_->run(Seq(
-        Delay(1), Sound("Tool Entry & Exit 1.mp3"), BackIn(MoveBy(0.5f, {0, -1000})), Delay(0.5f),
+        Delay(1), Sound("Tool Entry & Exit 1.mp3"), BackIn(MoveBy(0.5f, {0, -kOff})), Delay(0.5f),
         Sound("Panel Entry.mp3"), Call([this] {
-            stylePanel_->run(Seq(BackOut(MoveBy(0.5f, {0, 1000})), Call([this] { v.PeekStrip(styleStrip_.view); })));
+            stylePanel_->run(Seq(BackOut(MoveBy(0.5f, {0, kOff})), Call([this] { v.PeekStrip(styleStrip_.view); })));
         })));
 }
 
@@ -133,7 +133,7 @@ void View::BoxFilling::ChooseStyle(int f) {
 void View::BoxFilling::FinishLevel() {
     styleStrip_.view->setContentOffset({-(1000 - 609), 0});
     styleStrip_.view->setTouchEnabled(false);
-    stylePanel_->run(Seq(BackIn(MoveBy(0.5f, {0, -1000})), Call([this] {
+    stylePanel_->run(Seq(BackIn(MoveBy(0.5f, {0, -kOff})), Call([this] {
                              v.LevelComplete();
                              v.hud_->play_vocal();
                          })));

@@ -107,7 +107,7 @@ void View::Cake::CreamDone(Sprite* cream) {
                                                           for (Sprite* s : {cream1_, cakeLayer1_, cakeLayer2_})
                                                               s->setOpacity(0);
                                                           decorPanel_->run(Seq(
-                                                              BackInOut(MoveBy(1, {0, 1000})), Call([this] {
+                                                              BackInOut(MoveBy(1, {0, kOff})), Call([this] {
                                                                   for (int k = 1; k <= 3; ++k)
                                                                       decors_[k - 1]->run(Seq(
                                                                           Delay(0.1f * k), Elastic(ScaleTo(0.5f, 1))));
@@ -145,11 +145,11 @@ void View::Cake::PlaceDecoration() {
     }
     if (placed_ != 5) return;
     // The emptied panel leaves at once; the decorated cake stays on show until the table goes.
-    decorPanel_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(MoveBy(0.5f, {0, -1000}))));
+    decorPanel_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(MoveBy(0.5f, {0, -kOff}))));
     v.background_->run(Seq(Delay(5.5f), Call([this] {
-                               cakeTable_->run(Elastic(MoveBy(1, {-1000, 0})));
+                               cakeTable_->run(Elastic(MoveBy(1, {-kOff, 0})));
                                audio().playEffect("Panel Exit.mp3");
-                               cream2_->run(BackIn(MoveBy(0.5f, {1000, 0})));
+                               cream2_->run(BackIn(MoveBy(0.5f, {kOff, 0})));
                            }),
                            Delay(0.5f), Call([this] { v.WhichStepEnter(); })));
 }

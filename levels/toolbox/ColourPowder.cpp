@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "levels/toolbox/Oven.h"
 #include "levels/toolbox/StoveMix.h"
+#include "levels/toolbox/ToolboxShared.h"
 
 using namespace gw;
 using namespace toolbox;
@@ -65,7 +66,7 @@ void View::ColourPowder::Enter() {
     stoveBowl_.Enter(Seq(Spawn(stoveBowl_.ToHome(0.5f), ScaleTo(0.5f, 0.6f)), Call([this] {
                              v.CallIndication(stoveBowl_.node()->position(), colorBowl_.node()->position(), kHand);
                          })));
-    colorBowl_.node()->run(Elastic(MoveBy(0.5f, {-1000, 0})));
+    colorBowl_.node()->run(Elastic(MoveBy(0.5f, {-kOff, 0})));
 }
 
 void View::ColourPowder::PickStoveBowl() {
@@ -91,7 +92,7 @@ void View::ColourPowder::PourMixture() {
                                    }),
                                    Hide()));
             }),
-            Delay(0.8f), RotateBy(0.5f, -70), BackIn(MoveTo(0.5f, dropped - Vec2{1000, 0})), Call([this] {
+            Delay(0.8f), RotateBy(0.5f, -70), BackIn(MoveTo(0.5f, dropped - Vec2{kOff, 0})), Call([this] {
                 // It takes a tap half a second after the tap hint shows on it.
                 colorTool_.Enter(Seq(Elastic(colorTool_.InFromPark(1)), Call([this] {
                                          v.tapHint_->setPosition(colorTool_.node()->position());
@@ -116,7 +117,7 @@ void View::ColourPowder::AddColour() {
                 audio().playEffect("Drop.mp3");
                 colorInBowl_->run(BackOut(ScaleTo(0.5f, 1)));
                 v.StepDone(colorBowl_.node());
-                colorTool_.node()->run(Seq(Delay(0.3f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {-1000, 0}))));
+                colorTool_.node()->run(Seq(Delay(0.3f), Sound("Panel Entry.mp3"), BackIn(MoveBy(0.5f, {-kOff, 0}))));
                 // The spoon moves to its home in the colour bowl.
                 v.spoon_.WorkFrom(kSpoonInColour);
                 v.spoon_.node()->setPosition(kSpoonInColour.Parked());
@@ -155,7 +156,7 @@ void View::ColourPowder::MakePowder() {
     colorPowder_->setScale(1);
     v.StepDone(colorBowl_.node());
     v.powderTool_.Spend();
-    colorBowl_.node()->run(MoveTo(0.5f, colorBowl_.node()->position() - Vec2{1000, 0}));
+    colorBowl_.node()->run(MoveTo(0.5f, colorBowl_.node()->position() - Vec2{kOff, 0}));
     v.powderTool_.node()->run(Seq(BackIn(v.powderTool_.ToPark(0.5f)), Call([this] { v.WhichStepEnter(); })));
 }
 

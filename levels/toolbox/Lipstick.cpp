@@ -135,13 +135,13 @@ void View::Lipstick::Crush() {
     v.background_->run(Seq(Delay(3), Call([this] {
                                v.StepDone(mortar_.node());
                                audio().playEffect("Tool Entry & Exit 1.mp3");
-                               hammer_.node()->run(BackIn(MoveBy(0.5f, {1000, 0})));
+                               hammer_.node()->run(BackIn(MoveBy(0.5f, {kOff, 0})));
                                mortar_.Enter(Seq(Spawn(MoveBy(1, {0, 500}), ScaleTo(1, 0.7f)), Call([this] {
                                                      v.tapHint_->setPosition(331, 928);
                                                      v.tapHint_->setVisible(true);
                                                  })));
                                for (Sprite* s : {meltBowl_.node(), burner_})
-                                   s->run(Seq(Delay(0.5f), BackOut(MoveBy(0.5f, {-1000, 0}))));
+                                   s->run(Seq(Delay(0.5f), BackOut(MoveBy(0.5f, {-kOff, 0}))));
                            })));
 }
 
@@ -153,7 +153,7 @@ void View::Lipstick::DropCandy() {
                               meltColor1_->setOpacity(255);
                               mortarCandy_->setVisible(false);
                               v.StepDoneAt({326, 762});
-                              mortar_.node()->run(BackIn(MoveBy(0.5f, {-1000, 0})));
+                              mortar_.node()->run(BackIn(MoveBy(0.5f, {-kOff, 0})));
                               // It takes the finger half a second after it has arrived.
                               lighter_.Enter(Seq(Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"),
                                                  BackIn(lighter_.InFromPark(0.5f)), Delay(0.5f)));
@@ -177,19 +177,19 @@ void View::Lipstick::LightCandle() {
     v.StepDone(v.roundHint_);
     lighter_.Spend();
     candleFlame_->setVisible(true);
-    lighter_.node()->run(BackIn(MoveTo(0.5f, lighter_.node()->position() - Vec2{1000, 0})));
+    lighter_.node()->run(BackIn(MoveTo(0.5f, lighter_.node()->position() - Vec2{kOff, 0})));
     v.background_->run(Seq(Delay(1), Call([this] {
                                meltColor1_->run(FadeTo(4, 0));
                                meltColor2_->run(FadeTo(4, 255));
                            }),
                            Delay(4), Call([this] {
                                v.StepDoneAt({324, 769});
-                               burner_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {1000, 0}))));
+                               burner_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {kOff, 0}))));
                                meltBowl_.Enter(
                                    Seq(Delay(0.5f), Spawn(meltBowl_.ToHome(0.5f), ScaleTo(0.5f, 0.55f)), Call([this] {
                                            v.CallIndication(meltBowl_.node()->position(), {322, 768}, kHand);
                                        })));
-                               lipstick_.node()->run(Seq(Delay(0.5f), BackOut(MoveBy(0.5f, {-1000, 0}))));
+                               lipstick_.node()->run(Seq(Delay(0.5f), BackOut(MoveBy(0.5f, {-kOff, 0}))));
                            })));
 }
 
@@ -224,7 +224,7 @@ void View::Lipstick::PourIntoMould() {
                                   audio().stopAllEffects();
                                   v.StepDone(lipstick_.node());
                               }),
-                              RotateBy(0.5f, -75), BackIn(MoveTo(0.5f, {237 - 1000, 881})), Call([this] {
+                              RotateBy(0.5f, -75), BackIn(MoveTo(0.5f, {237 - kOff, 881})), Call([this] {
                                   v.oven_->Load(2, lipstick_, lipstickLiquid_, lipstickTop_);
                                   v.oven_->Arrive(0.5f);
                               })));

@@ -4,8 +4,10 @@
 #include "app/Globals.h"
 #include "app/Sound.h"
 #include "engine/audio.h"
+#include "levels/toolbox/ToolboxShared.h"
 
 using namespace gw;
+using namespace toolbox;
 using View = ToolBoxMakingView;
 
 namespace {
@@ -35,7 +37,7 @@ constexpr BakeRule kBake[3] = {
 // clang-format on
 const BakeRule& RuleOf(int bake) { return kBake[bake - 1]; }
 // The door slides in with the oven, from the right.
-constexpr ToolSpot kDoor{.home = {248, 705}, .entry = {1000, 0}};
+constexpr ToolSpot kDoor{.home = {248, 705}, .entry = {kOff, 0}};
 // Inside the oven (content-layer units): low enough that the closed door hides the tallest item, the
 // lipstick mould at scale 0.35.
 const Rect kOvenMouth{{185, 771}, {150, 80}};
@@ -45,7 +47,7 @@ constexpr Vec2 kInOven{256, 706};
 void View::Oven::Build() {
     // clang-format off
     static constexpr LayoutNode<Oven> kLayout[] = {
-        {.name = "Oven", .asset = "BoxMk_Step8_Ovan.png", .pos = {340 + 1000, 775}, .slot = &Oven::body_},
+        {.name = "Oven", .asset = "BoxMk_Step8_Ovan.png", .pos = {340 + kOff, 775}, .slot = &Oven::body_},
         {.name = "OvenSwitch", .asset = "BoxMk_Step8_Ovan_Btn_1.png", .pos = {380, 279}, .opacity = kSpent,
          .slot = &Oven::switchSprite_, .parent = &Oven::body_},
         {.name = "OvenKnob", .asset = "BoxMk_Step8_Ovan_Btn_2.png", .pos = {382, 223}, .opacity = kSpent,
@@ -72,8 +74,8 @@ void View::Oven::Tapped(Vec2 p) {
 
 void View::Oven::Arrive(float doorDelay) {
     if (RuleOf(bake_).arrivalSound) audio().playEffect("Tool Entry & Exit 1.mp3");
-    body_->run(BackOut(MoveBy(0.5f, {-1000, 0})));
-    door_.node()->run(BackOut(MoveBy(0.5f, {-1000, 0})));
+    body_->run(BackOut(MoveBy(0.5f, {-kOff, 0})));
+    door_.node()->run(BackOut(MoveBy(0.5f, {-kOff, 0})));
     door_.Enter(Seq(Delay(doorDelay), Call([this] {
                         v.tapHint_->setPosition(273, 819);
                         v.tapHint_->setVisible(true);
@@ -169,7 +171,7 @@ void View::Oven::Bake() {
             item->setLocalZOrder(2);
             ActionPtr out =
                 Spawn(JumpBy(0.5f, {0, 0}, 50, 1), ScaleTo(0.5f, 1.0f), MoveTo(0.5f, RuleOf(bake_).landing));
-            ActionPtr away = BackIn(MoveTo(0.5f, kInOven - Vec2{1000, 0}));
+            ActionPtr away = BackIn(MoveTo(0.5f, kInOven - Vec2{kOff, 0}));
             if (RuleOf(bake_).showSeconds > 0)
                 item->run(Seq(out, Delay(RuleOf(bake_).showSeconds), away));
             else
@@ -181,8 +183,8 @@ void View::Oven::Bake() {
 
 void View::Oven::Done() {
     v.StepDone(item_->node());
-    body_->run(BackIn(MoveBy(0.5f, {1000, 0})));
-    door_.node()->run(Seq(BackIn(MoveBy(0.5f, {1000, 0})),
+    body_->run(BackIn(MoveBy(0.5f, {kOff, 0})));
+    door_.node()->run(Seq(BackIn(MoveBy(0.5f, {kOff, 0})),
                           Call([this] { door_.node()->setTexture("BoxMk_Step8_Ovan_Door_1.png"); })));
     // An item that has left ends its step; one that stays out is the step's next task.
     if (RuleOf(bake_).showSeconds > 0) v.scheduleOnce([this] { v.WhichStepEnter(); }, 0.5f);

@@ -2,14 +2,16 @@
 #include "levels/toolbox/Stove.h"
 
 #include "engine/audio.h"
+#include "levels/toolbox/ToolboxShared.h"
 
 using namespace gw;
+using namespace toolbox;
 using View = ToolBoxMakingView;
 
 void View::Stove::Build() {
     // clang-format off
     static constexpr LayoutNode<Stove> kLayout[] = {
-        {.name = "GasStove", .asset = "Blush_Step3_Gas.png", .pos = {320 - 1000, 419}, .slot = &Stove::body_},
+        {.name = "GasStove", .asset = "Blush_Step3_Gas.png", .pos = {320 - kOff, 419}, .slot = &Stove::body_},
         {.name = "GasOffSwitch", .asset = "Blush_Step3_Gas_Btn_1.png", .pos = {240, 105}, .opacity = kSpent,
          .slot = &Stove::offSprite_, .parent = &Stove::body_},
         {.name = "GasOnSwitch", .asset = "Blush_Step3_Gas_Btn_2.png", .pos = {343, 107}, .opacity = kSpent,
@@ -25,7 +27,7 @@ void View::Stove::Build() {
         Animate({"Blush_Step3_BowlGas_1.png", "Blush_Step3_BowlGas_2.png", "Blush_Step3_BowlGas_3.png"}, 0.2f)));
 }
 
-void View::Stove::Arrive() { body_->run(Elastic(MoveBy(1, {1000, 0}))); }
+void View::Stove::Arrive() { body_->run(Elastic(MoveBy(1, {kOff, 0}))); }
 
 void View::Stove::SwitchOn() {
     on_.node()->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1.0f)));
@@ -42,4 +44,4 @@ void View::Stove::SwitchOff() {
     flame_->setVisible(false);
 }
 
-void View::Stove::Leave() { body_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {-1000, 0})))); }
+void View::Stove::Leave() { body_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {-kOff, 0})))); }

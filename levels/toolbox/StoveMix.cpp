@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "hud/SettingPanel.h"
 #include "levels/toolbox/Stove.h"
+#include "levels/toolbox/ToolboxShared.h"
 
 using namespace gw;
 using namespace toolbox;
@@ -71,7 +72,7 @@ void View::StoveMix::Build() {
 void View::StoveMix::Enter() {
     audio().playEffect("Panel Entry.mp3");
     v.stove_->Arrive();
-    stoveBowl_->run(Seq(Elastic(MoveBy(1, {-1000, 0})), Call([this] {
+    stoveBowl_->run(Seq(Elastic(MoveBy(1, {-kOff, 0})), Call([this] {
                             v.tapHint_->setPosition(388, 353);
                             v.tapHint_->setVisible(true);
                             v.stove_->ArmOn();
