@@ -1,11 +1,11 @@
 // Level 1: the cake-shaped make-up box. Batter and oven, cake decorating, lollipop lipstick, stove mixing,
-// colour powder, blush, and filling and restyling the box. The oven of the three bakes and the gas stove
-// are classes of their own (levels/toolbox/Oven.h, Stove.h).
+// colour powder, blush, and filling and restyling the box; each step is a step object of its own
+// (levels/toolbox/), and the oven of the three bakes and the gas stove are classes of their own there.
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "levels/LevelBase.h"
+#include "levels/Tool.h"
 
 class ToolBoxMakingView : public LevelBase {
 public:
@@ -17,211 +17,50 @@ public:
 private:
     void AddLevelNodes() override;
     void FirstStepEntry() override { WhichStepEnter(); }
-    void NextPressed() override;
-    void TouchBegan(gw::Vec2 p) override;
-    void TouchMoved(gw::Vec2 p) override;
-    void TouchEnded(gw::Touch* touch, gw::Vec2 p) override;
 
-    // ---- frame ----
+    // The next step comes in, with the tool sound.
     void WhichStepEnter();
 
-    // ---- step 1: batter ----
-    void ToolCome();
-    void ArrivalHint();
-    void PickPanelTool(gw::Vec2 p);
-    void DragPanelTool(gw::Vec2 p);
-    void Pour(int tool);
-    void CrackEgg();
-    void AddButter();
-    void Blend();
-    void FinishBlending();
-    void DropPanelTool();
-    void PickMixBowl();
-    void PourBatter();
-    void DropMixBowl();
+    // ---- the steps, in play order (levels/toolbox/) ----
+    class Batter;
+    class Cake;
+    class Lipstick;
+    class StoveMix;
+    class ColourPowder;
+    class BlushPan;
+    class BoxFilling;
 
-    // ---- the oven (levels/toolbox/Oven.h) ----
+    // ---- shared by the steps ----
+    // The oven bakes in the batter, lipstick and colour powder steps (levels/toolbox/Oven.h).
     class Oven;
     std::unique_ptr<Oven> oven_;
-    // ---- the gas stove of step 4 (levels/toolbox/Stove.h) ----
+    // The gas stove of the stove step (levels/toolbox/Stove.h).
     class Stove;
     std::unique_ptr<Stove> stove_;
     // The hand shows each tool the way to where it works, turning as it goes.
     static constexpr HandPass kHand{.seconds = 2, .turn = -75};
 
-    // ---- step 2: cake ----
-    void EnterCake();
-    void PickKnife();
-    void SpreadCream(gw::Vec2 p);
-    void CreamDone(gw::Sprite* cream);
-    void DropKnife();
-    void PickDecoration(int n);
-    void DragDecoration(gw::Vec2 p);
-    void PlaceDecoration();
-    void DropDecoration();
+    // Steps that later steps reach: the decorated cake is boxed, the stove's bowl is poured into the
+    // colour bowl, the box shows the lipstick's and the blush's colours.
+    Cake* cake_ = nullptr;
+    StoveMix* stoveStep_ = nullptr;
+    BoxFilling* box_ = nullptr;
 
-    // ---- step 3: lipstick ----
-    void EnterLollipops();
-    void ChooseLollipop(int n);
-    void Crush();
-    void DropCandy();
-    void PickLighter();
-    void DragLighter(gw::Vec2 p);
-    void LightCandle();
-    void DropLighter();
-    void PickMeltBowl();
-    void DragMeltBowl(gw::Vec2 p);
-    void PourIntoMould();
-    void DropMeltBowl();
-
-    // ---- step 4: stove ----
-    void EnterStove();
-    void GasOn();
-    void AddPiece(int i);
-    void PickSpoon();
-    void StirStove(gw::Vec2 p);
-    void StoveStirred();
-    void DropSpoon();
-    void GasOff();
-
-    // ---- step 5: colour powder ----
-    void EnterColourBowl();
-    void PickStoveBowl();
-    void DragStoveBowl(gw::Vec2 p);
-    void PourMixture();
-    void DropStoveBowl();
-    void AddColour();
-    void StirColour(gw::Vec2 p);
-    void ColourStirred();
-    void PickPowderTool();
-    void DragPowderTool(gw::Vec2 p);
-    void MakePowder();
-    void PressBlush();
-    void DropPowderTool();
-
-    // ---- step 6: blush ----
-    void EnterBlush();
-    void PickCleaner();
-    void DragCleaner(gw::Vec2 p);
-    void CleanDust();
-    void DropCleaner();
-    void ChooseColour(int e);
-
-    // ---- step 7: box ----
-    void EnterBox();
-    void PickBoxItem(gw::Sprite* item, gw::Sprite* slot);
-    void DragBoxItem(gw::Sprite* item, gw::Sprite* slot, gw::Vec2 p);
-    void DropBoxItem(gw::Sprite* item, gw::Sprite* slot, gw::Vec2 home);
-    void BoxFilled();
-    void ChooseStyle(int f);
-    void FinishLevel();
-
-    // ---- state ----
-    int StepCount = 1;    // current step 1..7
-    int ToolIndex = 1;    // current ingredient of step 1, 1..7
-    int ButterCount = 1;  // butter pieces done + 1
-    int BlendMoves = 0;   // counted blender moves at full mix
-    int CreamLayer = 1;   // cake layer being creamed, 1..2
-    int DecorSel = 0;     // decoration being dragged, 1..5
-    bool DecorDragging = false;
-    int ProgressCount = 0;  // decorations placed, pieces dropped, stirring moves: reset when its step ends
-    int LollipopColor = 0;  // lollipop picked, 1..4
-    int HammerHits = 1;     // frame of the crushed lollipop, 1..3
-    int StyleVariant = 0;   // last decoration variant shown, cycles 1..7
-
-    // ---- hints ----
+    // The hints every step uses.
     gw::Sprite* dropArrow_ = nullptr;
     gw::Sprite* roundHint_ = nullptr;
     gw::Sprite* tapHint_ = nullptr;
-
-    // ---- step 1 ----
-    gw::Sprite* mixBowl_ = nullptr;
-    std::vector<gw::Sprite*> bowlItems_;
-    gw::Sprite* bowlButter2_ = nullptr;
-    gw::Sprite* mixAnim_ = nullptr;
-    gw::Sprite* mixBowlFront_ = nullptr;
-    gw::Sprite* eggAnim_ = nullptr;
-    std::vector<gw::Sprite*> panelTools_;
-    gw::Sprite* flourSpoon_ = nullptr;
-    gw::Sprite* plateEgg_ = nullptr;
-    std::vector<gw::Sprite*> plateButter_;
-    gw::Sprite* spiceSpoon_ = nullptr;
-    std::vector<gw::Sprite*> useTools_;
-    gw::Sprite* bakeTray_ = nullptr;
-    gw::Sprite* trayBatter1_ = nullptr;
-    gw::Sprite* trayBatter2_ = nullptr;
-    gw::ParticleSystem* flourStream_ = nullptr;
-    gw::ParticleSystem* sugarStream_ = nullptr;
-    gw::ParticleSystem* spiceStream_ = nullptr;
-    gw::ParticleSystem* milkStream_ = nullptr;
-    gw::ParticleSystem* batterStream_ = nullptr;
-
-    // ---- step 2 ----
-    gw::Sprite* cakeTable_ = nullptr;
-    gw::Sprite* cakeLayer1_ = nullptr;
-    gw::Sprite* cakeLayer2_ = nullptr;
-    gw::Sprite* cream1_ = nullptr;
-    gw::Sprite* cream2_ = nullptr;
-    gw::Sprite* creamKnife_ = nullptr;
-    std::vector<gw::Sprite*> boxDecors_;
-    gw::Sprite* decorPanel_ = nullptr;
-    std::vector<gw::Sprite*> decors_;
-
-    // ---- step 3 ----
-    std::vector<gw::Sprite*> lollipops_;
-    gw::Sprite* mortar_ = nullptr;
-    gw::Sprite* mortarCandy_ = nullptr;
-    gw::Sprite* hammer_ = nullptr;
-    gw::Sprite* meltBowl_ = nullptr;
-    gw::Sprite* meltColor1_ = nullptr;
-    gw::Sprite* meltColor2_ = nullptr;
-    gw::Sprite* burner_ = nullptr;
-    gw::Sprite* candle_ = nullptr;
-    gw::Sprite* candleFlame_ = nullptr;
-    gw::Sprite* lighter_ = nullptr;
-    gw::Sprite* lighterFlame_ = nullptr;
-    gw::Sprite* lipstick_ = nullptr;
-    gw::Sprite* lipstickLiquid_ = nullptr;
-    gw::Sprite* lipstickTop_ = nullptr;
-
-    // ---- step 4 ----
-    gw::Sprite* stoveBowl_ = nullptr;
-    gw::Sprite* stoveBowlFront_ = nullptr;
-    std::vector<gw::Sprite*> bowlPieces_;
-    gw::Sprite* stoveMix_ = nullptr;
-    std::vector<gw::Sprite*> topPieces_;
-    gw::Sprite* pieceDish_ = nullptr;
-    gw::Sprite* spoon_ = nullptr;
-
-    // ---- step 5 ----
-    gw::Sprite* colorBowl_ = nullptr;
-    gw::Sprite* colorBase_ = nullptr;
-    gw::Sprite* colorInBowl_ = nullptr;
-    gw::Sprite* colorSwirl_ = nullptr;
-    gw::Sprite* colorPowder_ = nullptr;
-    gw::Sprite* colorBowlFront_ = nullptr;
-    gw::Sprite* colorTool_ = nullptr;
-    gw::Sprite* colorDrop_ = nullptr;
-    gw::Sprite* powderTool_ = nullptr;
-
-    // ---- step 6 ----
-    gw::Sprite* blushBase_ = nullptr;
-    gw::Sprite* blushPowder1_ = nullptr;
-    gw::Sprite* blushPowder2_ = nullptr;
-    gw::Sprite* blushDust_ = nullptr;
-    gw::Sprite* blushColorLayer_ = nullptr;
-    gw::Sprite* cleaner_ = nullptr;
-    gw::Sprite* colorPanel_ = nullptr;
-    ItemStrip colorStrip_;
-
-    // ---- step 7 ----
-    gw::Sprite* boxPanel_ = nullptr;
-    gw::Sprite* boxLipstick_ = nullptr;
-    gw::Sprite* boxLipstickTop_ = nullptr;
-    gw::Sprite* boxBlush_ = nullptr;
-    gw::Sprite* lipstickSlot_ = nullptr;
-    gw::Sprite* lipstickSlotTop_ = nullptr;
-    gw::Sprite* blushSlot_ = nullptr;
-    gw::Sprite* stylePanel_ = nullptr;
-    ItemStrip styleStrip_;
+    // The spoon stirs on the stove and in the colour bowl: picked, and released before the stirring is
+    // done (the mix stops churning, the spoon goes back to home).
+    void PickSpoon();
+    void DropSpoon(gw::Sprite* mix);
+    gw::Sprite* spoonSprite_ = nullptr;  // as the layout makes it, for spoon_
+    Tool spoon_{probe_};
+    // The powder tool grinds the colour powder and presses it into the blush pan: picked, dragged with
+    // its tip and the star trail, released (the hand shows it the way to target again).
+    void PickPowderTool();
+    void DragPowderTool(gw::Vec2 p);
+    void DropPowderTool(gw::Vec2 target);
+    gw::Sprite* powderToolSprite_ = nullptr;  // as the layout makes it, for powderTool_
+    Tool powderTool_{probe_};
 };

@@ -2,6 +2,9 @@
 // it slides in, opens when its door is tapped, takes the item dropped into its mouth, bakes when its
 // switch is tapped, gives the item back and slides out.
 #pragma once
+#include <functional>
+
+#include "levels/Tool.h"
 #include "levels/ToolBoxMakingView.h"
 
 class ToolBoxMakingView::Oven {
@@ -12,10 +15,13 @@ public:
     void Build();
     // The steam, among the level's other streams.
     void BuildSteam();
-    // Which bake comes next, 1..3: the item it takes and where that item goes.
-    void SetBake(int number) { bake_ = number; }
-    // The item of the current bake.
-    gw::Sprite* Item() const;
+    // The next bake, 1..3, and the item it takes; while it bakes, `raw` fades out and `baked` fades in
+    // (the colour bowl's bake has neither); `whenOut` runs as the item comes out.
+    void Load(int bake, Tool& item, gw::Sprite* raw = nullptr, gw::Sprite* baked = nullptr,
+              std::function<void()> whenOut = {});
+    // The current bake's item takes a touch at p, or is held.
+    bool ItemTakes(gw::Vec2 p) const { return item_->Takes(p); }
+    bool ItemHeld() const { return item_->IsHeld(); }
 
     // Slides in; the door takes taps after doorDelay seconds.
     void Arrive(float doorDelay);
@@ -33,9 +39,16 @@ private:
 
     ToolBoxMakingView& v;
     int bake_ = 1;  // which bake the oven is doing, 1..3
+    Tool* item_ = nullptr;
+    gw::Sprite* raw_ = nullptr;
+    gw::Sprite* baked_ = nullptr;
+    std::function<void()> whenOut_;
     gw::Sprite* body_ = nullptr;
-    gw::Sprite* switch_ = nullptr;
+    // The switch and the door take taps: tools that stay in place.
+    gw::Sprite* switchSprite_ = nullptr;
+    Tool switch_{v.probe_};
     gw::Sprite* knob_ = nullptr;
-    gw::Sprite* door_ = nullptr;
+    gw::Sprite* doorSprite_ = nullptr;
+    Tool door_{v.probe_};
     gw::ParticleSystem* steam_ = nullptr;
 };

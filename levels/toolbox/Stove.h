@@ -1,6 +1,7 @@
 // The toolbox level's gas stove (step 4): it slides in, its on switch lights the flame, its off switch puts
 // the flame out, and it slides away again.
 #pragma once
+#include "levels/Tool.h"
 #include "levels/ToolBoxMakingView.h"
 
 class ToolBoxMakingView::Stove {
@@ -13,10 +14,10 @@ public:
     // Slides in from the left in 1 s.
     void Arrive();
     // The on switch, then the off switch, takes taps (on the tap hint over it).
-    void ArmOn() { on_->setOpacity(255); }
-    void ArmOff() { off_->setOpacity(255); }
-    bool OnTapped(gw::Vec2 p) const { return IsLive(on_) && Contains(v.tapHint_, p); }
-    bool OffTapped(gw::Vec2 p) const { return IsLive(off_) && Contains(v.tapHint_, p); }
+    void ArmOn() { on_.Ready(); }
+    void ArmOff() { off_.Ready(); }
+    bool OnTapped(gw::Vec2 p) const { return on_.state() == Tool::State::Live && Contains(v.tapHint_, p); }
+    bool OffTapped(gw::Vec2 p) const { return off_.state() == Tool::State::Live && Contains(v.tapHint_, p); }
     // Pressed, with a click: the flame lights, or (every sound stopped first) goes out.
     void SwitchOn();
     void SwitchOff();
@@ -26,7 +27,10 @@ public:
 private:
     ToolBoxMakingView& v;
     gw::Sprite* body_ = nullptr;
-    gw::Sprite* off_ = nullptr;
-    gw::Sprite* on_ = nullptr;
+    // The switches take taps: tools that stay in place.
+    gw::Sprite* offSprite_ = nullptr;
+    Tool off_{v.probe_};
+    gw::Sprite* onSprite_ = nullptr;
+    Tool on_{v.probe_};
     gw::Sprite* flame_ = nullptr;
 };

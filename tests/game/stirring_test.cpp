@@ -1,0 +1,58 @@
+// The spoon's stirring: where the spoon, its tip and the star follow the finger, the churn pausing off
+// the bowl, and the count that ends the stirring on exactly its last stroke.
+#include <gtest/gtest.h>
+
+#include "engine/node.h"
+#include "levels/Stirring.h"
+
+using namespace gw;
+
+namespace {
+
+constexpr StirRule kRule{.bowl = {{100, 100}, {200, 100}}, .strokes = 3};
+
+// A 10 x 10 probe, as the level's tip, and the spoon, star and churning mix it moves.
+class StirringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        probe_ = Sprite::create();
+        probe_->setContentSize({10, 10});
+        probeSlot_ = probe_.get();
+        spoon_ = Sprite::create();
+        star_ = Sprite::create();
+        churn_ = Sprite::create();
+    }
+
+    Ptr<Sprite> probe_;
+    Sprite* probeSlot_ = nullptr;
+    Ptr<Sprite> spoon_;
+    Ptr<Sprite> star_;
+    Ptr<Sprite> churn_;
+    Stirring stir_{probeSlot_, kRule};
+};
+
+}  // namespace
+
+TEST_F(StirringTest, SpoonTipAndStarFollowTheFingerAndTheChurnPausesOffTheBowl) {
+    // The tip sits 120 left of and 30 below the finger: a finger at (320, 180) puts it in the bowl.
+    EXPECT_TRUE(stir_.Follow({320, 180}, spoon_.get(), star_.get(), churn_.get()));
+    EXPECT_FLOAT_EQ(probe_->position().x, 200);
+    EXPECT_FLOAT_EQ(probe_->position().y, 150);
+    EXPECT_FLOAT_EQ(spoon_->position().x, 270);
+    EXPECT_FLOAT_EQ(spoon_->position().y, 230);
+    EXPECT_FLOAT_EQ(star_->position().x, 170);
+    EXPECT_FLOAT_EQ(star_->position().y, 180);
+    EXPECT_FALSE(churn_->isPaused());
+
+    // The finger itself over the bowl does not count: the tip is left of it.
+    EXPECT_FALSE(stir_.Follow({150, 150}, spoon_.get(), star_.get(), churn_.get()));
+    EXPECT_TRUE(churn_->isPaused());
+    stir_.Stroke(churn_.get());
+    EXPECT_FALSE(churn_->isPaused()) << "a stroke at full mix churns it again";
+}
+
+TEST_F(StirringTest, TheStirringIsDoneOnItsLastStrokeOnly) {
+    std::vector<bool> done;
+    for (int i = 0; i < 5; ++i) done.push_back(stir_.Stroke(churn_.get()));
+    EXPECT_EQ(done, (std::vector<bool>{false, false, true, false, false}));
+}
