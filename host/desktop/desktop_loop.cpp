@@ -23,7 +23,7 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/texture.h"
-#include "host/common/pointer_ids.h"
+#include "host/common/sdl_input.h"
 #include "host/desktop/audio_noise.h"
 #include "host/desktop/game_viewport.h"
 #include "host/desktop/game_window.h"
@@ -83,6 +83,12 @@ public:
 
 private:
     gw::Vec2 toPixels(float x, float y) const { return fit_.toPixels(x, y); }
+    // The window as input reads it now (its size follows every resize); the bars take no touch.
+    SdlInput::Window InputWindow() const {
+        return {.size = {static_cast<float>(fit_.outputWidth()), static_cast<float>(fit_.outputHeight())},
+                .mouseToPixels = [this](float x, float y) { return toPixels(x, y); },
+                .takesTouchAt = [this](gw::Vec2 px) { return viewport().toViewport(px).has_value(); }};
+    }
     const GameViewport& viewport() const { return fit_.viewport(); }
 
     enum Phase { kBegan, kMoved, kEnded };
@@ -114,61 +120,6 @@ private:
             case SDL_QUIT:
                 quit_ = true;
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !mouseDown_) {
-                    gw::Vec2 px = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                    std::optional<gw::Vec2> at = viewport().toViewport(px);
-                    if (!at) break;
-                    mouseDown_ = true;
-                    touch(PointerIds::kMouse, kBegan, *at);
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
-                    touch(PointerIds::kMouse, kMoved,
-                          viewport().clampedToViewport(
-                              toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && mouseDown_) {
-                    mouseDown_ = false;
-                    touch(PointerIds::kMouse, kEnded,
-                          viewport().clampedToViewport(
-                              toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
-                }
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                gw::Vec2 window{e.tfinger.x * static_cast<float>(fit_.outputWidth()),
-                                e.tfinger.y * static_cast<float>(fit_.outputHeight())};
-                bool down = e.type == SDL_FINGERDOWN;
-                std::optional<gw::Vec2> inside = viewport().toViewport(window);
-                if (down && !inside) break;
-                std::optional<int> id =
-                    down ? pointers_.fingerDown(e.tfinger.fingerId) : pointers_.finger(e.tfinger.fingerId);
-                if (!id) break;
-                touch(*id,
-                      down                     ? kBegan
-                      : e.type == SDL_FINGERUP ? kEnded
-                                               : kMoved,
-                      inside ? *inside : viewport().clampedToViewport(window));
-                if (e.type == SDL_FINGERUP) pointers_.fingerUp(e.tfinger.fingerId);
-                break;
-            }
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                SDL_Keycode k = e.key.keysym.sym;
-                if (k != SDLK_ESCAPE && k != SDLK_BACKSPACE && k != SDLK_AC_BACK) break;
-                if (e.type == SDL_KEYDOWN) {
-                    if (e.key.repeat) break;
-                    if (recorder_) recorder_->keyBack(d.totalTime());
-                    d.dispatcher().keyPressed(gw::KeyCode::Back);
-                } else {
-                    d.dispatcher().keyReleased(gw::KeyCode::Back);
-                }
-                break;
-            }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     fit_.refit(SDL_GetTicks64());
@@ -183,6 +134,30 @@ private:
                 }
                 break;
             default:
+                if (auto in = input_.read(e, InputWindow())) deliver(*in);
+                break;
+        }
+    }
+
+    // A touch or Back as the game gets it; a touch's point becomes viewport pixels, the director's window.
+    void deliver(const GameInput& in) {
+        gw::Director& d = gw::Director::instance();
+        switch (in.kind) {
+            case GameInput::Kind::TouchBegan:
+                if (auto at = viewport().toViewport(in.window)) touch(in.id, kBegan, *at);
+                break;
+            case GameInput::Kind::TouchMoved:
+                touch(in.id, kMoved, viewport().clampedToViewport(in.window));
+                break;
+            case GameInput::Kind::TouchEnded:
+                touch(in.id, kEnded, viewport().clampedToViewport(in.window));
+                break;
+            case GameInput::Kind::BackPressed:
+                if (recorder_) recorder_->keyBack(d.totalTime());
+                d.dispatcher().keyPressed(gw::KeyCode::Back);
+                break;
+            case GameInput::Kind::BackReleased:
+                d.dispatcher().keyReleased(gw::KeyCode::Back);
                 break;
         }
     }
@@ -191,9 +166,8 @@ private:
     gw::Renderer& renderer_;
     GameWindowFit& fit_;
     std::optional<TouchRecorder> recorder_;
-    PointerIds pointers_;
+    SdlInput input_{true};
     std::optional<int> recorded_;  // the touch id the recorder follows while it is down
-    bool mouseDown_ = false;
     bool background_ = false;
     bool quit_ = false;
 };

@@ -33,7 +33,7 @@
 #include "host/android/jni/JniAdPlugin.h"
 #include "host/android/jni/JniHostCalls.h"
 #include "host/common/gl_context_attrs.h"
-#include "host/common/pointer_ids.h"
+#include "host/common/sdl_input.h"
 #include "root/AppDelegate.h"
 
 namespace {
@@ -96,33 +96,9 @@ private:
     }
 
     void handle(const SDL_Event& e) {
-        gw::Director& d = gw::Director::instance();
         switch (e.type) {
             case SDL_QUIT:
                 quit_ = true;
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                // Fingers 0, 1, ... as on the desktop.
-                std::optional<int> finger = e.type == SDL_FINGERDOWN ? fingers_.fingerDown(e.tfinger.fingerId)
-                                                                     : fingers_.finger(e.tfinger.fingerId);
-                if (!finger) break;
-                int id = *finger;
-                gw::Vec2 px{e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_)};
-                if (e.type == SDL_FINGERDOWN) d.dispatcher().touchBegan(id, px);
-                if (e.type == SDL_FINGERMOTION) d.dispatcher().touchMoved(id, px);
-                if (e.type == SDL_FINGERUP) {
-                    d.dispatcher().touchEnded(id, px);
-                    fingers_.fingerUp(e.tfinger.fingerId);
-                }
-                break;
-            }
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_AC_BACK && !e.key.repeat) d.dispatcher().keyPressed(gw::KeyCode::Back);
-                break;
-            case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_AC_BACK) d.dispatcher().keyReleased(gw::KeyCode::Back);
                 break;
             case SDL_APP_DIDENTERBACKGROUND:
                 if (!background_) {
@@ -137,14 +113,40 @@ private:
                 }
                 break;
             default:
+                if (auto in = input_.read(e, {.size = {static_cast<float>(width_), static_cast<float>(height_)},
+                                              .mouseToPixels = nullptr,
+                                              .takesTouchAt = [](gw::Vec2) { return true; }}))
+                    deliver(*in);
+                break;
+        }
+    }
+
+    // The whole screen is the game's: a touch's output pixels are the director's window.
+    static void deliver(const GameInput& in) {
+        auto& events = gw::Director::instance().dispatcher();
+        switch (in.kind) {
+            case GameInput::Kind::TouchBegan:
+                events.touchBegan(in.id, in.window);
+                break;
+            case GameInput::Kind::TouchMoved:
+                events.touchMoved(in.id, in.window);
+                break;
+            case GameInput::Kind::TouchEnded:
+                events.touchEnded(in.id, in.window);
+                break;
+            case GameInput::Kind::BackPressed:
+                events.keyPressed(gw::KeyCode::Back);
+                break;
+            case GameInput::Kind::BackReleased:
+                events.keyReleased(gw::KeyCode::Back);
                 break;
         }
     }
 
     gw::Renderer& renderer_;
     JniAdPlugin& ads_;
-    int width_, height_;  // output pixels
-    PointerIds fingers_;
+    int width_, height_;     // output pixels
+    SdlInput input_{false};  // fingers and the Back key
     bool background_ = false;
     bool focusLost_ = false;
     bool quit_ = false;
