@@ -11,6 +11,7 @@
 #include "app/Sound.h"
 #include "app/Volumes.h"
 #include "bridge/BannerSqueeze.h"
+#include "bridge/NativeBridge.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -33,19 +34,11 @@ std::unique_ptr<AppDelegate>& holder() {
 
 gw::Preferences& prefs() { return gw::Preferences::instance(); }
 
-// The launch writes straight to the store, flushing after each write (held in one batch by the launch).
-void storeBool(const char* key, bool v) {
-    prefs().setBool(key, v);
-    prefs().flush();
-}
-void storeInt(const char* key, int v) {
-    prefs().setInteger(key, v);
-    prefs().flush();
-}
-void storeFloat(const char* key, float v) {
-    prefs().setFloat(key, v);
-    prefs().flush();
-}
+// The launch writes through the native bridge like the rest of the game: each write flushed (held in
+// one batch by the launch).
+void storeBool(const char* key, bool v) { NativeBridge::getInstance()->SetUserDefaultBool(key, v); }
+void storeInt(const char* key, int v) { NativeBridge::getInstance()->SetUserDefaultInt(key, v); }
+void storeFloat(const char* key, float v) { NativeBridge::getInstance()->SetUserDefaultFloat(key, v); }
 }  // namespace
 
 void nativeMain() {
