@@ -11,10 +11,12 @@ public:
     static NativeBridge* getInstance();
     bool init() { return true; }
 
-    void SetUserDefaultInt(const std::string& key, int value);
-    void SetUserDefaultBool(const std::string& key, bool value);
-    void SetUserDefaultFloat(const std::string& key, float value);
-    bool GetUserDefaultBool(const std::string& key);
+    // The game's settings writer: each write reaches the disk at once (or with the batch that holds it).
+    // Static, as their state is the store's: the launch writes before anything has made the bridge.
+    static void SetUserDefaultInt(const std::string& key, int value);
+    static void SetUserDefaultBool(const std::string& key, bool value);
+    static void SetUserDefaultFloat(const std::string& key, float value);
+    static bool GetUserDefaultBool(const std::string& key);
 
     // A full-screen ad opens: music and effects silent.
     void SoundOff();

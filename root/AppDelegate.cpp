@@ -36,9 +36,9 @@ gw::Preferences& prefs() { return gw::Preferences::instance(); }
 
 // The launch writes through the native bridge like the rest of the game: each write flushed (held in
 // one batch by the launch).
-void storeBool(const char* key, bool v) { NativeBridge::getInstance()->SetUserDefaultBool(key, v); }
-void storeInt(const char* key, int v) { NativeBridge::getInstance()->SetUserDefaultInt(key, v); }
-void storeFloat(const char* key, float v) { NativeBridge::getInstance()->SetUserDefaultFloat(key, v); }
+void storeBool(const char* key, bool v) { NativeBridge::SetUserDefaultBool(key, v); }
+void storeInt(const char* key, int v) { NativeBridge::SetUserDefaultInt(key, v); }
+void storeFloat(const char* key, float v) { NativeBridge::SetUserDefaultFloat(key, v); }
 }  // namespace
 
 void nativeMain() {
