@@ -2,6 +2,7 @@
 // (BlushToolMakeView) owns the step it builds and hands it the scene's touches.
 #pragma once
 #include "levels/BlushToolMakeView.h"
+#include "levels/Tool.h"
 
 class BlushToolMakeView::Step {
 public:

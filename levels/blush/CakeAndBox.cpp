@@ -57,9 +57,9 @@ void View::CakeAndBox::Enter() {
 void View::CakeAndBox::LaySheet(Vec2 p) {
     Vec2 at = p + Vec2{0, 50};
     sheet_->setPosition(at);
-    v.ProbeAt(at);
+    v.MoveProbe(at);
     v.ToolStar()->setPosition(at);
-    if (!v.ProbeHits(Rect{D(138, 489), {350, 150}})) return;
+    if (!v.ProbeMeets(Rect{D(138, 489), {350, 150}})) return;
     v.ParkToolStar();
     AcceptJob(sheet_);
     sheet_->setPosition(D(309, 589));
@@ -78,8 +78,8 @@ void View::CakeAndBox::LaySheet(Vec2 p) {
 void View::CakeAndBox::DragBoxItem(Vec2 p) {
     Sprite* item = panelItems_[PickedItem - 1];
     item->setPosition(p + Vec2{0, 50});
-    v.ProbeAt(p + Vec2{0, 50});
-    if (!v.ProbeHits(Rect{D(129, 473), {324, 170}})) return;
+    v.MoveProbe(p + Vec2{0, 50});
+    if (!v.ProbeMeets(Rect{D(129, 473), {324, 170}})) return;
     v.StepDone(cake_);
     DraggingItem = false;
     item->setOpacity(0);

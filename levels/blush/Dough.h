@@ -28,12 +28,14 @@ private:
     gw::Sprite* bowlFill_ = nullptr;
     gw::Sprite* bowlFill2_ = nullptr;
     gw::Sprite* spoon_ = nullptr;
-    gw::Sprite* stirSpoon_ = nullptr;
+    gw::Sprite* stirSpoonSprite_ = nullptr;  // as the layout makes it, for stirSpoon_
+    Tool stirSpoon_{v.probe_};
     gw::Sprite* turnHint_ = nullptr;
     gw::Sprite* progressFrame_ = nullptr;
     gw::ProgressTimer* progress_ = nullptr;
     gw::Sprite* machine_ = nullptr;
-    gw::Sprite* crank_ = nullptr;
+    gw::Sprite* crankSprite_ = nullptr;  // as the layout makes it, for crank_
+    Tool crank_{v.probe_};
     gw::Sprite* crankGhost_ = nullptr;
     gw::ParticleSystem* flour_ = nullptr;
     gw::ParticleSystem* spoonFlour_ = nullptr;

@@ -16,6 +16,7 @@ public:
 private:
     void SwitchStoveOn();
     void PourSmallBowl();
+    void PickSpoon();
     void StirPan(gw::Vec2 p);
     void SwitchStoveOff();
 
@@ -31,5 +32,6 @@ private:
     gw::Sprite* flame_ = nullptr;
     gw::Sprite* smallBowl_ = nullptr;
     gw::Sprite* smallBowlFill_ = nullptr;
-    gw::Sprite* spoon_ = nullptr;
+    gw::Sprite* spoonSprite_ = nullptr;  // as the layout makes it, for spoon_
+    Tool spoon_{v.probe_};
 };
