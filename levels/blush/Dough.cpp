@@ -209,13 +209,7 @@ void View::Dough::PourLiquid() {
 }
 
 void View::Dough::StirDough(Vec2 p) {
-    stirSpoon_.Follow(p + Vec2{-50, 50});
-    v.MoveProbe(p + Vec2{-120, -30});
-    v.ToolStar()->setPosition(p + Vec2{-150, 0});
-    if (!v.ProbeMeets(Rect{D(133, 440), {333, 150}})) {
-        bowlFill2_->pause();
-        return;
-    }
+    if (!stir_.Follow(p, stirSpoon_.node(), v.ToolStar(), bowlFill2_)) return;
     if (!bowl_->runsAnyAction())
         bowl_->run(Seq(ScaleTo(0.5f, 0.98f, 1.05f), ScaleTo(0.5f, 1.05f, 0.98f), ScaleTo(0.5f, 1, 1)));
     bool mixed = Rub(bowlFill_, -3, 10);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/progress_timer.h"
+#include "levels/Stirring.h"
+#include "levels/blush/BlushShared.h"
 #include "levels/blush/BlushStep.h"
 
 class BlushToolMakeView::Dough : public BlushToolMakeView::Step {
@@ -30,6 +32,8 @@ private:
     gw::Sprite* spoon_ = nullptr;
     gw::Sprite* stirSpoonSprite_ = nullptr;  // as the layout makes it, for stirSpoon_
     Tool stirSpoon_{v.probe_};
+    // Counted in MoveCount: the mix churns on the mixer's one-second beat, not on every stroke.
+    Stirring stir_{v.probe_, {.bowl = {blush::D(133, 440), {333, 150}}}};
     gw::Sprite* turnHint_ = nullptr;
     gw::Sprite* progressFrame_ = nullptr;
     gw::ProgressTimer* progress_ = nullptr;

@@ -112,13 +112,7 @@ void View::Melting::PickSpoon() {
 }
 
 void View::Melting::StirPan(Vec2 p) {
-    spoon_.Follow(p + Vec2{-50, 50});
-    v.MoveProbe(p + Vec2{-120, -30});
-    v.ToolStar()->setPosition(p + Vec2{-150, 0});
-    if (!v.ProbeMeets(Rect{D(154, 630), {250, 100}})) {
-        bowlFill2_->pause();
-        return;
-    }
+    if (!stir_.Follow(p, spoon_.node(), v.ToolStar(), bowlFill2_)) return;
     if (!Rub(bowlFill_, -3, 10, {bowlFill2_})) return;
     bowlFill_->setOpacity(0);
     bowlFill_->setScale(0);

@@ -2,6 +2,8 @@
 #pragma once
 #include <vector>
 
+#include "levels/Stirring.h"
+#include "levels/blush/BlushShared.h"
 #include "levels/blush/BlushStep.h"
 
 class BlushToolMakeView::Melting : public BlushToolMakeView::Step {
@@ -34,4 +36,6 @@ private:
     gw::Sprite* smallBowlFill_ = nullptr;
     gw::Sprite* spoonSprite_ = nullptr;  // as the layout makes it, for spoon_
     Tool spoon_{v.probe_};
+    // Counted in MoveCount: a stroke counts only once the marshmallow has melted.
+    Stirring stir_{v.probe_, {.bowl = {blush::D(154, 630), {250, 100}}}};
 };
