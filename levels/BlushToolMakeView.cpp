@@ -94,25 +94,12 @@ void View::AdvanceStepAfter(float seconds) {
                          })));
 }
 
-void View::PickTool(Sprite* tool, float growSeconds, bool glitter) {
-    Pick(tool, growSeconds);
-    if (glitter) Loop("GlitterSound.mp3");
-}
-
-void View::DropBack(Sprite* tool, Vec2 home) {
-    StopEffects();
-    ParkToolStar();
-    SendHome(tool, home, PopUp());
-}
-
-void View::ProbeAt(Vec2 p) { probe_->setPosition(p + content_->position()); }
-
 bool View::RollPin(Sprite* pin, Node* sparkle, Vec2 p, Node* surface, std::initializer_list<Node*> rolled) {
     Vec2 at = p + Vec2{0, 50};
     pin->setPosition(at);
-    ProbeAt(at);
+    MoveProbe(at);
     sparkle->setPosition(at);
-    if (!ProbeHits(surface)) {
+    if (!ProbeMeets(surface)) {
         for (Node* n : rolled) n->pause();
         return false;
     }
@@ -120,12 +107,6 @@ bool View::RollPin(Sprite* pin, Node* sparkle, Vec2 p, Node* surface, std::initi
     if (!(*rolled.begin())->runsAnyAction())
         for (Node* n : rolled) n->run(RollWobble());
     return true;
-}
-
-Rect View::ProbeBox() const {
-    Rect box = probe_->boundingBox();
-    box.origin = box.origin - content_->position();
-    return box;
 }
 
 // ---- touches ----

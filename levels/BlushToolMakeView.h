@@ -32,15 +32,6 @@ private:
     void AdvanceStep(float seconds);
     // Waits `seconds` (an input lock), then counts the step and replaces this scene with the next one.
     void AdvanceStepAfter(float seconds);
-    // Pick-up of a dragged tool; most tools also start the looping glitter sound.
-    void PickTool(gw::Sprite* tool, float growSeconds, bool glitter);
-    // A tool released before its job is done: home, regrowing, progress kept.
-    void DropBack(gw::Sprite* tool, gw::Vec2 home);
-    // The probe hangs on the level layer; these take and give content-layer points and boxes.
-    void ProbeAt(gw::Vec2 p);
-    gw::Rect ProbeBox() const;
-    bool ProbeHits(const gw::Rect& target) const { return ProbeBox().intersectsRect(target); }
-    bool ProbeHits(gw::Node* target) const { return ProbeHits(target->boundingBox()); }
     // A rolling pin dragged over `surface` (steps 6 and 8): the pin (its roller 50 above the finger), the
     // probe and the sparkle follow the touch; the rolled sprites wobble while the probe is on the surface,
     // paced by the first of them, and hold still off it. False while off the surface.

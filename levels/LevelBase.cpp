@@ -211,11 +211,22 @@ void LevelBase::SendHome(Sprite* tool, Vec2 home, ActionPtr regrow, Running runn
     tool->run(std::move(regrow));
 }
 
-void LevelBase::MoveProbe(Vec2 at) { probe_->setPosition(at); }
+// A level may hang the probe on its own layer, which the content layer is offset in; the probe's points
+// and boxes stay in content-layer space either way.
+void LevelBase::MoveProbe(Vec2 at) {
+    if (probe_->parent() == content_)
+        probe_->setPosition(at);
+    else
+        probe_->setPosition(at + content_->position());
+}
 
 void LevelBase::ParkToolStar() { ToolStar()->setPosition(kParked); }
 
-bool LevelBase::ProbeMeets(const Rect& target) const { return probe_->boundingBox().intersectsRect(target); }
+bool LevelBase::ProbeMeets(const Rect& target) const {
+    Rect box = probe_->boundingBox();
+    if (probe_->parent() != content_) box.origin = box.origin - content_->position();
+    return box.intersectsRect(target);
+}
 
 bool LevelBase::Rub(Node* layer, int step, int end, const std::vector<Sprite*>& underneath) {
     auto reached = [&] { return step > 0 ? layer->opacity() >= end : layer->opacity() <= end; };

@@ -1,7 +1,8 @@
 // Stirring with a spoon in the finger: the spoon rides beside the finger with its tip (the level's probe)
 // and the star trail; a churning mix runs while the tip is in the bowl and pauses when it leaves, and the
 // stirring is done after a set number of moves at full mix. What the stirring does to the mix's layers
-// (thickening, fading) stays with the level.
+// (thickening, fading) stays with the level, and so may the count, for a level whose churn keeps its own
+// beat: it then uses Follow alone.
 #pragma once
 #include "engine/node.h"
 

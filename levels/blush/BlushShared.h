@@ -22,9 +22,6 @@ inline gw::Vec2 D(float x, float y) { return {DesignX(x), DesignY(y)}; }
 
 inline gw::ActionPtr BackInMove(gw::Vec2 to) { return gw::BackIn(gw::MoveTo(0.5f, to)); }
 inline gw::ActionPtr BackInShift(gw::Vec2 by) { return gw::BackIn(gw::MoveBy(0.5f, by)); }
-inline gw::ActionPtr MakeLive(gw::Sprite* s) {
-    return gw::Call([s] { s->setOpacity(255); });
-}
 inline gw::ActionPtr Press() { return gw::Seq(gw::ScaleTo(0.3f, 0.85f), gw::ScaleTo(0.3f, 1)); }
 // The dough's roll wobble (steps 6 and 8), three seconds.
 inline gw::ActionPtr RollWobble() {

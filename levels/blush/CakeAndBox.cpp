@@ -7,6 +7,12 @@ using namespace gw;
 using namespace blush;
 using View = BlushToolMakeView;
 
+namespace {
+// Design points depend on the screen, so the spot is worked out when asked for.
+// The rolled sheet lies below the cake and waits off to the bottom right.
+ToolSpot SheetSpot() { return {.home = D(331, 922), .entry = {1000, 200}}; }
+}  // namespace
+
 void View::CakeAndBox::Build() {
     // clang-format off
     const LayoutNode<CakeAndBox> kLayout[] = {
@@ -14,8 +20,8 @@ void View::CakeAndBox::Build() {
          .slot = &CakeAndBox::table_},
         {.name = "Cake", .asset = "BlushMake_Cream_2.png", .pos = D(320, 584) + Vec2{-1000, 500},
          .slot = &CakeAndBox::cake_},
-        {.name = "RolledSheet", .asset = "BlushMake_Step5_Loat_3.png", .pos = D(331, 922) + Vec2{1000, 200},
-         .opacity = kSpent, .slot = &CakeAndBox::sheet_},
+        {.name = "RolledSheet", .asset = "BlushMake_Step5_Loat_3.png", .pos = SheetSpot().Parked(),
+         .opacity = kSpent, .slot = &CakeAndBox::sheetSprite_},
         // The box parts, grown when placed, and the panel with the parts to drag onto them.
         {.name = "BoxPart1", .asset = "Step6_BoxUseItm_1.png", .pos = D(kBoxParts[0].x, kBoxParts[0].y),
          .scale = {0, 0}, .series = &CakeAndBox::boxParts_},
@@ -38,6 +44,7 @@ void View::CakeAndBox::Build() {
     };
     // clang-format on
     v.BuildLayout<CakeAndBox>(this, kLayout);
+    sheet_.Attach(sheetSprite_, SheetSpot());
 }
 
 void View::CakeAndBox::Enter() {
@@ -47,23 +54,25 @@ void View::CakeAndBox::Enter() {
                                        MoveTo(0.5f, D(320, 547)), Squash(0.85f, 1.15f)));
                     }),
                     Delay(1.0f), Sound("Panel Entry.mp3"), Call([this] {
-                        sheet_->run(Seq(Elastic(MoveTo(1.0f, D(331, 922))), Call([this] {
-                                            v.CallIndication(sheet_->position(), cake_->position(), kSheetHand);
-                                        }),
-                                        FadeTo(1.0f, 255)));
+                        // It takes a touch half way through settling in, as it shows fully.
+                        sheet_.Enter(Seq(Elastic(sheet_.ToHome(1.0f)), Call([this] {
+                                             v.CallIndication(sheet_.node()->position(), cake_->position(), kSheetHand);
+                                         }),
+                                         Delay(0.5f)),
+                                     Delay(0.5f));
                     })));
 }
 
 void View::CakeAndBox::LaySheet(Vec2 p) {
     Vec2 at = p + Vec2{0, 50};
-    sheet_->setPosition(at);
-    v.ProbeAt(at);
+    sheet_.Follow(at);
+    v.MoveProbe(at);
     v.ToolStar()->setPosition(at);
-    if (!v.ProbeHits(Rect{D(138, 489), {350, 150}})) return;
+    if (!v.ProbeMeets(Rect{D(138, 489), {350, 150}})) return;
     v.ParkToolStar();
-    AcceptJob(sheet_);
-    sheet_->setPosition(D(309, 589));
-    v.StepDone(sheet_);
+    sheet_.Spend();
+    sheet_.Follow(D(309, 589));
+    v.StepDone(sheet_.node());
     cake_->run(Squash(0.85f, 1.15f));
     auto raisePanel = [this] {
         audio().playEffect("Panel Entry.mp3");
@@ -72,14 +81,14 @@ void View::CakeAndBox::LaySheet(Vec2 p) {
                             panelItems_[1]->run(Seq(Delay(0.2f), ElasticInOut(ScaleTo(0.5f, 1), 0.3f)));
                         })));
     };
-    sheet_->run(Seq(Spawn(ScaleTo(1.0f, 1, 1.5f), FadeTo(1.0f, 0)), Delay(0.5f), Call(raisePanel)));
+    sheet_.node()->run(Seq(Spawn(ScaleTo(1.0f, 1, 1.5f), FadeTo(1.0f, 0)), Delay(0.5f), Call(raisePanel)));
 }
 
 void View::CakeAndBox::DragBoxItem(Vec2 p) {
     Sprite* item = panelItems_[PickedItem - 1];
     item->setPosition(p + Vec2{0, 50});
-    v.ProbeAt(p + Vec2{0, 50});
-    if (!v.ProbeHits(Rect{D(129, 473), {324, 170}})) return;
+    v.MoveProbe(p + Vec2{0, 50});
+    if (!v.ProbeMeets(Rect{D(129, 473), {324, 170}})) return;
     v.StepDone(cake_);
     DraggingItem = false;
     item->setOpacity(0);
@@ -96,9 +105,9 @@ void View::CakeAndBox::DragBoxItem(Vec2 p) {
 // ---- touches ----
 
 void View::CakeAndBox::Began(Vec2 p) {
-    if (IsLive(sheet_) && Contains(sheet_, p)) {
+    if (sheet_.Takes(p)) {
         v.HideIndication();
-        v.Pick(sheet_, 0.2f);
+        sheet_.Pick(0.2f);
         return;
     }
     for (int k = 1; k <= 4; ++k) {
@@ -113,17 +122,20 @@ void View::CakeAndBox::Began(Vec2 p) {
 }
 
 void View::CakeAndBox::Moved(Vec2 p) {
-    if (Held(sheet_))
+    if (sheet_.IsHeld())
         LaySheet(p);
     else if (DraggingItem)
         DragBoxItem(p);
 }
 
 void View::CakeAndBox::Ended(Touch* touch, Vec2 p) {
-    if (Held(sheet_)) {
+    if (sheet_.IsHeld()) {
         v.ParkToolStar();
-        v.SendHome(sheet_, D(331, 922), PopUp(), Running::Keep);
-        v.CallIndication(sheet_->position(), cake_->position(), kSheetHand);
+        // Home as it is, its pick-up growth running on, and popping up from nothing.
+        sheet_.PutHome();
+        sheet_.node()->setScale(0);
+        sheet_.node()->run(PopUp());
+        v.CallIndication(sheet_.node()->position(), cake_->position(), kSheetHand);
     } else if (DraggingItem) {
         DraggingItem = false;
         Sprite* item = panelItems_[PickedItem - 1];

@@ -22,7 +22,8 @@ private:
     int PlacedCount = 0;
     gw::Sprite* table_ = nullptr;
     gw::Sprite* cake_ = nullptr;
-    gw::Sprite* sheet_ = nullptr;
+    gw::Sprite* sheetSprite_ = nullptr;  // as the layout makes it, for sheet_
+    Tool sheet_{v.probe_};
     std::vector<gw::Sprite*> boxParts_;
     gw::Sprite* panel_ = nullptr;
     std::vector<gw::Sprite*> panelItems_;

@@ -7,6 +7,13 @@ using namespace gw;
 using namespace blush;
 using View = BlushToolMakeView;
 
+namespace {
+// Design points depend on the screen, so each spot is worked out when asked for.
+// The knife and the polisher work from the right of the compact and wait off to the right.
+ToolSpot KnifeSpot() { return {.home = D(495, 640), .entry = {1000, 0}}; }
+ToolSpot PolisherSpot() { return {.home = D(516, 659), .entry = {1000, 0}}; }
+}  // namespace
+
 void View::Compact::Build() {
     MoveCount = 1;
     auto cutLineIdle = [] { return RepeatForever(Seq(BackIn(ScaleTo(0.5f, 1, 0.85f)), ScaleTo(0.5f, 1, 1))); };
@@ -20,10 +27,10 @@ void View::Compact::Build() {
          .slot = &Compact::part2_},
         {.name = "Shine", .asset = "Step9_Part2_Itm_Shiner.png", .pos = D(307, 508), .opacity = 0,
          .slot = &Compact::shine_},
-        {.name = "Polisher", .asset = "Step9_Part2_Itm_ShinerTools.png", .pos = D(516, 659) + Vec2{1000, 0},
-         .opacity = kSpent, .idle = PulseY(0.85f), .slot = &Compact::polisher_},
-        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = D(495, 640) + Vec2{1000, 0}, .z = 10,
-         .opacity = kSpent, .idle = PulseY(0.85f), .slot = &Compact::knife_},
+        {.name = "Polisher", .asset = "Step9_Part2_Itm_ShinerTools.png", .pos = PolisherSpot().Parked(),
+         .opacity = kSpent, .idle = PulseY(0.85f), .slot = &Compact::polisherSprite_},
+        {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = KnifeSpot().Parked(), .z = 10,
+         .opacity = kSpent, .idle = PulseY(0.85f), .slot = &Compact::knifeSprite_},
         {.name = "PartThree", .asset = "Step9_Part3_1.png", .pos = D(307, 508) + Vec2{1000, 0}, .opacity = kSpent,
          .slot = &Compact::part3_},
         {.name = "PartFour", .asset = "Step9_Part4_1.png", .pos = D(307, 508) + Vec2{1000, 0},
@@ -53,13 +60,15 @@ void View::Compact::Build() {
     };
     // clang-format on
     v.BuildLayout<Compact>(this, kLayout);
+    knife_.Attach(knifeSprite_, KnifeSpot());
+    polisher_.Attach(polisherSprite_, PolisherSpot());
     part1Line_->run(cutLineIdle());
     for (Sprite* line : part4Lines_) line->run(cutLineIdle());
 }
 
 void View::Compact::Enter() {
     part1_->run(Seq(Sound("Panel Entry.mp3"), Elastic(MoveTo(1.0f, D(307, 508))), Sound("Panel Entry.mp3"),
-                    Call([this] { knife_->run(Seq(Elastic(MoveTo(1.0f, D(495, 640))), MakeLive(knife_))); })));
+                    Call([this] { knife_.Enter(Elastic(knife_.ToHome(1.0f))); })));
 }
 
 void View::Compact::TapPartOne() {
@@ -70,7 +79,7 @@ void View::Compact::TapPartOne() {
                         part1_->setVisible(false);
                         part2_->setVisible(true);
                         part2_->run(JumpBy(0.5f, {0, 0}, 20, 1));
-                        polisher_->run(Seq(Elastic(MoveTo(1.0f, D(516, 659))), MakeLive(polisher_)));
+                        polisher_.Enter(Elastic(polisher_.ToHome(1.0f)));
                     })));
 }
 
@@ -88,47 +97,47 @@ void View::Compact::PressPartThree() {
     part3_->run(Seq(RotateBy(0.5f, 90), Sound("Panel Exit.mp3"), BackInShift({1000, 0}), Call([this] {
                         MoveCount = 1;
                         part4_->run(Elastic(MoveTo(1.0f, D(307, 508))));
-                        knife_->run(Seq(Elastic(MoveTo(1.0f, D(495, 640))), MakeLive(knife_)));
+                        knife_.Enter(Elastic(knife_.ToHome(1.0f)));
                     })));
 }
 
 void View::Compact::CutCompact(Vec2 p) {
-    knife_->setPosition(p + Vec2{-50, 50});
-    v.ProbeAt(p + Vec2{-150, 150});
+    knife_.Follow(p + Vec2{-50, 50});
+    v.MoveProbe(p + Vec2{-150, 150});
     if (part1_->opacity() == 253) {
-        if (MoveCount >= 1 && MoveCount <= 2 && v.ProbeHits(part4Lines_[MoveCount - 1])) CutPartFour(MoveCount);
+        if (MoveCount >= 1 && MoveCount <= 2 && v.ProbeMeets(part4Lines_[MoveCount - 1])) CutPartFour(MoveCount);
         return;
     }
-    if (!v.ProbeHits(part1Line_)) return;
+    if (!v.ProbeMeets(part1Line_)) return;
     part1Line_->setVisible(false);
-    knife_->setPosition(D(441, 513));
-    AcceptJob(knife_);
+    knife_.Follow(D(441, 513));
+    knife_.Spend();
     audio().playEffect("Knief.mp3");
-    knife_->run(Seq(Delay(0.5f), MoveTo(0.5f, D(443, 286)), Call([this] {
-                        part1_->setTexture("Step9_Part1_2.png");
-                        v.StepDone(part1_);
-                    }),
-                    Delay(0.5f), BackInMove(D(495, 640) + Vec2{1000, 0}), Call([this] {
-                        v.tapHint_->setPosition(D(306, 500));
-                        v.tapHint_->setVisible(true);
-                        part1_->setOpacity(255);
-                    })));
+    knife_.node()->run(Seq(Delay(0.5f), MoveTo(0.5f, D(443, 286)), Call([this] {
+                               part1_->setTexture("Step9_Part1_2.png");
+                               v.StepDone(part1_);
+                           }),
+                           Delay(0.5f), BackIn(knife_.ToPark(0.5f)), Call([this] {
+                               v.tapHint_->setPosition(D(306, 500));
+                               v.tapHint_->setVisible(true);
+                               part1_->setOpacity(255);
+                           })));
 }
 
 void View::Compact::CutPartFour(int line) {
     part4Lines_[line - 1]->setVisible(false);
-    knife_->setPosition(line == 1 ? D(280, 496) : D(500, 504));
+    knife_.Follow(line == 1 ? D(280, 496) : D(500, 504));
     Vec2 end = line == 1 ? D(280, 287) : D(540, 284);
-    AcceptJob(knife_);
+    knife_.Spend();
     audio().playEffect("Knief.mp3");
     auto finishPart = [this] {
         if (MoveCount != 3) {
-            knife_->setOpacity(255);
+            knife_.Ready();
             return;
         }
         MoveCount = 0;
         audio().playEffect("Panel Exit.mp3");
-        knife_->run(BackInShift({1000, 0}));
+        knife_.node()->run(BackInShift({1000, 0}));
         part4_->setTexture("Step9_Part4_4.png");
         v.StepDone(part4_);
         part4_->run(Seq(BackOut(ScaleTo(0.3f, 1.1f)), ScaleTo(0.3f, 1), Delay(0.5f), BackInShift({-1000, 0}),
@@ -138,24 +147,24 @@ void View::Compact::CutPartFour(int line) {
                                     Elastic(MoveTo(1.0f, D(kDecorationSpots[d].x, kDecorationSpots[d].y))));
                         })));
     };
-    knife_->run(Seq(Delay(0.5f), MoveTo(0.5f, end), Call([this] {
-                        ++MoveCount;
-                        part4_->setTexture(Numbered("Step9_Part4_%d.png", MoveCount));
-                        v.StepDone(part4_);
-                    }),
-                    Delay(0.5f), BackInMove(D(495, 640)), Call(finishPart)));
+    knife_.node()->run(Seq(Delay(0.5f), MoveTo(0.5f, end), Call([this] {
+                               ++MoveCount;
+                               part4_->setTexture(Numbered("Step9_Part4_%d.png", MoveCount));
+                               v.StepDone(part4_);
+                           }),
+                           Delay(0.5f), BackIn(knife_.ToHome(0.5f)), Call(finishPart)));
 }
 
 void View::Compact::PolishPart(Vec2 p) {
-    polisher_->setPosition(p + Vec2{0, 50});
-    v.ProbeAt(p + Vec2{-85, -50});
+    polisher_.Follow(p + Vec2{0, 50});
+    v.MoveProbe(p + Vec2{-85, -50});
     v.ToolStar()->setPosition(p + Vec2{-50, 0});
-    if (!v.ProbeHits(shine_)) return;
+    if (!v.ProbeMeets(shine_)) return;
     if (!Rub(shine_, 3, 250)) return;
     v.ParkToolStar();
     StopEffects();
     v.StepDone(shine_);
-    AcceptJob(polisher_);
+    polisher_.Spend();
     v.background_->run(Seq(Delay(0.5f), Call([this] {
                                audio().playEffect("Panel Entry.mp3");
                                part2_->run(MoveTo(0.5f, {-1000, part2_->position().y}));
@@ -165,16 +174,16 @@ void View::Compact::PolishPart(Vec2 p) {
                                                    v.tapHint_->setVisible(true);
                                                    part3_->setOpacity(255);
                                                })));
-                               polisher_->run(BackInShift({1500, 0}));
+                               polisher_.node()->run(BackInShift({1500, 0}));
                            })));
 }
 
 void View::Compact::PlaceDecoration(Vec2 p) {
     Sprite* decoration = decorations_[PickedItem];
     decoration->setPosition(p + Vec2{0, 50});
-    v.ProbeAt(p + Vec2{0, 50});
+    v.MoveProbe(p + Vec2{0, 50});
     Sprite* target = targets_[PickedItem];
-    if (!v.ProbeHits(target)) return;
+    if (!v.ProbeMeets(target)) return;
     DraggingItem = false;
     v.StepDone(target);
     decoration->setTag(0);
@@ -190,13 +199,14 @@ void View::Compact::PlaceDecoration(Vec2 p) {
 // ---- touches ----
 
 void View::Compact::Began(Vec2 p) {
-    if (IsLive(knife_) && Contains(knife_, p)) {
-        v.PickTool(knife_, 0.3f, false);
+    if (knife_.Takes(p)) {
+        knife_.Pick(0.3f);
         (part1_->opacity() == 253 ? part4Lines_[MoveCount - 1] : part1Line_)->setVisible(true);
     } else if (IsLive(part1_) && Contains(part1_, p)) {
         TapPartOne();
-    } else if (IsLive(polisher_) && Contains(polisher_, p)) {
-        v.PickTool(polisher_, 0.3f, true);
+    } else if (polisher_.Takes(p)) {
+        polisher_.Pick(0.3f);
+        Loop("GlitterSound.mp3");
     } else if (IsLive(part3_) && v.tapHint_->isVisible() && Contains(part3_, p)) {
         PressPartThree();
     }
@@ -211,19 +221,21 @@ void View::Compact::Began(Vec2 p) {
 }
 
 void View::Compact::Moved(Vec2 p) {
-    if (Held(knife_))
+    if (knife_.IsHeld())
         CutCompact(p);
-    else if (Held(polisher_))
+    else if (polisher_.IsHeld())
         PolishPart(p);
     if (DraggingItem) PlaceDecoration(p);
 }
 
 void View::Compact::Ended(Touch* touch, Vec2 p) {
-    if (Held(knife_)) {
+    if (knife_.IsHeld()) {
         part1Line_->setVisible(false);
-        v.DropBack(knife_, D(495, 640));
-    } else if (Held(polisher_)) {
-        v.DropBack(polisher_, D(516, 659));
+        v.ParkToolStar();
+        knife_.DropHome(PopUp(), Tool::Loop::Stop);
+    } else if (polisher_.IsHeld()) {
+        v.ParkToolStar();
+        polisher_.DropHome(PopUp(), Tool::Loop::Stop);
     }
     if (DraggingItem) {
         DraggingItem = false;

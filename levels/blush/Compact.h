@@ -24,12 +24,14 @@ private:
     int MoveCount = 0;
     int PickedItem = 1;
     bool DraggingItem = false;
-    gw::Sprite* knife_ = nullptr;
+    gw::Sprite* knifeSprite_ = nullptr;  // as the layout makes it, for knife_
+    Tool knife_{v.probe_};
     gw::Sprite* part1_ = nullptr;
     gw::Sprite* part1Line_ = nullptr;
     gw::Sprite* part2_ = nullptr;
     gw::Sprite* shine_ = nullptr;
-    gw::Sprite* polisher_ = nullptr;
+    gw::Sprite* polisherSprite_ = nullptr;  // as the layout makes it, for polisher_
+    Tool polisher_{v.probe_};
     gw::Sprite* part3_ = nullptr;
     gw::Sprite* part4_ = nullptr;
     std::vector<gw::Sprite*> part4Lines_;

@@ -7,6 +7,12 @@ using namespace gw;
 using namespace blush;
 using View = BlushToolMakeView;
 
+namespace {
+// Design points depend on the screen, so each spot is worked out when asked for.
+// The knife spreads from beside the cake and waits off to the right.
+ToolSpot KnifeSpot() { return {.home = D(415, 947), .entry = {1000, 0}}; }
+}  // namespace
+
 void View::CreamCake::Build() {
     // clang-format off
     const LayoutNode<CreamCake> kLayout[] = {
@@ -23,40 +29,42 @@ void View::CreamCake::Build() {
          .series = &CreamCake::creams_},
         {.name = "Cream3", .asset = "BlushMake_Cream_2.png", .pos = D(320, 584), .z = 4, .opacity = 0,
          .series = &CreamCake::creams_},
-        {.name = "Knife", .asset = "BlushMake_Knief.png", .pos = D(415, 947) + Vec2{1000, 0}, .z = 4, .opacity = kSpent,
-         .idle = Pulse(0.85f), .slot = &CreamCake::knife_},
+        {.name = "Knife", .asset = "BlushMake_Knief.png", .pos = KnifeSpot().Parked(), .z = 4, .opacity = kSpent,
+         .idle = Pulse(0.85f), .slot = &CreamCake::knifeSprite_},
     };
     // clang-format on
     v.BuildLayout<CreamCake>(this, kLayout);
+    knife_.Attach(knifeSprite_, KnifeSpot());
 }
 
 void View::CreamCake::Enter() {
     Sprite* cake = cakeLower_;
-    Sprite* knife = knife_;
+    Tool* knife = &knife_;
     table_->run(Seq(Sound("Panel Entry.mp3"), Elastic(MoveTo(1.0f, D(320, 496))), Call([cake] {
                         audio().playEffect("Panel Entry.mp3");
                         cake->run(Seq(MoveTo(0.5f, {DesignX(320), cake->position().y}), Delay(0.5f),
                                       MoveTo(0.5f, D(320, 547)), Squash(0.98f, 1.05f)));
                     }),
                     Delay(1.0f), Sound("Panel Entry.mp3"),
-                    Call([knife] { knife->run(Seq(Elastic(MoveTo(1.0f, D(415, 947))), MakeLive(knife))); })));
+                    Call([knife] { knife->Enter(Elastic(knife->ToHome(1.0f))); })));
 }
 
 void View::CreamCake::SpreadCream(Vec2 p) {
-    knife_->setPosition(p + Vec2{-50, 50});
-    v.ProbeAt(p + Vec2{-50, 50});
+    knife_.Follow(p + Vec2{-50, 50});
+    v.MoveProbe(p + Vec2{-50, 50});
     v.ToolStar()->setPosition(p + Vec2{-150, 50});
     Sprite* cream = creams_[CreamIndex - 1];
-    if (!v.ProbeHits(cream)) return;
+    if (!v.ProbeMeets(cream)) return;
     v.RubSound("Mask Spread.mp3");
     if (!Rub(cream, 3, 250)) return;
     StopEffects();
     v.StepDone(cream);
     v.ParkToolStar();
     cream->setOpacity(255);
-    AcceptJob(knife_);
-    knife_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackInMove(D(415, 947) + Vec2{1000, 0}),
-                    Call([this] { CreamDone(); }), Delay(1.0f), Elastic(MoveTo(1.0f, D(415, 947))), MakeLive(knife_)));
+    knife_.Spend();
+    knife_.node()->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackIn(knife_.ToPark(0.5f)),
+                           Call([this] { CreamDone(); }), Delay(1.0f), Elastic(knife_.ToHome(1.0f)),
+                           Call([this] { knife_.Ready(); })));
 }
 
 void View::CreamCake::CreamDone() {
@@ -66,7 +74,7 @@ void View::CreamCake::CreamDone() {
         cakeUpper_->run(Seq(MoveTo(0.5f, {DesignX(320), cakeUpper_->position().y}), Delay(0.5f),
                             MoveTo(0.5f, D(320, 640)), Squash(0.98f, 1.05f)));
     } else if (done == 3) {
-        knife_->stopAllActions();
+        knife_.node()->stopAllActions();
         audio().playEffect("Well_Done.mp3");
         v.AdvanceStep(1.0f);
     }
@@ -75,13 +83,17 @@ void View::CreamCake::CreamDone() {
 // ---- touches ----
 
 void View::CreamCake::Began(Vec2 p) {
-    if (IsLive(knife_) && Contains(knife_, p)) v.PickTool(knife_, 0.2f, true);
+    if (!knife_.Takes(p)) return;
+    knife_.Pick(0.2f);
+    Loop("GlitterSound.mp3");
 }
 
 void View::CreamCake::Moved(Vec2 p) {
-    if (Held(knife_)) SpreadCream(p);
+    if (knife_.IsHeld()) SpreadCream(p);
 }
 
 void View::CreamCake::Ended(Touch* touch, Vec2 p) {
-    if (Held(knife_)) v.DropBack(knife_, D(415, 947));
+    if (!knife_.IsHeld()) return;
+    v.ParkToolStar();
+    knife_.DropHome(PopUp(), Tool::Loop::Stop);
 }

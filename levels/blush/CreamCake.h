@@ -22,5 +22,6 @@ private:
     gw::Sprite* cakeLower_ = nullptr;
     gw::Sprite* cakeUpper_ = nullptr;
     std::vector<gw::Sprite*> creams_;
-    gw::Sprite* knife_ = nullptr;
+    gw::Sprite* knifeSprite_ = nullptr;  // as the layout makes it, for knife_
+    Tool knife_{v.probe_};
 };

@@ -7,6 +7,14 @@ using namespace gw;
 using namespace blush;
 using View = BlushToolMakeView;
 
+namespace {
+// Design points depend on the screen, so each spot is worked out when asked for.
+// The machine's crank turns where it is fitted and waits off to the right with the machine; the stirring
+// spoon works from beside the bowl and waits off to the right.
+ToolSpot CrankSpot() { return {.home = D(200, 843), .entry = {1000, 0}}; }
+ToolSpot StirSpoonSpot() { return {.home = D(485, 939), .entry = {1000, 0}}; }
+}  // namespace
+
 void View::Dough::Build() {
     // clang-format off
     const LayoutNode<Dough> kLayout[] = {
@@ -52,13 +60,13 @@ void View::Dough::Build() {
     const LayoutNode<Dough> kLayout4[] = {
         {.name = "Machine", .asset = "Step4_Machine.png", .pos = D(290, 768) + Vec2{1000, 0}, .z = 4,
          .slot = &Dough::machine_},
-        {.name = "Crank", .asset = "Step4_Machine_Round.png", .pos = D(200, 843) + Vec2{1000, 0}, .z = 4,
-         .slot = &Dough::crank_},
+        {.name = "Crank", .asset = "Step4_Machine_Round.png", .pos = CrankSpot().Parked(), .z = 4,
+         .slot = &Dough::crankSprite_},
     };
     // clang-format on
     v.BuildLayout<Dough>(this, kLayout4);
-    crank_->setAnchorPoint({0.5f, 1});
-    Spend(crank_);
+    crankSprite_->setAnchorPoint({0.5f, 1});
+    crank_.Attach(crankSprite_, CrankSpot());
     // clang-format off
     const LayoutNode<Dough> kLayout5[] = {
         {.name = "CrankGhost", .asset = "Step4_Machine_Round.png", .pos = D(200, 843), .z = 4,
@@ -102,11 +110,12 @@ void View::Dough::Build() {
 
     // clang-format off
     const LayoutNode<Dough> kLayout9[] = {
-        {.name = "StirSpoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = D(485, 939) + Vec2{1000, 0}, .z = 10,
-         .opacity = kSpent, .idle = Pulse(0.85f), .slot = &Dough::stirSpoon_},
+        {.name = "StirSpoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = StirSpoonSpot().Parked(), .z = 10,
+         .opacity = kSpent, .idle = Pulse(0.85f), .slot = &Dough::stirSpoonSprite_},
     };
     // clang-format on
     v.BuildLayout<Dough>(this, kLayout9);
+    stirSpoon_.Attach(stirSpoonSprite_, StirSpoonSpot());
 
     HandlePivot = v.content_->convertToWorldSpace(D(193, 843));
 }
@@ -115,7 +124,7 @@ void View::Dough::Enter() {
     audio().playEffect("Panel Entry.mp3");
     bowl_->run(Elastic(MoveTo(1.0f, D(307, 486))));
     machine_->run(Elastic(MoveTo(1.0f, D(290, 768))));
-    crank_->run(Elastic(MoveTo(1.0f, D(200, 843))));
+    crank_.node()->run(Elastic(crank_.ToHome(1.0f)));
     spoon_->run(Seq(Delay(1.0f), Elastic(MoveTo(1.0f, D(494, 1012))), Call([this] {
                         v.tapHint_->setPosition(D(471, 974));
                         v.tapHint_->setVisible(true);
@@ -141,7 +150,7 @@ void View::Dough::SpoonFlour() {
     v.background_->run(Seq(Delay(6.0f), Call([this] {
                                crankGhost_->setVisible(true);
                                turnHint_->setVisible(true);
-                               crank_->setOpacity(255);
+                               crank_.Ready();
                                spoonFlour_->stopSystem();
                                audio().playEffect("Panel Exit.mp3");
                                spoon_->run(BackInMove(D(485, 939) + Vec2{1000, 0}));
@@ -149,16 +158,16 @@ void View::Dough::SpoonFlour() {
 }
 
 void View::Dough::TurnCrank(Vec2 p) {
-    crank_->setRotation(CrankAngle(p));
+    crank_.node()->setRotation(CrankAngle(p));
     bool full = Rub(bowlFill_, 1, 250);
     progress_->setPercentage(progress_->percentage() + 0.4f);
     if (!full) return;
     progress_->setPercentage(100);
     StopEffects();
     machine_->run(BackIn(MoveTo(1.0f, machine_->position() + Vec2{1000, 0})));
-    crank_->run(BackIn(MoveTo(1.0f, crank_->position() + Vec2{1000, 0})));
+    crank_.node()->run(BackIn(MoveTo(1.0f, crank_.node()->position() + Vec2{1000, 0})));
     progressFrame_->run(BackIn(ScaleTo(0.5f, 0)));
-    AcceptJob(crank_);
+    crank_.Spend();
     v.StepDone(bowl_);
     flour_->stopSystem();
     v.background_->run(
@@ -174,7 +183,7 @@ void View::Dough::ReleaseCrank() {
     StopEffects();
     progressFrame_->run(ScaleTo(0.5f, 0));
     crankGhost_->setVisible(true);
-    crank_->setTag(0);
+    crank_.Ready();
 }
 
 void View::Dough::PourLiquid() {
@@ -193,20 +202,14 @@ void View::Dough::PourLiquid() {
         StopEffects();
         v.StepDone(bowl_);
     };
-    liquidBowl_->run(
-        Seq(Spawn(MoveTo(0.5f, D(385, 743)), RotateBy(0.5f, -90)), Call(pourStart), Delay(3.0f), Call(pourEnd),
-            Delay(0.5f), RotateBy(0.5f, 90), BackInShift({1000, 0}), Sound("Panel Entry.mp3"),
-            Call([this] { stirSpoon_->run(Seq(Elastic(MoveTo(1.0f, D(485, 939))), MakeLive(stirSpoon_))); })));
+    liquidBowl_->run(Seq(Spawn(MoveTo(0.5f, D(385, 743)), RotateBy(0.5f, -90)), Call(pourStart), Delay(3.0f),
+                         Call(pourEnd), Delay(0.5f), RotateBy(0.5f, 90), BackInShift({1000, 0}),
+                         Sound("Panel Entry.mp3"),
+                         Call([this] { stirSpoon_.Enter(Elastic(stirSpoon_.ToHome(1.0f))); })));
 }
 
 void View::Dough::StirDough(Vec2 p) {
-    stirSpoon_->setPosition(p + Vec2{-50, 50});
-    v.ProbeAt(p + Vec2{-120, -30});
-    v.ToolStar()->setPosition(p + Vec2{-150, 0});
-    if (!v.ProbeHits(Rect{D(133, 440), {333, 150}})) {
-        bowlFill2_->pause();
-        return;
-    }
+    if (!stir_.Follow(p, stirSpoon_.node(), v.ToolStar(), bowlFill2_)) return;
     if (!bowl_->runsAnyAction())
         bowl_->run(Seq(ScaleTo(0.5f, 0.98f, 1.05f), ScaleTo(0.5f, 1.05f, 0.98f), ScaleTo(0.5f, 1, 1)));
     bool mixed = Rub(bowlFill_, -3, 10);
@@ -229,8 +232,8 @@ void View::Dough::StirDough(Vec2 p) {
     bowlFill2_->setTexture("Step4_BowlMix_4.png");
     v.Tool_Complete_Particle(D(300, 497), false);
     audio().playEffect("Well_Done.mp3");
-    AcceptJob(stirSpoon_);
-    stirSpoon_->run(Seq(BackInShift({-1000, 0}), Call([this] { MoveCount = 0; })));
+    stirSpoon_.Spend();
+    stirSpoon_.node()->run(Seq(BackInShift({-1000, 0}), Call([this] { MoveCount = 0; })));
     v.AdvanceStepAfter(1.0f);
 }
 
@@ -238,29 +241,32 @@ void View::Dough::StirDough(Vec2 p) {
 
 void View::Dough::Began(Vec2 p) {
     if (IsLive(spoon_) && Contains(spoon_, p)) SpoonFlour();
-    if (IsLive(crank_) && Contains(crank_, p)) {
-        TapSound();
+    if (crank_.Takes(p)) {
+        crank_.Take();
         turnHint_->setVisible(false);
         progressFrame_->run(BackOut(ScaleTo(0.5f, 1)));
         crankGhost_->setVisible(false);
         Loop("GlitterSound.mp3");
-        crank_->setTag(1);
-        crank_->setRotation(CrankAngle(p));
+        crank_.node()->setRotation(CrankAngle(p));
     }
     if (IsLive(liquidBowl_) && Contains(liquidBowl_, p)) PourLiquid();
-    if (IsLive(stirSpoon_) && Contains(stirSpoon_, p)) v.PickTool(stirSpoon_, 0.2f, true);
+    if (stirSpoon_.Takes(p)) {
+        stirSpoon_.Pick(0.2f);
+        Loop("GlitterSound.mp3");
+    }
 }
 
 void View::Dough::Moved(Vec2 p) {
     // The crank follows the finger itself, below the floor the dragged tools keep to as well.
-    if (Held(crank_)) TurnCrank(v.fingerMove_);
-    if (Held(stirSpoon_)) StirDough(p);
+    if (crank_.IsHeld()) TurnCrank(v.fingerMove_);
+    if (stirSpoon_.IsHeld()) StirDough(p);
 }
 
 void View::Dough::Ended(Touch* touch, Vec2 p) {
-    if (Held(crank_)) ReleaseCrank();
-    if (Held(stirSpoon_)) {
+    if (crank_.IsHeld()) ReleaseCrank();
+    if (stirSpoon_.IsHeld()) {
         bowlFill2_->pause();
-        v.DropBack(stirSpoon_, D(485, 939));
+        v.ParkToolStar();
+        stirSpoon_.DropHome(PopUp(), Tool::Loop::Stop);
     }
 }

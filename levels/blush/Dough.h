@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/progress_timer.h"
+#include "levels/Stirring.h"
+#include "levels/blush/BlushShared.h"
 #include "levels/blush/BlushStep.h"
 
 class BlushToolMakeView::Dough : public BlushToolMakeView::Step {
@@ -28,12 +30,16 @@ private:
     gw::Sprite* bowlFill_ = nullptr;
     gw::Sprite* bowlFill2_ = nullptr;
     gw::Sprite* spoon_ = nullptr;
-    gw::Sprite* stirSpoon_ = nullptr;
+    gw::Sprite* stirSpoonSprite_ = nullptr;  // as the layout makes it, for stirSpoon_
+    Tool stirSpoon_{v.probe_};
+    // Counted in MoveCount: the mix churns on the mixer's one-second beat, not on every stroke.
+    Stirring stir_{v.probe_, {.bowl = {blush::D(133, 440), {333, 150}}}};
     gw::Sprite* turnHint_ = nullptr;
     gw::Sprite* progressFrame_ = nullptr;
     gw::ProgressTimer* progress_ = nullptr;
     gw::Sprite* machine_ = nullptr;
-    gw::Sprite* crank_ = nullptr;
+    gw::Sprite* crankSprite_ = nullptr;  // as the layout makes it, for crank_
+    Tool crank_{v.probe_};
     gw::Sprite* crankGhost_ = nullptr;
     gw::ParticleSystem* flour_ = nullptr;
     gw::ParticleSystem* spoonFlour_ = nullptr;

@@ -8,6 +8,12 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 namespace {
+// Design points depend on the screen, so each spot is worked out when asked for.
+// The knife cuts from above right of the bag and waits off to the right.
+ToolSpot KnifeSpot() { return {.home = D(480, 388), .entry = {1000, 0}}; }
+}  // namespace
+
+namespace {
 // The cut bag's open corner in the bag's own units (origin bottom-left of its 260 x 340 picture): the middle
 // of the cut edge, just outside it, where the marshmallows leave the bag.
 constexpr Vec2 kBagOpening{200, 294};
@@ -25,8 +31,8 @@ void View::Marshmallow::Build() {
          .slot = &Marshmallow::bagStrip_},
         {.name = "CutLine", .asset = "MashMallow_Cut_Indication.png", .pos = D(290, 695), .z = 4, .hidden = true,
          .slot = &Marshmallow::cutLine_},
-        {.name = "Knife", .asset = "Knief_1.png", .pos = D(480, 388) + Vec2{1000, 0}, .z = 4, .opacity = kSpent,
-         .idle = Pulse(0.85f), .slot = &Marshmallow::knife_},
+        {.name = "Knife", .asset = "Knief_1.png", .pos = KnifeSpot().Parked(), .z = 4, .opacity = kSpent,
+         .idle = Pulse(0.85f), .slot = &Marshmallow::knifeSprite_},
         {.name = "Bowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(312, 442) + Vec2{1000, 0}, .z = 4,
          .slot = &Marshmallow::bowl_},
         {.name = "BowlMarshmallow", .asset = "Bowl_MashMallow.png", .pos = D(227, 122), .z = 4, .opacity = 0,
@@ -34,6 +40,7 @@ void View::Marshmallow::Build() {
     };
     // clang-format on
     v.BuildLayout<Marshmallow>(this, kLayout);
+    knife_.Attach(knifeSprite_, KnifeSpot());
     cutLine_->run(RepeatForever(Seq(TintBy(0.5f, 100, 100, 100), TintBy(0.5f, 255, 255, 255))));
     // clang-format off
     const LayoutNode<Marshmallow> kLayout2[] = {
@@ -49,24 +56,24 @@ void View::Marshmallow::Build() {
 void View::Marshmallow::Enter() {
     audio().playEffect("Panel Entry.mp3");
     bag_->run(Elastic(MoveTo(1.0f, D(209, 545))));
-    knife_->run(Seq(Elastic(MoveTo(1.0f, D(480, 388))), MakeLive(knife_)));
+    knife_.Enter(Elastic(knife_.ToHome(1.0f)));
 }
 
 void View::Marshmallow::PickBagKnife() {
-    v.Pick(knife_, 0.2f);
+    knife_.Pick(0.2f);
     cutLine_->setVisible(true);
-    Action* frames = knife_->run(RepeatForever(Animate({"Knief_1.png", "Knief_2.png"}, 0.2f)));
+    Action* frames = knife_.node()->run(RepeatForever(Animate({"Knief_1.png", "Knief_2.png"}, 0.2f)));
     frames->setTag(kKnifeFrames);
     Loop("GrassCut.mp3");
 }
 
 void View::Marshmallow::CutBag() {
     cutLine_->setVisible(false);
-    AcceptJob(knife_);
-    knife_->setPosition(D(443, 548));
+    knife_.Spend();
+    knife_.Follow(D(443, 548));
     auto cut = [this] {
-        knife_->stopActionByTag(kKnifeFrames);
-        knife_->setTexture("Knief_1.png");
+        knife_.node()->stopActionByTag(kKnifeFrames);
+        knife_.node()->setTexture("Knief_1.png");
         StopEffects();
         v.StepDone(bag_);
         bag_->setTexture("MashMallow_Packate_2.png");
@@ -83,16 +90,17 @@ void View::Marshmallow::CutBag() {
         v.tapHint_->setVisible(true);
         bag_->setOpacity(255);
     };
-    knife_->run(Seq(Spawn(RotateBy(1.0f, -45), MoveTo(1.0f, D(310, 780))), Call(cut), Delay(0.5f),
-                    Sound("Panel Exit.mp3"), BackInMove(D(443, 548) - Vec2{1000, 0}), Call(bringBowl), Delay(0.6f),
-                    Call(pourReady)));
+    knife_.node()->run(Seq(Spawn(RotateBy(1.0f, -45), MoveTo(1.0f, D(310, 780))), Call(cut), Delay(0.5f),
+                           Sound("Panel Exit.mp3"), BackInMove(D(443, 548) - Vec2{1000, 0}), Call(bringBowl),
+                           Delay(0.6f), Call(pourReady)));
 }
 
 void View::Marshmallow::DropBagKnife() {
     cutLine_->setVisible(false);
-    knife_->stopAllActions();
-    knife_->setTexture("Knief_1.png");
-    v.DropBack(knife_, D(480, 388));
+    knife_.node()->stopAllActions();
+    knife_.node()->setTexture("Knief_1.png");
+    v.ParkToolStar();
+    knife_.DropHome(PopUp(), Tool::Loop::Stop);
 }
 
 void View::Marshmallow::PourBag() {
@@ -119,20 +127,20 @@ void View::Marshmallow::PourBag() {
 // ---- touches ----
 
 void View::Marshmallow::Began(Vec2 p) {
-    if (IsLive(knife_) && Contains(knife_, p))
+    if (knife_.Takes(p))
         PickBagKnife();
     else if (IsLive(bag_) && Contains(bag_, p))
         PourBag();
 }
 
 void View::Marshmallow::Moved(Vec2 p) {
-    if (Held(knife_)) {
-        knife_->setPosition(p + Vec2{0, 50});
-        v.ProbeAt(p + Vec2{-50, 130});
-        if (Meets(knife_, cutLine_)) CutBag();
+    if (knife_.IsHeld()) {
+        knife_.Follow(p + Vec2{0, 50});
+        v.MoveProbe(p + Vec2{-50, 130});
+        if (Meets(knife_.node(), cutLine_)) CutBag();
     }
 }
 
 void View::Marshmallow::Ended(Touch* touch, Vec2 p) {
-    if (Held(knife_)) DropBagKnife();
+    if (knife_.IsHeld()) DropBagKnife();
 }

@@ -19,7 +19,8 @@ private:
     void DropBagKnife();
     void PourBag();
 
-    gw::Sprite* knife_ = nullptr;
+    gw::Sprite* knifeSprite_ = nullptr;  // as the layout makes it, for knife_
+    Tool knife_{v.probe_};
     gw::Sprite* bag_ = nullptr;
     gw::Sprite* bagStrip_ = nullptr;
     gw::Sprite* cutLine_ = nullptr;

@@ -7,6 +7,12 @@ using namespace gw;
 using namespace blush;
 using View = BlushToolMakeView;
 
+namespace {
+// Design points depend on the screen, so each spot is worked out when asked for.
+// The spoon stirs from beside the pan and waits off to the right.
+ToolSpot SpoonSpot() { return {.home = D(485, 939), .entry = {1000, 0}}; }
+}  // namespace
+
 void View::Melting::Build() {
     // clang-format off
     const LayoutNode<Melting> kLayout[] = {
@@ -33,8 +39,8 @@ void View::Melting::Build() {
     // clang-format off
     const LayoutNode<Melting> kLayout2[] = {
         {.name = "PanRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(bowl_), .parent = &Melting::bowl_},
-        {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = D(485, 939) + Vec2{1000, 0},
-         .opacity = kSpent, .idle = Pulse(0.85f), .slot = &Melting::spoon_},
+        {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = SpoonSpot().Parked(),
+         .opacity = kSpent, .idle = Pulse(0.85f), .slot = &Melting::spoonSprite_},
         {.name = "SmallBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(409, 908) + Vec2{1000, 0}, .z = 4,
          .opacity = kSpent, .slot = &Melting::smallBowl_},
         {.name = "SmallBowlMarshmallow", .asset = "Bowl_MashMallow.png", .pos = D(227, 122), .z = 4,
@@ -42,6 +48,7 @@ void View::Melting::Build() {
     };
     // clang-format on
     v.BuildLayout<Melting>(this, kLayout2);
+    spoon_.Attach(spoonSprite_, SpoonSpot());
     // clang-format off
     const LayoutNode<Melting> kLayout3[] = {
         {.name = "SmallBowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(smallBowl_), .z = 4,
@@ -96,17 +103,16 @@ void View::Melting::PourSmallBowl() {
     };
     smallBowl_->run(Seq(RotateBy(0.5f, -85), Call(pourStart), Delay(4.0f), Call(pourEnd), RotateBy(0.5f, 85),
                         BackInShift({1000, 0}), Sound("Panel Entry.mp3"),
-                        Call([this] { spoon_->run(Seq(Elastic(MoveTo(1.0f, D(485, 939))), MakeLive(spoon_))); })));
+                        Call([this] { spoon_.Enter(Elastic(spoon_.ToHome(1.0f))); })));
+}
+
+void View::Melting::PickSpoon() {
+    spoon_.Pick(0.2f);
+    Loop("GlitterSound.mp3");
 }
 
 void View::Melting::StirPan(Vec2 p) {
-    spoon_->setPosition(p + Vec2{-50, 50});
-    v.ProbeAt(p + Vec2{-120, -30});
-    v.ToolStar()->setPosition(p + Vec2{-150, 0});
-    if (!v.ProbeHits(Rect{D(154, 630), {250, 100}})) {
-        bowlFill2_->pause();
-        return;
-    }
+    if (!stir_.Follow(p, spoon_.node(), v.ToolStar(), bowlFill2_)) return;
     if (!Rub(bowlFill_, -3, 10, {bowlFill2_})) return;
     bowlFill_->setOpacity(0);
     bowlFill_->setScale(0);
@@ -118,13 +124,13 @@ void View::Melting::StirPan(Vec2 p) {
     bowlFill2_->stopAllActions();
     bowlFill2_->setScale(1);
     v.StepDone(bowl_);
-    AcceptJob(spoon_);
-    spoon_->run(Seq(BackInShift({-1000, 0}), Call([this] {
-                        MoveCount = 0;
-                        v.tapHint_->setPosition(D(273, 368));
-                        v.tapHint_->setVisible(true);
-                        offButton_->setOpacity(255);
-                    })));
+    spoon_.Spend();
+    spoon_.node()->run(Seq(BackInShift({-1000, 0}), Call([this] {
+                               MoveCount = 0;
+                               v.tapHint_->setPosition(D(273, 368));
+                               v.tapHint_->setVisible(true);
+                               offButton_->setOpacity(255);
+                           })));
 }
 
 void View::Melting::SwitchStoveOff() {
@@ -146,19 +152,19 @@ void View::Melting::Began(Vec2 p) {
         SwitchStoveOn();
     else if (IsLive(smallBowl_) && Contains(smallBowl_, p))
         PourSmallBowl();
-    else if (IsLive(spoon_) && Contains(spoon_, p))
-        v.PickTool(spoon_, 0.2f, true);
+    else if (spoon_.Takes(p))
+        PickSpoon();
     else if (IsLive(offButton_) && Contains(v.tapHint_, p))
         SwitchStoveOff();
 }
 
 void View::Melting::Moved(Vec2 p) {
-    if (Held(spoon_)) StirPan(p);
+    if (spoon_.IsHeld()) StirPan(p);
 }
 
 void View::Melting::Ended(Touch* touch, Vec2 p) {
-    if (Held(spoon_)) {
-        bowlFill2_->pause();
-        v.DropBack(spoon_, D(485, 939));
-    }
+    if (!spoon_.IsHeld()) return;
+    bowlFill2_->pause();
+    v.ParkToolStar();
+    spoon_.DropHome(PopUp(), Tool::Loop::Stop);
 }

@@ -2,6 +2,8 @@
 #pragma once
 #include <vector>
 
+#include "levels/Stirring.h"
+#include "levels/blush/BlushShared.h"
 #include "levels/blush/BlushStep.h"
 
 class BlushToolMakeView::Melting : public BlushToolMakeView::Step {
@@ -16,6 +18,7 @@ public:
 private:
     void SwitchStoveOn();
     void PourSmallBowl();
+    void PickSpoon();
     void StirPan(gw::Vec2 p);
     void SwitchStoveOff();
 
@@ -31,5 +34,8 @@ private:
     gw::Sprite* flame_ = nullptr;
     gw::Sprite* smallBowl_ = nullptr;
     gw::Sprite* smallBowlFill_ = nullptr;
-    gw::Sprite* spoon_ = nullptr;
+    gw::Sprite* spoonSprite_ = nullptr;  // as the layout makes it, for spoon_
+    Tool spoon_{v.probe_};
+    // Counted in MoveCount: a stroke counts only once the marshmallow has melted.
+    Stirring stir_{v.probe_, {.bowl = {blush::D(154, 630), {250, 100}}}};
 };

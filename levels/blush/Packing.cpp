@@ -8,6 +8,13 @@ using namespace blush;
 using View = BlushToolMakeView;
 
 namespace {
+// Design points depend on the screen, so each spot is worked out when asked for.
+// The compact and the lipstick wait above the screen and are carried from the top of it into the box.
+ToolSpot CompactSpot() { return {.home = D(200, 100), .entry = {0, -1000}}; }
+ToolSpot LipstickSpot() { return {.home = D(474, 133), .entry = {0, -1000}}; }
+}  // namespace
+
+namespace {
 // Paints over what the snapshot already holds and nowhere else, keeping its coverage (source-atop with
 // the bite image's colour premultiplied by its own coverage).
 constexpr BlendFunc kBitEdge{kDstAlpha, kOneMinusSrcAlpha};
@@ -30,24 +37,29 @@ void View::Packing::Build() {
     // clang-format on
     v.BuildLayout<Packing>(this, kLayout);
     int shape = ShapeNumber();
-    compact_ = AddChildSprite(v.content_, "Compact", Numbered("Step11_Panel_Blush_Shape_%d.png", shape),
-                              D(200, 100) - Vec2{0, 1000}, 5);
-    compact_->setScale(0.6f);
+    Sprite* compact = AddChildSprite(v.content_, "Compact", Numbered("Step11_Panel_Blush_Shape_%d.png", shape),
+                                     CompactSpot().Parked(), 5);
+    compact->setScale(0.6f);
     for (int i = 1; i <= 6; ++i) {
         Vec2 at = kPieceSpots[shape - 1][i - 1];
-        Sprite* piece = AddChildSprite(compact_, Numbered("CompactPiece%d", i),
+        Sprite* piece = AddChildSprite(compact, Numbered("CompactPiece%d", i),
                                        Numbered("Step7_Shap_Color_%d_%d.png", shape, PieceColour(i)), D(at.x, at.y), 5);
         piece->setScale(0.5f);
     }
     // clang-format off
     const LayoutNode<Packing> kLayout2[] = {
-        {.name = "Lipstick", .asset = "Step11_PanelLipsTick.png", .pos = D(474, 133) - Vec2{0, 1000}, .z = 5,
-         .slot = &Packing::lipstick_},
+        {.name = "Lipstick", .asset = "Step11_PanelLipsTick.png", .pos = LipstickSpot().Parked(), .z = 5,
+         .slot = &Packing::lipstickSprite_},
         {.name = "DesignPanel", .asset = "Step7_ShapColor_Panel.png", .pos = D(319, 100) - Vec2{0, 1000}, .z = 5,
          .slot = &Packing::designPanel_},
     };
     // clang-format on
     v.BuildLayout<Packing>(this, kLayout2);
+    // Both take a touch from the start, on their way in too.
+    compact_.Attach(compact, CompactSpot());
+    compact_.Ready();
+    lipstick_.Attach(lipstickSprite_, LipstickSpot());
+    lipstick_.Ready();
     strip_ = v.MakeItemPanel(designPanel_, {.name = "DesignStrip",
                                             .pos = {20, 0},
                                             .viewWidth = kStripView,
@@ -80,16 +92,17 @@ void View::Packing::Enter() {
     audio().playEffect("Panel Entry.mp3");
     for (Sprite* part : boxParts_) part->run(Elastic(MoveTo(1.0f, part->position() - Vec2{1500, 0})));
     panel_->run(Elastic(MoveTo(1.0f, D(319, 100))));
-    compact_->run(Elastic(MoveTo(1.0f, D(200, 100))));
-    lipstick_->run(Elastic(MoveTo(1.0f, D(474, 133))));
+    compact_.node()->run(Elastic(compact_.ToHome(1.0f)));
+    lipstick_.node()->run(Elastic(lipstick_.ToHome(1.0f)));
 }
 
-void View::Packing::PackItem(Sprite* item, Vec2 place) {
+void View::Packing::PackItem(Tool& tool, Vec2 place) {
+    Sprite* item = tool.node();
     if (!item->boundingBox().intersectsRect(Rect{D(108, 583), {430, 189}})) return;
-    AcceptJob(item);
+    tool.Spend();
     item->run(Seq(Spawn(JumpBy(0.5f, {0, 0}, 50, 1), MoveTo(0.5f, place)), Call([this, item] {
                       v.StepDone(item);
-                      if (IsLive(compact_) || IsLive(lipstick_)) return;
+                      if (!compact_.IsSpent() || !lipstick_.IsSpent()) return;
                       panel_->run(BackInShift({0, -1000}));
                       audio().playEffect("Panel Entry.mp3");
                       designPanel_->run(Seq(Delay(0.5f), BackIn(MoveBy(0.5f, {0, 1000})),
@@ -151,7 +164,7 @@ void View::Packing::TapToEat() {
     Node* scene = v.scene();
     if (scene) scene->setScaleY(1);
     v.content_->setPosition(0, 0);
-    Sprite* kit[] = {boxParts_[0], boxParts_[1], boxParts_[2], boxParts_[3], compact_, lipstick_};
+    Sprite* kit[] = {boxParts_[0], boxParts_[1], boxParts_[2], boxParts_[3], compact_.node(), lipstick_.node()};
     eatTexture_->begin();
     for (Sprite* node : kit) eatTexture_->drawNode(node);
     eatTexture_->end();
@@ -201,28 +214,25 @@ void View::Packing::Bite(Vec2 p) {
 void View::Packing::Began(Vec2 p) {
     if (EatMode) {
         Bite(p);
-    } else if (IsLive(compact_) && Contains(compact_, p)) {
-        v.Pick(compact_, 0.3f);
-    } else if (IsLive(lipstick_) && Contains(lipstick_, p)) {
-        v.Pick(lipstick_, 0.3f);
+    } else if (compact_.Takes(p)) {
+        compact_.Pick(0.3f);
+    } else if (lipstick_.Takes(p)) {
+        lipstick_.Pick(0.3f);
     }
 }
 
 void View::Packing::Moved(Vec2 p) {
-    if (Held(compact_)) {
-        compact_->setPosition(p + Vec2{0, 50});
+    if (compact_.IsHeld()) {
+        compact_.Follow(p + Vec2{0, 50});
         PackItem(compact_, D(250, 686));
-    } else if (Held(lipstick_)) {
-        lipstick_->setPosition(p + Vec2{0, 50});
+    } else if (lipstick_.IsHeld()) {
+        lipstick_.Follow(p + Vec2{0, 50});
         PackItem(lipstick_, D(491, 708));
     }
 }
 
 void View::Packing::Ended(Touch* touch, Vec2 p) {
-    if (Held(compact_) || Held(lipstick_)) {
-        Sprite* item = Held(compact_) ? compact_ : lipstick_;
-        v.SendHome(item, item == compact_ ? D(200, 100) : D(474, 133), PopUp(0.7f));
-    }
+    if (compact_.IsHeld() || lipstick_.IsHeld()) (compact_.IsHeld() ? compact_ : lipstick_).DropHome(PopUp(0.7f));
     if (auto at = v.TapOnStrip(touch, strip_.view))
         if (int k = LiveItemAt(strip_.items, *at)) ChooseDesign(k, p);
 }

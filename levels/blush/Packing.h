@@ -17,7 +17,7 @@ public:
     void NextPressed() override { NextBoxPart(); }
 
 private:
-    void PackItem(gw::Sprite* item, gw::Vec2 place);
+    void PackItem(Tool& tool, gw::Vec2 place);
     void ChooseDesign(int k, gw::Vec2 from);
     void NextBoxPart();
     void TapToEat();
@@ -28,8 +28,9 @@ private:
     std::vector<gw::Sprite*> boxParts_;
     gw::Sprite* panel_ = nullptr;
     ItemStrip strip_;
-    gw::Sprite* compact_ = nullptr;
-    gw::Sprite* lipstick_ = nullptr;
+    Tool compact_{v.probe_};
+    gw::Sprite* lipstickSprite_ = nullptr;  // as the layout makes it, for lipstick_
+    Tool lipstick_{v.probe_};
     gw::Sprite* designPanel_ = nullptr;
     gw::RenderTexture* eatTexture_ = nullptr;
     gw::ParticleSystem* crumbs_ = nullptr;

@@ -7,6 +7,12 @@ using namespace gw;
 using namespace blush;
 using View = BlushToolMakeView;
 
+namespace {
+// Design points depend on the screen, so each spot is worked out when asked for.
+// The pin rolls from above the dough and waits above the screen.
+ToolSpot PinSpot() { return {.home = D(319, 356), .entry = {0, -1000}}; }
+}  // namespace
+
 void View::Rolling::Build() {
     // clang-format off
     const LayoutNode<Rolling> kLayout[] = {
@@ -15,22 +21,23 @@ void View::Rolling::Build() {
         // The three sheet stages, one over the other, shown in turn.
         {.name = "Sheet%d", .asset = "BlushMake_Step5_Loat_%d.png", .pos = D(312, 583), .opacity = 0, .count = 3,
          .series = &Rolling::sheets_},
-        {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = D(319, 356) - Vec2{0, 1000},
-         .opacity = kSpent, .slot = &Rolling::pin_},
+        {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = PinSpot().Parked(),
+         .opacity = kSpent, .slot = &Rolling::pinSprite_},
     };
     // clang-format on
     v.BuildLayout<Rolling>(this, kLayout);
+    pin_.Attach(pinSprite_, PinSpot());
     sparkle_ = v.AddParticles(v.content_, "MagicParticle.plist", kParked, 1, 30, true);
 }
 
 void View::Rolling::Enter() {
     audio().playEffect("FunnySFX_4.mp3");
     dough_->run(Seq(Elastic(MoveTo(1.0f, D(312, 583))), Sound("FunnySFX_4.mp3"), Squash(0.85f, 1.15f)));
-    pin_->run(Seq(Elastic(MoveTo(1.0f, D(319, 356))), MakeLive(pin_)));
+    pin_.Enter(Elastic(pin_.ToHome(1.0f)));
 }
 
 void View::Rolling::RollDough(Vec2 p) {
-    if (!v.RollPin(pin_, sparkle_, p, dough_, {dough_, sheets_[SheetIndex - 1]})) return;
+    if (!v.RollPin(pin_.node(), sparkle_, p, dough_, {dough_, sheets_[SheetIndex - 1]})) return;
     int c = MoveCount++;
     if (c >= 99 && c <= 101) {
         dough_->stopAllActions();
@@ -48,7 +55,7 @@ void View::Rolling::RollDough(Vec2 p) {
         Sprite* sheet = sheets_[SheetIndex - 1];
         sheet->stopAllActions();
         sheet->run(ScaleTo(0.5f, 1, 1));
-        AcceptJob(pin_);
+        pin_.Spend();
         v.StepDone(dough_);
         v.AdvanceStepAfter(0.5f);
     }
@@ -57,16 +64,18 @@ void View::Rolling::RollDough(Vec2 p) {
 // ---- touches ----
 
 void View::Rolling::Began(Vec2 p) {
-    if (IsLive(pin_) && Contains(pin_, p)) v.PickTool(pin_, 0.2f, true);
+    if (!pin_.Takes(p)) return;
+    pin_.Pick(0.2f);
+    Loop("GlitterSound.mp3");
 }
 
 void View::Rolling::Moved(Vec2 p) {
-    if (Held(pin_)) RollDough(p);
+    if (pin_.IsHeld()) RollDough(p);
 }
 
 void View::Rolling::Ended(Touch* touch, Vec2 p) {
-    if (Held(pin_)) {
-        sparkle_->setPosition(kParked);
-        v.DropBack(pin_, D(319, 356));
-    }
+    if (!pin_.IsHeld()) return;
+    sparkle_->setPosition(kParked);
+    v.ParkToolStar();
+    pin_.DropHome(PopUp(), Tool::Loop::Stop);
 }

@@ -20,6 +20,7 @@ private:
     int SheetIndex = 1;
     gw::Sprite* dough_ = nullptr;
     std::vector<gw::Sprite*> sheets_;
-    gw::Sprite* pin_ = nullptr;
+    gw::Sprite* pinSprite_ = nullptr;  // as the layout makes it, for pin_
+    Tool pin_{v.probe_};
     gw::ParticleSystem* sparkle_ = nullptr;
 };

@@ -7,6 +7,15 @@ using namespace gw;
 using namespace blush;
 using View = BlushToolMakeView;
 
+namespace {
+// Design points depend on the screen, so each spot is worked out when asked for.
+// The pin rolls from above the dough and waits above the screen; the cutter and the brush work from the
+// bottom right and wait off to the right.
+ToolSpot PinSpot() { return {.home = D(319, 356), .entry = {0, -1000}}; }
+ToolSpot CutterSpot() { return {.home = D(546, 909), .entry = {1000, 0}}; }
+ToolSpot BrushSpot() { return {.home = D(554, 905), .entry = {1000, 0}}; }
+}  // namespace
+
 void View::Shapes::Build() {
     // clang-format off
     const LayoutNode<Shapes> kLayout[] = {
@@ -28,11 +37,12 @@ void View::Shapes::Build() {
          .series = &Shapes::sheets_},
         {.name = "DoughSheet3", .asset = "Step7_LoatAnim_3.png", .pos = D(320, 583), .opacity = 0,
          .series = &Shapes::sheets_},
-        {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = D(319, 356) - Vec2{0, 1000},
-         .opacity = kSpent, .slot = &Shapes::pin_},
+        {.name = "RollingPin", .asset = "BlushMake_Step5_Velan.png", .pos = PinSpot().Parked(),
+         .opacity = kSpent, .slot = &Shapes::pinSprite_},
     };
     // clang-format on
     v.BuildLayout<Shapes>(this, kLayout2);
+    pin_.Attach(pinSprite_, PinSpot());
     sparkle_ = v.AddParticles(v.content_, "MagicParticle.plist", kParked, 1, 30, true);
     // clang-format off
     const LayoutNode<Shapes> kLayout3[] = {
@@ -67,13 +77,14 @@ void View::Shapes::Build() {
     }
     // clang-format off
     const LayoutNode<Shapes> kLayout4[] = {
-        {.name = "CutterTool", .asset = "Step7_Shap_Cutter_1.png", .pos = D(546, 909) + Vec2{1000, 0},
-         .opacity = kSpent, .slot = &Shapes::cutter_},
+        {.name = "CutterTool", .asset = "Step7_Shap_Cutter_1.png", .pos = CutterSpot().Parked(),
+         .opacity = kSpent, .slot = &Shapes::cutterSprite_},
         {.name = "ColourPanel", .asset = "Step7_ShapColor_Panel.png", .pos = D(319, 100) - Vec2{0, 1000}, .z = 5,
          .slot = &Shapes::colourPanel_},
     };
     // clang-format on
     v.BuildLayout<Shapes>(this, kLayout4);
+    cutter_.Attach(cutterSprite_, CutterSpot());
     strip_ = v.MakeItemPanel(colourPanel_, {.name = "ColourStrip",
                                             .pos = {10, 0},
                                             .viewWidth = kStripView,
@@ -87,11 +98,12 @@ void View::Shapes::Build() {
                                             .firstTag = 2001});
     // clang-format off
     const LayoutNode<Shapes> kLayout5[] = {
-        {.name = "Brush", .asset = "Step7_ShapUseColor_1.png", .pos = D(554, 905) + Vec2{1000, 0}, .z = 10,
-         .opacity = kSpent, .slot = &Shapes::brush_},
+        {.name = "Brush", .asset = "Step7_ShapUseColor_1.png", .pos = BrushSpot().Parked(), .z = 10,
+         .opacity = kSpent, .slot = &Shapes::brushSprite_},
     };
     // clang-format on
     v.BuildLayout<Shapes>(this, kLayout5);
+    brush_.Attach(brushSprite_, BrushSpot());
 }
 
 void View::Shapes::Enter() {
@@ -126,12 +138,12 @@ void View::Shapes::SaltDone() {
                          audio().playEffect("FunnySFX_4.mp3");
                          sheets_[0]->run(
                              Seq(Elastic(MoveTo(1.0f, D(320, 583))), Sound("FunnySFX_4.mp3"), Squash(0.85f, 1.15f)));
-                         pin_->run(Seq(Elastic(MoveTo(1.0f, D(319, 356))), MakeLive(pin_)));
+                         pin_.Enter(Elastic(pin_.ToHome(1.0f)));
                      })));
 }
 
 void View::Shapes::RollShapeDough(Vec2 p) {
-    if (!v.RollPin(pin_, sparkle_, p, sheets_[0], {sheets_[SheetIndex - 1]})) return;
+    if (!v.RollPin(pin_.node(), sparkle_, p, sheets_[0], {sheets_[SheetIndex - 1]})) return;
     int c = MoveCount++;
     if ((c >= 99 && c <= 101) || (c >= 199 && c <= 201)) {
         int from = c < 150 ? 1 : 2;
@@ -143,8 +155,8 @@ void View::Shapes::RollShapeDough(Vec2 p) {
         Sprite* sheet = sheets_[SheetIndex - 1];
         sheet->stopAllActions();
         sheet->run(ScaleTo(0.5f, 1, 1));
-        AcceptJob(pin_);
-        pin_->run(BackInShift({-1500, 0}));
+        pin_.Spend();
+        pin_.node()->run(BackInShift({-1500, 0}));
         v.StepDone(saltedDough_);
         sparkle_->setPosition(kParked);
         v.background_->run(Seq(Delay(0.5f), Call([this] {
@@ -168,7 +180,7 @@ void View::Shapes::ChooseCutter(int k) {
         shapeCuts_[j]->setTexture(Numbered("Step7_Shap_Set_%d.png", k));
         colourPieces_[j]->setTexture(Numbered("Step7_Shap_Color_%d_1.png", k));
     }
-    cutter_->setTexture(Numbered("Step7_Shap_Cutter_%d.png", k));
+    cutter_.node()->setTexture(Numbered("Step7_Shap_Cutter_%d.png", k));
     TapSound();
     for (Sprite* c : cutters_) Spend(c);
     auto shrinkAll = [this] {
@@ -176,7 +188,7 @@ void View::Shapes::ChooseCutter(int k) {
     };
     auto bringTool = [this] {
         for (Sprite* line : shapeLines_) line->setVisible(true);
-        cutter_->run(Seq(Elastic(MoveTo(1.0f, D(546, 909))), MakeLive(cutter_)));
+        cutter_.Enter(Elastic(cutter_.ToHome(1.0f)));
     };
     // The chosen cutter's own shrink runs alongside the others'; the chain goes on after it.
     cutters_[k - 1]->run(Seq(BackIn(ScaleTo(0.5f, 0.85f)), ScaleTo(0.3f, 1), Call(shrinkAll), Delay(0.5f + 0.3f),
@@ -185,22 +197,27 @@ void View::Shapes::ChooseCutter(int k) {
 }
 
 void View::Shapes::CutShape(Vec2 p) {
-    cutter_->setPosition(p + Vec2{0, 50});
+    cutter_.Follow(p + Vec2{0, 50});
     for (int j = 0; j < 6; ++j) {
         Sprite* line = shapeLines_[j];
-        if (!line->isVisible() || !Meets(cutter_, line)) continue;
+        if (!line->isVisible() || !Meets(cutter_.node(), line)) continue;
         line->setVisible(false);
         shapeCuts_[j]->setVisible(true);
-        v.SendHome(cutter_, D(546, 909), PopUp(), Running::Keep);
+        // Home as it is, its pick-up growth running on, and popping up from nothing.
+        cutter_.PutHome();
+        cutter_.node()->setScale(0);
+        cutter_.node()->run(PopUp());
         v.StepDone(line);
         break;
     }
     for (Sprite* line : shapeLines_)
         if (line->isVisible()) return;
-    if (Held(cutter_)) return;
-    cutter_->stopAllActions();
-    cutter_->setOpacity(0);
-    cutter_->setPosition(kParked);
+    if (cutter_.IsHeld()) return;
+    cutter_.Spend();
+    Sprite* cutter = cutter_.node();
+    cutter->stopAllActions();
+    cutter->setOpacity(0);
+    cutter->setPosition(kParked);
     v.Burst(Completion::NewTool, D(320, 583));
     v.Burst(Completion::StarBurst, D(320, 583));
     for (int j = 0; j < 6; ++j) {
@@ -219,9 +236,8 @@ void View::Shapes::ChooseColour(int k) {
     v.LockInput(1.0f);
     ChosenColour = k;
     strip_.items[k - 1]->run(Press());
-    brush_->setTexture(Numbered("Step7_ShapUseColor_%d.png", k));
-    if (std::fabs(brush_->position().x - DesignX(554)) > 0.5f)
-        brush_->run(Seq(Elastic(MoveTo(1.0f, D(554, 905))), MakeLive(brush_)));
+    brush_.node()->setTexture(Numbered("Step7_ShapUseColor_%d.png", k));
+    if (std::fabs(brush_.node()->position().x - BrushSpot().home.x) > 0.5f) brush_.Enter(Elastic(brush_.ToHome(1.0f)));
     for (Sprite* piece : colourPieces_) {
         if (piece->opacity() == 255) continue;
         piece->setOpacity(0);
@@ -230,11 +246,11 @@ void View::Shapes::ChooseColour(int k) {
 }
 
 void View::Shapes::BrushPieces(Vec2 p) {
-    brush_->setPosition(p + Vec2{0, 50});
-    v.ProbeAt(p + Vec2{-30, -10});
+    brush_.Follow(p + Vec2{0, 50});
+    v.MoveProbe(p + Vec2{-30, -10});
     for (int i = 1; i <= 6; ++i) {
         Sprite* piece = colourPieces_[i - 1];
-        if (!v.ProbeHits(blanks_[i - 1]) || piece->opacity() > 250) continue;
+        if (!v.ProbeMeets(blanks_[i - 1]) || piece->opacity() > 250) continue;
         v.RubSound("SpreadColor.mp3", 0.6f);
         if (!Rub(piece, 3, 250)) continue;
         BlushColorMaintain[i] = static_cast<unsigned>(ChosenColour);
@@ -243,8 +259,8 @@ void View::Shapes::BrushPieces(Vec2 p) {
         piece->setOpacity(255);
         v.StepDone(piece);
         if (++PlacedCount < 6) continue;
-        AcceptJob(brush_);
-        brush_->run(BackInShift({-1500, 0}));
+        brush_.Spend();
+        brush_.node()->run(BackInShift({-1500, 0}));
         PlacedCount = 0;
         for (Sprite* swatch : strip_.items) Spend(swatch);
         colourPanel_->run(
@@ -257,27 +273,30 @@ void View::Shapes::BrushPieces(Vec2 p) {
 
 void View::Shapes::Began(Vec2 p) {
     if (IsLive(shaker_) && Contains(shaker_, p)) ShakeSalt();
-    if (IsLive(pin_) && Contains(pin_, p)) v.PickTool(pin_, 0.2f, true);
+    if (pin_.Takes(p)) {
+        pin_.Pick(0.2f);
+        Loop("GlitterSound.mp3");
+    }
     if (int k = LiveItemAt(cutters_, p)) {
         ChooseCutter(k);
         return;
     }
-    if (IsLive(cutter_) && Contains(cutter_, p)) v.PickTool(cutter_, 0.3f, false);
-    if (IsLive(brush_) && Contains(brush_, p)) v.PickTool(brush_, 0.3f, false);
+    if (cutter_.Takes(p)) cutter_.Pick(0.3f);
+    if (brush_.Takes(p)) brush_.Pick(0.3f);
 }
 
 void View::Shapes::Moved(Vec2 p) {
-    if (Held(pin_)) RollShapeDough(p);
-    if (Held(cutter_)) CutShape(p);
-    if (Held(brush_)) BrushPieces(p);
+    if (pin_.IsHeld()) RollShapeDough(p);
+    if (cutter_.IsHeld()) CutShape(p);
+    if (brush_.IsHeld()) BrushPieces(p);
 }
 
 void View::Shapes::Ended(Touch* touch, Vec2 p) {
-    if (Held(cutter_)) v.DropBack(cutter_, D(546, 909));
-    if (Held(brush_)) v.DropBack(brush_, D(554, 905));
-    if (Held(pin_)) {
-        sparkle_->setPosition(kParked);
-        v.DropBack(pin_, D(319, 356));
+    for (Tool* tool : {&cutter_, &brush_, &pin_}) {
+        if (!tool->IsHeld()) continue;
+        if (tool == &pin_) sparkle_->setPosition(kParked);
+        v.ParkToolStar();
+        tool->DropHome(PopUp(), Tool::Loop::Stop);
     }
     if (auto at = v.TapOnStrip(touch, strip_.view))
         if (int k = LiveItemAt(strip_.items, *at)) ChooseColour(k);

@@ -27,7 +27,8 @@ private:
     int PlacedCount = 0;
     int ChosenColour = 0;
     std::vector<gw::Sprite*> sheets_;
-    gw::Sprite* pin_ = nullptr;
+    gw::Sprite* pinSprite_ = nullptr;  // as the layout makes it, for pin_
+    Tool pin_{v.probe_};
     gw::ParticleSystem* sparkle_ = nullptr;
     gw::Sprite* saltedDough_ = nullptr;
     gw::Sprite* shaker_ = nullptr;
@@ -38,8 +39,10 @@ private:
     std::vector<gw::Sprite*> shapeCuts_;
     std::vector<gw::Sprite*> blanks_;
     std::vector<gw::Sprite*> colourPieces_;
-    gw::Sprite* cutter_ = nullptr;
+    gw::Sprite* cutterSprite_ = nullptr;  // as the layout makes it, for cutter_
+    Tool cutter_{v.probe_};
     gw::Sprite* colourPanel_ = nullptr;
     ItemStrip strip_;
-    gw::Sprite* brush_ = nullptr;
+    gw::Sprite* brushSprite_ = nullptr;  // as the layout makes it, for brush_
+    Tool brush_{v.probe_};
 };

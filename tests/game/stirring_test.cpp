@@ -56,3 +56,23 @@ TEST_F(StirringTest, TheStirringIsDoneOnItsLastStrokeOnly) {
     for (int i = 0; i < 5; ++i) done.push_back(stir_.Stroke(churn_.get()));
     EXPECT_EQ(done, (std::vector<bool>{false, false, true, false, false}));
 }
+
+TEST_F(StirringTest, AProbeOnTheLayerHoldingTheSpoonsLayerTestsTheTipInTheSpoonsSpace) {
+    // The spoon's layer sits at (50, 20) in the layer the probe hangs on.
+    auto outer = Node::create();
+    auto inner = Node::create();
+    inner->setPosition({50, 20});
+    outer->addChild(inner);
+    outer->addChild(probe_);
+    inner->addChild(spoon_);
+    inner->addChild(star_);
+
+    // Tip at (200, 150) in the spoon's space: in the bowl, the probe at (250, 170) on its own layer.
+    EXPECT_TRUE(stir_.Follow({320, 180}, spoon_.get(), star_.get(), churn_.get()));
+    EXPECT_FLOAT_EQ(probe_->position().x, 250);
+    EXPECT_FLOAT_EQ(probe_->position().y, 170);
+    // Tip at (80, 150): left of the bowl, though the probe's own place (130, 170) lies over it.
+    EXPECT_FALSE(stir_.Follow({200, 180}, spoon_.get(), star_.get(), churn_.get()));
+    EXPECT_FLOAT_EQ(probe_->position().x, 130);
+    EXPECT_TRUE(churn_->isPaused());
+}
