@@ -48,6 +48,7 @@ play:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty): cannot open the game window."; \
 	  echo "Headless runs work anyway: make build, then $(BUILD)/glitter --headless --seconds 5 --screenshot out.png"; \
+	  echo "(relative screenshot paths land in $(BUILD)/screenshots/, see --output-dir)"; \
 	  exit 1; \
 	fi
 	@$(MAKE) --no-print-directory build
