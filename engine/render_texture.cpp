@@ -73,12 +73,12 @@ RenderTexture::Bounds RenderTexture::boundsOf(const std::vector<Batch>& batches,
 
 // The sprite draws the held part only, in its own space (y up): target row y is sprite height h - y.
 void RenderTexture::showHeld() {
-    const float top = std::floor(held_.y0), bottom = std::ceil(held_.y1);
-    const float left = std::floor(held_.x0), right = std::ceil(held_.x1);
     if (held_.empty()) {
         sprite_->setDrawnPart({});
         return;
     }
+    const float top = std::floor(held_.y0), bottom = std::ceil(held_.y1);
+    const float left = std::floor(held_.x0), right = std::ceil(held_.x1);
     sprite_->setDrawnPart({{left, static_cast<float>(h_) - bottom}, {right - left, bottom - top}});
 }
 
@@ -148,11 +148,10 @@ void RenderTexture::draw(Renderer& r, const DrawState& /*self*/) {
         target_ = std::move(fresh);
         sprite_->setTextureDirect(r.targetTexture(target_.get()), contentSize(), false);
         held_ = {};  // a new target starts transparent
-    }
-    if (queue_.empty() && !queueClears_) {
         showHeld();
-        return;
     }
+    // Nothing new to draw: the image and the part shown stay as they are.
+    if (queue_.empty() && !queueClears_) return;
     r.setTarget(target_.get(), queueClears_, queueClearColor_);
     for (const auto& b : queue_)
         r.drawTriangles(b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.blend);
