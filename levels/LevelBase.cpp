@@ -195,14 +195,6 @@ void LevelBase::LevelComplete() {
 
 // ---- dragging ----
 
-void LevelBase::Pick(Sprite* tool, float growSeconds) {
-    TapSound();
-    tool->setTag(1);
-    tool->stopAllActions();
-    tool->setScale(0);
-    tool->run(ScaleTo(growSeconds, 1));
-}
-
 void LevelBase::SendHome(Sprite* tool, Vec2 home, ActionPtr regrow, Running running) {
     tool->setTag(0);
     if (running == Running::Stop) tool->stopAllActions();

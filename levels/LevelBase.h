@@ -195,11 +195,6 @@ protected:
     static bool IsSpent(gw::Node* node) { return node->opacity() == kSpent; }
     // Shown but taking no touches.
     static void Spend(gw::Node* node) { node->setOpacity(kSpent); }
-    // The job is accepted: the tool is no longer held and takes no touches while its chain runs.
-    static void AcceptJob(gw::Node* tool) {
-        tool->setTag(0);
-        Spend(tool);
-    }
 
     // ---- step bookkeeping ----
     void ShowNext();
@@ -212,17 +207,12 @@ protected:
     void LevelComplete();
 
     // ---- dragging ----
-    // Tap sound, held (tag 1), actions stopped, regrowing from scale 0 in growSeconds.
-    void Pick(gw::Sprite* tool, float growSeconds);
     // What a drop-back does with the actions the tool still runs.
     enum class Running { Stop, Keep };
     // Drop-back: not held, actions stopped (or kept), at home at scale 0, then `regrow` runs and grows it back.
     void SendHome(gw::Sprite* tool, gw::Vec2 home, gw::ActionPtr regrow, Running running = Running::Stop);
-    // The same with the tool's idle (a pulse from scale 0) as its regrow.
-    void SendHome(gw::Sprite* tool, gw::Vec2 home, const Idle& idle) { SendHome(tool, home, IdleAction(idle)); }
     // The usual regrow: up to `scale` in 0.5 s with a small overshoot.
     static gw::ActionPtr PopUp(float scale = 1) { return gw::BackOut(gw::ScaleTo(0.5f, scale)); }
-    static bool Held(gw::Node* tool) { return tool->tag() == 1; }
     // The probe sprite "Dummy.png" (z -10) stands in for a dragged tool's tip in drop and rub tests; `at` and
     // the target are in content-layer space whichever layer the probe hangs on.
     void MoveProbe(gw::Vec2 at);
