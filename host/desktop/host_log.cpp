@@ -4,7 +4,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/trace.h"
-#include "host/desktop/scene_dump.h"
+#include "host/desktop/json_number.h"
 
 HostLog::HostLog(const std::string& path) : path_(path) {
     if (path.empty()) return;

@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "host/desktop/host_log.h"
+#include "host/desktop/json_number.h"
 #include "host/desktop/offscreen_view.h"
 #include "host/desktop/output_file.h"
 #include "host/desktop/scene_dump.h"

@@ -1,22 +1,9 @@
 // Writes the scene tree as JSON for `dump`: identities, properties and canvas boxes of every node.
 #include "host/desktop/scene_dump.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "engine/trace.h"
+#include "host/desktop/json_number.h"
 #include "host/desktop/scene_probe.h"
-
-std::string jsonNumber(double v) {
-    if (!std::isfinite(v)) return "null";
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.4f", v);
-    std::string s = buf;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
-}
 
 namespace {
 

@@ -11,5 +11,3 @@
 // globals are name -> JSON value text; time in game seconds.
 std::string sceneDumpJson(gw::Scene* scene, double time,
                           const std::vector<std::pair<std::string, std::string>>& globals, gw::Node* overlay = nullptr);
-// A JSON number, or null when not finite.
-std::string jsonNumber(double v);

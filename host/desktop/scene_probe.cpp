@@ -7,7 +7,7 @@
 
 #include "app/Globals.h"
 #include "engine/director.h"
-#include "host/desktop/scene_dump.h"
+#include "host/desktop/json_number.h"
 
 namespace {
 
