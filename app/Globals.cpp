@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/AdSchedule.h"
 #include "engine/director.h"
 
 namespace {
@@ -32,9 +33,6 @@ const char* HostActivityClassPath = GW_HOST_ACTIVITY;
 bool IscomeFromMS = false;
 int scroll_percentage_store = 0;
 bool isFirstTime = false;
-int64_t AdDisplayTime = 0;
-int64_t AdCounter = 0;
-int SECOND_AFTER_AD = 0;
 bool Reward_Success = false;
 int ViewNumber = 1;
 int WhichShapSelect = 1;
@@ -56,9 +54,7 @@ void resetGlobals() {
     IscomeFromMS = false;
     scroll_percentage_store = 0;
     isFirstTime = false;
-    AdDisplayTime = 0;
-    AdCounter = 0;
-    SECOND_AFTER_AD = 0;
+    adSchedule() = AdSchedule{};
     Reward_Success = false;
     ViewNumber = 1;
     WhichShapSelect = 1;
@@ -87,6 +83,7 @@ std::vector<std::pair<std::string, std::string>> globalsForDump() {
     std::string colours = "[";
     for (int i = 0; i < 10; ++i) colours += (i ? ", " : "") + number(BlushColorMaintain[i]);
     colours += "]";
+    const AdSchedule& ads = adSchedule();
     return {
         {"CurscreenSize", size(CurscreenSize)},
         {"deviceResolutionSize", size(deviceResolutionSize)},
@@ -104,9 +101,9 @@ std::vector<std::pair<std::string, std::string>> globalsForDump() {
         {"IscomeFromMS", boolean(IscomeFromMS)},
         {"scroll_percentage_store", number(scroll_percentage_store)},
         {"isFirstTime", boolean(isFirstTime)},
-        {"AdDisplayTime", number(static_cast<double>(AdDisplayTime))},
-        {"AdCounter", number(static_cast<double>(AdCounter))},
-        {"SECOND_AFTER_AD", number(SECOND_AFTER_AD)},
+        {"AdDisplayTime", number(static_cast<double>(ads.AdDisplayTime))},
+        {"AdCounter", number(static_cast<double>(ads.AdCounter))},
+        {"SECOND_AFTER_AD", number(ads.SECOND_AFTER_AD)},
         {"Reward_Success", boolean(Reward_Success)},
         {"ViewNumber", number(ViewNumber)},
         {"WhichShapSelect", number(WhichShapSelect)},

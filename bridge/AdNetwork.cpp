@@ -1,12 +1,11 @@
 // Ad scheduling over the plugin. Every operation is a no-op without a plugin (the host chose no ads).
 #include "bridge/AdNetwork.h"
 
-#include "app/Clock.h"
+#include "app/AdSchedule.h"
 #include "app/Globals.h"
 #include "app/HostConfig.h"
 #include "bridge/NativeBridge.h"
 #include "bridge/SimAdPlugin.h"
-#include "engine/preferences.h"
 
 AdNetwork* AdNetwork::getInstance() {
     static AdNetwork network;
@@ -93,9 +92,6 @@ void AdNetwork::onUnityAdsFinish(const std::string& placement, bool completed) {
 }
 
 void AdNetwork::RecordInterstitialClosed() {
-    int now = static_cast<int>(CurrentTimeSeconds());
-    NativeBridge* bridge = NativeBridge::getInstance();
-    bridge->SetUserDefaultInt("AdDisplayTime", now);
-    bridge->SetUserDefaultInt("AdCounter", now);
-    bridge->SoundOn();
+    adSchedule().Closed();
+    NativeBridge::getInstance()->SoundOn();
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/AdSchedule.h"
 #include "app/Clock.h"
 #include "app/ContextAttrs.h"
 #include "app/Globals.h"
@@ -20,9 +21,6 @@
 #include "scenes/SplashScreen.h"
 
 namespace {
-// The interval between interstitials when the store holds none (seconds).
-constexpr int kDefaultSecondsAfterAd = 60;
-
 std::unique_ptr<AppDelegate>& holder() {
     // The application's destructor shuts the audio engine down, so the engine's storage must be made
     // first: statics go in reverse order of their making.
@@ -89,14 +87,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     isSoundOn = prefs().getBool("isSoundOn");
     setSoundStatus(isSoundOn ? 1 : 0);
 
-    if (prefs().getInteger("SECOND_AFTER_AD") < 1) {
-        SECOND_AFTER_AD = kDefaultSecondsAfterAd;
-        storeInt("SECOND_AFTER_AD", SECOND_AFTER_AD);
-    } else {
-        SECOND_AFTER_AD = prefs().getInteger("SECOND_AFTER_AD");
-    }
-    // The first interstitial after a start is never held back by the interval.
-    storeInt("AdCounter", static_cast<int>(CurrentTimeSeconds() - SECOND_AFTER_AD));
+    adSchedule().Launch();
 
     if (!prefs().getBool("FirstTime")) {
         storeBool("FirstTime", true);

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/Clock.h"
+#include "app/AdSchedule.h"
 #include "app/Globals.h"
 #include "bridge/AdNetwork.h"
 #include "bridge/HostCalls.h"
@@ -12,7 +12,6 @@
 #include "engine/director.h"
 #include "engine/event.h"
 #include "engine/particles.h"
-#include "engine/preferences.h"
 #include "scenes/FrontEnd.h"
 #include "scenes/LevelScreen.h"
 
@@ -69,10 +68,9 @@ bool LoadingScreen::init() {
     // own art is up.
     scheduleOnce([] { LevelScreen::PrefetchArt(); }, 1.0f, "level selection art");
 
-    AdDisplayTime = CurrentTimeSeconds();
-    AdCounter = Preferences::instance().getInteger("AdCounter");
-    // Strictly more than the interval must have passed since the last interstitial closed.
-    if (!IscomeFromMS && Online() && SECOND_AFTER_AD < AdDisplayTime - AdCounter) {
+    AdSchedule& ads = adSchedule();
+    ads.Open();
+    if (ads.InterstitialDue(IscomeFromMS, Online)) {
         picture_->setTexture(Frame(kAdPictureFrames, 1));
         picture_->setPosition(ViewX(314), ViewY(245));
         picture_->run(frontend::FramesForever(kAdPictureFrames, kPictureFrameCount, 0.2f));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdSchedule.h"
 #include "app/Clock.h"
 #include "app/Globals.h"
 #include "app/HostConfig.h"
@@ -286,7 +287,7 @@ protected:
     // Opens a loading screen with the stored "AdCounter" this many seconds before now.
     void OpenLoading(bool fromTitle, bool online, int64_t sinceLast, bool ready) {
         IscomeFromMS = fromTitle;
-        SECOND_AFTER_AD = 60;
+        adSchedule().SECOND_AFTER_AD = 60;
         Preferences::instance().setInteger("AdCounter", static_cast<int>(kNow - sinceLast));
         setHostServices(std::make_unique<FakeHost>(online));
         AdNetwork::getInstance()->setPlugin(std::make_unique<FakeAds>(&calls_, ready));
@@ -316,8 +317,8 @@ TEST_F(Interstitial, IntervalRule) {
         SCOPED_TRACE(c.what);
         calls_.clear();
         OpenLoading(c.fromTitle, c.online, c.sinceLast, true);
-        EXPECT_EQ(AdDisplayTime, kNow);
-        EXPECT_EQ(AdCounter, kNow - c.sinceLast);
+        EXPECT_EQ(adSchedule().AdDisplayTime, kNow);
+        EXPECT_EQ(adSchedule().AdCounter, kNow - c.sinceLast);
         Node* picture = Running()->children()[0]->childByName("LoadingPicture");
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->textureName(), c.shown ? "Loading_Ads_Img_1.png" : "Loading_Img_1.png");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AdSchedule.h"
 #include "app/Clock.h"
 #include "app/Globals.h"
 #include "app/HostConfig.h"
@@ -82,7 +83,7 @@ TEST_F(Launch, FirstLaunchWritesTheDefaults) {
     EXPECT_FLOAT_EQ(prefs().getFloat("AdScale"), 1.0f);
     EXPECT_TRUE(isMusicOn);
     EXPECT_TRUE(isSoundOn);
-    EXPECT_EQ(SECOND_AFTER_AD, 60);
+    EXPECT_EQ(adSchedule().SECOND_AFTER_AD, 60);
     EXPECT_FLOAT_EQ(audio_->backgroundMusicVolume(), 0.1f);
     EXPECT_FLOAT_EQ(audio_->effectsVolume(), 1.0f);
     EXPECT_EQ(Director::instance().runningScene()->className(), "SplashScreen");
@@ -99,7 +100,7 @@ TEST_F(Launch, StoredIntervalBelowOneIsReplacedBySixty) {
         prefs().setInteger("SECOND_AFTER_AD", c.stored);
         prefs().flush();
         LaunchGame();
-        EXPECT_EQ(SECOND_AFTER_AD, c.used);
+        EXPECT_EQ(adSchedule().SECOND_AFTER_AD, c.used);
         Reopen();
         EXPECT_EQ(prefs().getInteger("SECOND_AFTER_AD"), c.used);
         // The first interstitial after a start is due at once.
@@ -175,7 +176,7 @@ TEST_F(Launch, SettingsStoredByEarlierBuildsAreReadFromTheSameFolder) {
     LaunchGame();
     EXPECT_FALSE(isMusicOn);
     EXPECT_FALSE(isSoundOn);
-    EXPECT_EQ(SECOND_AFTER_AD, 45);
+    EXPECT_EQ(adSchedule().SECOND_AFTER_AD, 45);
     Reopen();
     EXPECT_EQ(prefs().getInteger("LevelComplate"), 3);
     EXPECT_EQ(prefs().getInteger("LevelOpen"), 2);
