@@ -50,7 +50,8 @@ bool LevelBase::init() {
 
     scheduleOnce([this] { FirstStepEntry(); }, FirstStepDelay());
 
-    probe_ = AddSprite(ProbeParent(), "Probe", "Dummy.png", kParked, -10, false, 255, {1, 1}, {}, false);
+    probe_.Attach(AddSprite(ProbeParent(), "Probe", "Dummy.png", kParked, -10, false, 255, {1, 1}, {}, false),
+                  content_);
 
     screen::AddBlackBar(this);
 
@@ -203,22 +204,7 @@ void LevelBase::SendHome(Sprite* tool, Vec2 home, ActionPtr regrow, Running runn
     tool->run(std::move(regrow));
 }
 
-// A level may hang the probe on its own layer, which the content layer is offset in; the probe's points
-// and boxes stay in content-layer space either way.
-void LevelBase::MoveProbe(Vec2 at) {
-    if (probe_->parent() == content_)
-        probe_->setPosition(at);
-    else
-        probe_->setPosition(at + content_->position());
-}
-
 void LevelBase::ParkToolStar() { ToolStar()->setPosition(kParked); }
-
-bool LevelBase::ProbeMeets(const Rect& target) const {
-    Rect box = probe_->boundingBox();
-    if (probe_->parent() != content_) box.origin = box.origin - content_->position();
-    return box.intersectsRect(target);
-}
 
 bool LevelBase::Rub(Node* layer, int step, int end, const std::vector<Sprite*>& underneath) {
     auto reached = [&] { return step > 0 ? layer->opacity() >= end : layer->opacity() <= end; };
@@ -229,16 +215,11 @@ bool LevelBase::Rub(Node* layer, int step, int end, const std::vector<Sprite*>& 
     return reached();
 }
 
-bool LevelBase::DragWithProbe(Node* item, Vec2 at, const Rect& target) {
-    item->setPosition(at);
-    MoveProbe(at);
-    return ProbeMeets(target);
-}
-
 void LevelBase::RubSound(const char* file, float seconds) {
-    if (probe_->runsAnyAction()) return;
+    Sprite* probe = probe_.sprite();
+    if (probe->runsAnyAction()) return;
     audio().playEffect(file);
-    probe_->run(Delay(seconds));
+    probe->run(Delay(seconds));
 }
 
 // ---- the moving hand ----

@@ -14,6 +14,7 @@
 #include "engine/particles.h"
 #include "engine/scroll_view.h"
 #include "levels/LevelStep.h"
+#include "levels/Probe.h"
 #include "scenes/ScreenBase.h"
 
 class SettingPanel;
@@ -215,11 +216,11 @@ protected:
     static gw::ActionPtr PopUp(float scale = 1) { return gw::BackOut(gw::ScaleTo(0.5f, scale)); }
     // The probe sprite "Dummy.png" (z -10) stands in for a dragged tool's tip in drop and rub tests; `at` and
     // the target are in content-layer space whichever layer the probe hangs on.
-    void MoveProbe(gw::Vec2 at);
-    bool ProbeMeets(const gw::Rect& target) const;
+    void MoveProbe(gw::Vec2 at) { probe_.MoveTo(at); }
+    bool ProbeMeets(const gw::Rect& target) const { return probe_.Meets(target); }
     bool ProbeMeets(gw::Node* target) const { return ProbeMeets(target->boundingBox()); }
     // A dragged item with the probe as its tip, both at `at`: true when the probe meets target.
-    bool DragWithProbe(gw::Node* item, gw::Vec2 at, const gw::Rect& target);
+    bool DragWithProbe(gw::Node* item, gw::Vec2 at, const gw::Rect& target) { return probe_.Drag(item, at, target); }
     // One move of a rubbing job: a layer rubbed towards `end` opacity, rising by `step` (falling when step is
     // negative), with the layers `underneath` moving the other way; a layer that has reached `end` moves no
     // more. True once it has reached `end`: the level then finishes the job.
@@ -292,7 +293,8 @@ protected:
     gw::Sprite* nextButton_ = nullptr;
     // Tag of the Next button's hide after a tap, for a level that hides it its own way.
     static constexpr int kNextHideTag = 90;
-    gw::Sprite* probe_ = nullptr;
+    // Made after the level's nodes; the tools and stirrings keep the probe object from their making on.
+    Probe probe_;
     gw::Sprite* handHint_ = nullptr;
     gw::Vec2 touchStart_;        // level-layer space, stored by every accepted touch-began
     std::optional<int> finger_;  // id of the touch the level follows while it is down

@@ -11,16 +11,10 @@ constexpr Vec2 kStar{-150, 0};
 }  // namespace
 
 bool Stirring::Follow(Vec2 p, Node* spoon, Node* star, Node* churn) {
-    Sprite* probe = *probe_;
     spoon->setPosition(p + kSpoon);
-    // A level may hang the probe on the layer that holds the spoon's layer: the tip and the bowl stay in
-    // the spoon's layer's space.
-    bool onSpoonLayer = probe->parent() == spoon->parent();
-    probe->setPosition(onSpoonLayer ? p + kTip : (p + kTip) + spoon->parent()->position());
+    probe_->MoveTo(p + kTip);
     star->setPosition(p + kStar);
-    Rect tip = probe->boundingBox();
-    if (!onSpoonLayer) tip.origin = tip.origin - spoon->parent()->position();
-    if (tip.intersectsRect(rule_.bowl)) return true;
+    if (probe_->Meets(rule_.bowl)) return true;
     churn->pause();
     return false;
 }

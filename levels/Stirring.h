@@ -5,6 +5,7 @@
 // beat: it then uses Follow alone.
 #pragma once
 #include "engine/node.h"
+#include "levels/Probe.h"
 
 struct StirRule {
     gw::Rect bowl;    // where the tip stirs (content-layer units)
@@ -13,9 +14,8 @@ struct StirRule {
 
 class Stirring {
 public:
-    // The probe is made after the level's nodes, so the stirring keeps the level's slot rather than the
-    // sprite.
-    Stirring(gw::Sprite* const& probe, const StirRule& rule) : probe_(&probe), rule_(rule) {}
+    // The spoon's tip is the level's probe.
+    Stirring(Probe& probe, const StirRule& rule) : probe_(&probe), rule_(rule) {}
 
     // The spoon, its tip and the star follow the finger at p; true while the tip is in the bowl, else the
     // churn pauses.
@@ -24,7 +24,7 @@ public:
     bool Stroke(gw::Node* churn);
 
 private:
-    gw::Sprite* const* probe_;
+    Probe* probe_;
     StirRule rule_;
     int strokes_ = 0;
 };

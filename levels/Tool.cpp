@@ -4,6 +4,7 @@
 #include "app/Sound.h"
 #include "engine/audio.h"
 #include "levels/LevelBase.h"
+#include "levels/Probe.h"
 
 using namespace gw;
 
@@ -36,11 +37,7 @@ void Tool::Pick(float growSeconds) {
     node_->run(ScaleTo(growSeconds, 1));
 }
 
-bool Tool::Drag(Vec2 at, const Rect& target) {
-    node_->setPosition(at);
-    (*probe_)->setPosition(at);
-    return (*probe_)->boundingBox().intersectsRect(target);
-}
+bool Tool::Drag(Vec2 at, const Rect& target) { return probe_->Drag(node_, at, target); }
 
 void Tool::Take() {
     TapSound();

@@ -4,6 +4,7 @@
 #include "engine/action.h"
 #include "engine/node.h"
 
+class Probe;
 struct Idle;
 
 // Where a tool works and how far off it waits: a level's layout table holds one per tool.
@@ -19,9 +20,8 @@ public:
     // Held: in the finger. Spent: its job is accepted (or it has left), it takes no touch.
     enum class State { Parked, Entering, Live, Held, Spent };
 
-    // The probe is the level's hit box for dragged tips; it is made after the tools, so the tool keeps
-    // the level's slot rather than the sprite.
-    explicit Tool(gw::Sprite* const& probe) : probe_(&probe) {}
+    // The probe is the level's hit box for dragged tips: a dragged tool carries it as its tip.
+    explicit Tool(Probe& probe) : probe_(&probe) {}
 
     // Where a tool's state shows for the runner: in its tag and opacity, or, for a tool that is shown
     // only while it is to be used, in its tag alone (its opacity then is only its look).
@@ -81,7 +81,7 @@ private:
         Show();
     }
 
-    gw::Sprite* const* probe_;
+    Probe* probe_;
     gw::Sprite* node_ = nullptr;
     ToolSpot spot_;
     Shows shows_ = Shows::TagAndOpacity;

@@ -213,9 +213,9 @@ void View::Dough::StirDough(Vec2 p) {
     if (!bowl_->runsAnyAction())
         bowl_->run(Seq(ScaleTo(0.5f, 0.98f, 1.05f), ScaleTo(0.5f, 1.05f, 0.98f), ScaleTo(0.5f, 1, 1)));
     bool mixed = Rub(bowlFill_, -3, 10);
-    if (!v.probe_->runsAnyAction()) {
+    if (!v.probe_.sprite()->runsAnyAction()) {
         bowlFill2_->resume();
-        v.probe_->run(Delay(1.0f));
+        v.probe_.sprite()->run(Delay(1.0f));
         // One churning animation at a time: the new one takes over from the last.
         bowlFill2_->stopActionByTag(kMixFrames);
         Action* frames = bowlFill2_->run(

@@ -230,9 +230,9 @@ void View::Mixing::StirMixture(Vec2 p) {
         bowl->run(Seq(ScaleTo(0.5f, 0.98f, 1.05f), ScaleTo(0.5f, 1.05f, 0.98f), ScaleTo(0.5f, 1, 1)));
     bool mixed = Rub(v.bowlMix_, 3, 250);
     // The probe's delay lets the swirl resume at most once a second.
-    if (!v.probe_->runsAnyAction()) {
+    if (!v.probe_.sprite()->runsAnyAction()) {
         v.bowlMix_->resume();
-        v.probe_->run(Delay(1.0f));
+        v.probe_.sprite()->run(Delay(1.0f));
     }
     if (mixed) {
         v.bowlMix_->setOpacity(255);

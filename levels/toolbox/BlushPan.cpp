@@ -68,7 +68,7 @@ void View::BlushPan::Enter() {
 
 void View::BlushPan::DragPowderTool(Vec2 p) {
     v.DragPowderTool(p);
-    if (Meets(v.probe_, blushBase_)) PressBlush();
+    if (v.ProbeMeets(blushBase_)) PressBlush();
 }
 
 void View::BlushPan::PressBlush() {

@@ -78,7 +78,7 @@ void View::Cake::SpreadCream(Vec2 p) {
     v.MoveProbe(p + Vec2{-50, 50});
     v.ToolStar()->setPosition(p + Vec2{-150, 50});
     Sprite* cream = creamLayer_ == 1 ? cream1_ : cream2_;
-    if (!Meets(v.probe_, cream)) return;
+    if (!v.ProbeMeets(cream)) return;
     v.RubSound("Mask Spread.mp3");
     if (Rub(cream, 3, 250)) CreamDone(cream);
 }

@@ -169,7 +169,7 @@ void View::Lipstick::PickLighter() {
 void View::Lipstick::DragLighter(Vec2 p) {
     lighter_.Follow(p + Vec2{0, 50});
     v.MoveProbe(p + Vec2{120, 180});
-    if (Meets(v.probe_, v.roundHint_)) LightCandle();
+    if (v.ProbeMeets(v.roundHint_)) LightCandle();
 }
 
 void View::Lipstick::LightCandle() {

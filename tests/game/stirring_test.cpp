@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/node.h"
+#include "levels/Probe.h"
 #include "levels/Stirring.h"
 
 using namespace gw;
@@ -11,24 +12,28 @@ namespace {
 
 constexpr StirRule kRule{.bowl = {{100, 100}, {200, 100}}, .strokes = 3};
 
-// A 10 x 10 probe, as the level's tip, and the spoon, star and churning mix it moves.
+// A 10 x 10 probe, as the level's tip, and the spoon, star and churning mix it moves, all on one
+// content layer.
 class StirringTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        content_ = Node::create();
         probe_ = Sprite::create();
         probe_->setContentSize({10, 10});
-        probeSlot_ = probe_.get();
         spoon_ = Sprite::create();
         star_ = Sprite::create();
         churn_ = Sprite::create();
+        for (const Ptr<Sprite>& s : {probe_, spoon_, star_}) content_->addChild(s);
+        tip_.Attach(probe_.get(), content_.get());
     }
 
+    Ptr<Node> content_;
     Ptr<Sprite> probe_;
-    Sprite* probeSlot_ = nullptr;
     Ptr<Sprite> spoon_;
     Ptr<Sprite> star_;
     Ptr<Sprite> churn_;
-    Stirring stir_{probeSlot_, kRule};
+    Probe tip_;
+    Stirring stir_{tip_, kRule};
 };
 
 }  // namespace
@@ -58,14 +63,12 @@ TEST_F(StirringTest, TheStirringIsDoneOnItsLastStrokeOnly) {
 }
 
 TEST_F(StirringTest, AProbeOnTheLayerHoldingTheSpoonsLayerTestsTheTipInTheSpoonsSpace) {
-    // The spoon's layer sits at (50, 20) in the layer the probe hangs on.
-    auto outer = Node::create();
-    auto inner = Node::create();
-    inner->setPosition({50, 20});
-    outer->addChild(inner);
-    outer->addChild(probe_);
-    inner->addChild(spoon_);
-    inner->addChild(star_);
+    // The content layer, with the spoon, sits at (50, 20) in the level's layer the probe hangs on.
+    auto level = Node::create();
+    content_->setPosition({50, 20});
+    level->addChild(content_);
+    probe_->removeFromParent();
+    level->addChild(probe_);
 
     // Tip at (200, 150) in the spoon's space: in the bowl, the probe at (250, 170) on its own layer.
     EXPECT_TRUE(stir_.Follow({320, 180}, spoon_.get(), star_.get(), churn_.get()));

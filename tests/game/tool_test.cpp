@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/node.h"
 #include "levels/LevelBase.h"
+#include "levels/Probe.h"
 #include "levels/Tool.h"
 
 using namespace gw;
@@ -21,17 +22,21 @@ void frames(Node& n, int count) {
     for (int i = 0; i < count; ++i) n.tick(kFrame);
 }
 
-// A tool on a 100 x 100 sprite made parked, the way a layout makes it, and a probe of 10 x 10.
+// A tool on a 100 x 100 sprite made parked, the way a layout makes it, and a probe of 10 x 10, both on
+// the content layer.
 class ToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Director::instance().reset();
+        content_ = Node::create();
         sprite_ = Sprite::create();
         sprite_->setContentSize({100, 100});
         sprite_->setPosition(kSpot.Parked());
         probe_ = Sprite::create();
         probe_->setContentSize({10, 10});
-        probeSlot_ = probe_.get();
+        content_->addChild(sprite_);
+        content_->addChild(probe_);
+        tip_.Attach(probe_.get(), content_.get());
         tool_.Attach(sprite_.get(), kSpot);
     }
     void TearDown() override { Director::instance().reset(); }
@@ -42,10 +47,11 @@ protected:
         frames(*sprite_, 40);
     }
 
+    Ptr<Node> content_;
     Ptr<Sprite> sprite_;
     Ptr<Sprite> probe_;
-    Sprite* probeSlot_ = nullptr;
-    Tool tool_{probeSlot_};
+    Probe tip_;
+    Tool tool_{tip_};
 };
 
 }  // namespace
@@ -132,6 +138,27 @@ TEST_F(ToolTest, DragCarriesTheProbeAndTestsItAgainstTheTarget) {
     // The probe's own small box decides, not the tool's: the tool's box already overlaps here.
     EXPECT_FALSE(tool_.Drag({285, 325}, target));
     EXPECT_TRUE(tool_.Drag({300, 325}, target));
+}
+
+// The blush level hangs its probe on the level's own layer, which the content layer is offset in: the
+// dragged tool and the target stay in content-layer space.
+TEST_F(ToolTest, DragWithTheProbeOnTheLevelsLayerTestsInContentSpace) {
+    auto level = Node::create();
+    content_->setPosition({0, 100});
+    level->addChild(content_);
+    probe_->removeFromParent();
+    level->addChild(probe_);
+    Arrive();
+    tool_.Pick(0.2f);
+    const Rect target{{300, 300}, {50, 50}};
+    EXPECT_TRUE(tool_.Drag({300, 325}, target));
+    EXPECT_FLOAT_EQ(sprite_->position().y, 325);
+    EXPECT_FLOAT_EQ(probe_->position().x, 300);
+    EXPECT_FLOAT_EQ(probe_->position().y, 425);
+    // On the level's layer the probe's own box at (300, 225) lies over the target; in content space it
+    // is 75 below it.
+    EXPECT_FALSE(tool_.Drag({300, 225}, target));
+    EXPECT_FLOAT_EQ(probe_->position().y, 325);
 }
 
 // Jugs, bowls and panel pieces are taken and put back as they are: no regrow, their own chains run on.
