@@ -2,7 +2,8 @@
 // window, uploads textures ahead or on first use, draws opaque images without blending, skips the clear
 // under a full-screen opaque image, maps GL-style blend factors to SDL blend modes and draws into
 // off-screen targets. Packed images are drawn from their atlas page, so neighbours on a page share a draw;
-// triangles wholly out of sight are left out.
+// triangles wholly out of sight are left out. A frame's draws are held until the frame ends, so that
+// those still for a while under everything that moves can be drawn as one composed image (StillLayer).
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/sdl/frame_throttle.h"
 #include "engine/sdl/sdl_draw_rules.h"
+#include "engine/sdl/still_layer.h"
 #include "engine/texture.h"
 
 namespace gw {
@@ -29,7 +31,8 @@ struct HandleRecord {
     SdlRenderer* owner = nullptr;
     SDL_Texture* sdl = nullptr;
     Texture* texture = nullptr;
-    int rowsUploaded = 0;  // rows of the image on the GPU so far, from the top; all of them once drawable
+    int rowsUploaded = 0;     // rows of the image on the GPU so far, from the top; all of them once drawable
+    uint64_t generation = 0;  // tells uploads apart where a freed record's address is used again
 };
 
 void releaseUploaded(void* handle);
@@ -99,6 +102,7 @@ public:
             delete rec;
         }
         if (frame_) SDL_DestroyTexture(frame_);
+        if (stillImage_) SDL_DestroyTexture(stillImage_);
         SDL_DestroyRenderer(sdl_);
     }
 
@@ -136,6 +140,16 @@ public:
             SDL_RenderClear(sdl_);
             pendingClear_ = !(clear.r <= 0 && clear.g <= 0 && clear.b <= 0 && clear.a >= 1);
         }
+        // The composed image holds the clear under its draws, at the frame's size.
+        bool sameClear = clear.r == stillClear_.r && clear.g == stillClear_.g && clear.b == stillClear_.b &&
+                         clear.a == stillClear_.a;
+        if (!sameClear || frameArea_.w != lastFrameW_ || frameArea_.h != lastFrameH_) still_.forget();
+        stillClear_ = clear;
+        lastFrameW_ = frameArea_.w;
+        lastFrameH_ = frameArea_.h;
+        held_.clear();
+        heldVertices_.clear();
+        holding_ = true;
     }
 
     void drawTriangles(Texture* texture, const Vertex* vertices, int count, BlendFunc blend) override {
@@ -156,7 +170,18 @@ public:
             opaque = texture->isOpaque() && blend.isOver() && allOpaqueColour(vertices, count);
             if (opaque) blend = BlendFunc::replace();
         }
-        if (pendingClear_ && !bound_) {
+        if (holding_ && !bound_) {
+            hold(texture, rec, blend, opaque, vertices, count, visible, seen);
+            return;
+        }
+        append(rec, blend, opaque, vertices, count, &seen, texture && texture->page() ? texture : nullptr);
+    }
+
+    // Adds triangles to the batch, flushing it first if they need another texture or blend. With seen,
+    // those wholly outside it are left out; with region, texture coordinates go onto its atlas page.
+    void append(HandleRecord* rec, BlendFunc blend, bool opaque, const Vertex* vertices, int count,
+                const SDL_FRect* seen, const Texture* region) {
+        if (pendingClear_ && !bound_ && !composing_) {
             // Nothing drawn yet: a full-screen opaque image leaves nothing of the clear to see.
             bool covered = opaque && !clipping() && coversOutput(vertices, count, frameArea_.w, frameArea_.h);
             if (!covered) clearFrame();
@@ -166,16 +191,17 @@ public:
         batchRecord_ = rec;
         batchBlend_ = blend;
         const size_t first = batch_.size();
-        if (visible * 3 == count) {
+        if (!seen) {
             batch_.insert(batch_.end(), vertices, vertices + count);
         } else {
             for (int i = 0; i < count; i += 3)
-                if (!outside(vertices + i, seen)) batch_.insert(batch_.end(), vertices + i, vertices + i + 3);
+                if (!outside(vertices + i, *seen)) batch_.insert(batch_.end(), vertices + i, vertices + i + 3);
         }
-        if (texture && texture->page()) toPage(*texture, first);
+        if (region) toPage(batch_, *region, first);
     }
 
     void endFrame() override {
+        if (holding_) drawHeld();
         flush();
         if (pendingClear_ && !bound_) clearFrame();
         pendingClear_ = false;
@@ -204,8 +230,9 @@ public:
     }
 
     void setClip(const Rect& pixels) override {
-        flush();
         clip_ = pixels;
+        if (holding_ && !bound_) return;  // held draws carry their clip
+        flush();
         if (!bound_) applyClip();
     }
 
@@ -227,9 +254,12 @@ public:
     }
 
     void setTarget(RenderTarget* target, bool clear, Color4F clearColor) override {
-        flush();
         auto* t = dynamic_cast<SdlTarget*>(target);
         if (target && !targets_.count(t)) return;  // made by another renderer
+        // Drawing into a target mid-frame: what the frame drew so far goes out now, in order, and the
+        // rest of the frame is drawn as it comes (a target drawn in twice must show each state in turn).
+        if (t && holding_) drawHeldAsTheyCame();
+        flush();
         // The frame's clear belongs before anything drawn after this switch.
         if (t && pendingClear_ && !bound_) {
             clearFrame();
@@ -335,17 +365,166 @@ public:
 
     // --- bookkeeping for handles and targets ---
     void forgetUpload(HandleRecord* rec) {
+        if (holding_) drawHeldAsTheyCame();
         if (rec == batchRecord_) flush();
         if (rec == banding_) banding_ = nullptr;
         uploads_.erase(rec);
     }
     void forgetTarget(SdlTarget* t) {
+        if (holding_) drawHeldAsTheyCame();
         if (recordOf(t->texture()) == batchRecord_) flush();
         if (bound_ == t) setTarget(nullptr, false, {});
         targets_.erase(t);
     }
 
 private:
+    // A window draw held until the frame ends: its triangles (culled, on their atlas page) in
+    // heldVertices_, with what it is drawn with.
+    struct HeldDraw {
+        HandleRecord* rec;
+        BlendFunc blend;
+        bool opaque;
+        Rect clip;
+        size_t first;
+        int count;
+        StillLayer::Draw still;
+    };
+
+    static uint64_t mix(uint64_t h, uint64_t word) { return (h ^ word) * 0x100000001b3ull; }
+
+    void hold(const Texture* texture, HandleRecord* rec, BlendFunc blend, bool opaque, const Vertex* vertices,
+              int count, int visible, const SDL_FRect& seen) {
+        HeldDraw d{rec, blend, opaque, clip_, heldVertices_.size(), 0, {}};
+        if (visible * 3 == count) {
+            heldVertices_.insert(heldVertices_.end(), vertices, vertices + count);
+        } else {
+            for (int i = 0; i < count; i += 3)
+                if (!outside(vertices + i, seen))
+                    heldVertices_.insert(heldVertices_.end(), vertices + i, vertices + i + 3);
+        }
+        if (texture && texture->page()) toPage(heldVertices_, *texture, d.first);
+        d.count = static_cast<int>(heldVertices_.size() - d.first);
+
+        // Its key: the upload, blend, clip and vertices. Equal keys draw equal pixels (uploaded images
+        // never change; a target's image does, so a draw of one is never composed).
+        uint64_t h = 1469598103934665603ull;
+        h = mix(h, rec ? rec->generation : 0);
+        h = mix(h, static_cast<uint64_t>(blend.src) << 32 | static_cast<uint32_t>(blend.dst));
+        float x0 = seen.x + seen.w, y0 = seen.y + seen.h, x1 = seen.x, y1 = seen.y;
+        for (size_t i = d.first; i < heldVertices_.size(); ++i) {
+            const Vertex& v = heldVertices_[i];
+            uint32_t words[5];
+            static_assert(sizeof(words) == sizeof(Vertex), "a vertex hashes as five words");
+            std::memcpy(words, &v, sizeof(words));
+            for (uint32_t w : words) h = mix(h, w);
+            x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+        }
+        uint32_t clipWords[4];
+        std::memcpy(clipWords, &clip_, sizeof(clipWords));
+        for (uint32_t w : clipWords) h = mix(h, w);
+        d.still.key = h;
+        // The pixels it can touch: its vertices' box grown to whole pixels and a pixel more, within what
+        // can be seen.
+        x0 = std::max(std::floor(x0) - 1, seen.x), y0 = std::max(std::floor(y0) - 1, seen.y);
+        x1 = std::min(std::ceil(x1) + 1, seen.x + seen.w), y1 = std::min(std::ceil(y1) + 1, seen.y + seen.h);
+        d.still.bounds = {{x0, y0}, {std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)}};
+        const bool readsDestinationAlpha = blend.src == kDstAlpha || blend.src == kOneMinusDstAlpha ||
+                                           blend.dst == kDstAlpha || blend.dst == kOneMinusDstAlpha;
+        d.still.composable = (!rec || rec->texture->releaseHandle != &releaseBorrowed) && !readsDestinationAlpha;
+        held_.push_back(d);
+    }
+
+    static bool sameRect(const Rect& a, const Rect& b) { return a.origin == b.origin && a.size == b.size; }
+
+    // Draws held draws in their order, each with its clip, into what is bound.
+    void drawHeldDraws(const std::vector<char>* skip) {
+        flush();
+        clip_ = {};
+        applyClip();
+        for (size_t i = 0; i < held_.size(); ++i) {
+            if (skip && (*skip)[i]) continue;
+            const HeldDraw& d = held_[i];
+            if (!sameRect(d.clip, clip_)) {
+                flush();
+                clip_ = d.clip;
+                applyClip();
+            }
+            append(d.rec, d.blend, d.opaque, heldVertices_.data() + d.first, d.count, nullptr, nullptr);
+        }
+    }
+
+    // The frame ends: its held draws go out, the still ones as the composed image when that holds.
+    void drawHeld() {
+        holding_ = false;
+        std::vector<StillLayer::Draw> draws;
+        draws.reserve(held_.size());
+        for (const HeldDraw& d : held_) draws.push_back(d.still);
+        StillLayer::Plan plan = still_.next(draws, static_cast<float>(frameArea_.w) * static_cast<float>(frameArea_.h));
+        if (plan.useImage && !ensureStillImage()) {
+            still_.forget();
+            plan = {};
+        }
+        if (plan.composeNow) composeStill(plan.inImage);
+        if (plan.useImage) {
+            flush();
+            SDL_RenderSetClipRect(sdl_, nullptr);
+            SDL_SetTextureBlendMode(stillImage_, SDL_BLENDMODE_NONE);
+            const SDL_Rect whole{0, 0, frameArea_.w, frameArea_.h};
+            SDL_RenderCopy(sdl_, stillImage_, nullptr, &whole);
+            ++drawCalls_;
+            pendingClear_ = false;  // the image holds the clear
+            applyClip();
+        }
+        drawHeldDraws(plan.useImage ? &plan.inImage : nullptr);
+        held_.clear();
+        heldVertices_.clear();
+    }
+
+    // Something needs the frame's draws out now, in order: no composed image this frame.
+    void drawHeldAsTheyCame() {
+        holding_ = false;
+        still_.forget();
+        const Rect clip = clip_;
+        drawHeldDraws(nullptr);
+        held_.clear();
+        heldVertices_.clear();
+        flush();
+        clip_ = clip;
+        if (!bound_) applyClip();
+    }
+
+    // The composed image at the frame's size.
+    bool ensureStillImage() {
+        if (stillImage_ && stillW_ == frameArea_.w && stillH_ == frameArea_.h) return true;
+        if (stillImage_) SDL_DestroyTexture(stillImage_);
+        stillImage_ =
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, frameArea_.w, frameArea_.h);
+        stillW_ = stillImage_ ? frameArea_.w : 0;
+        stillH_ = stillImage_ ? frameArea_.h : 0;
+        if (!stillImage_) return false;
+        SDL_SetTextureScaleMode(stillImage_, SDL_ScaleModeNearest);
+        // Restores the frame's binding that creating a target may have disturbed.
+        bindFrame();
+        return true;
+    }
+
+    // Draws the marked draws over the frame's clear into the composed image, as the frame would.
+    void composeStill(const std::vector<char>& marks) {
+        flush();
+        const Rect clip = clip_;
+        SDL_SetRenderTarget(sdl_, stillImage_);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        clearCurrent(clearColor_);
+        composing_ = true;
+        std::vector<char> skip(marks.size());
+        for (size_t i = 0; i < marks.size(); ++i) skip[i] = !marks[i];
+        drawHeldDraws(&skip);
+        flush();
+        composing_ = false;
+        clip_ = clip;
+        bindFrame();
+    }
+
     std::pair<int, int> windowSize() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl_, &w, &h);
@@ -491,7 +670,7 @@ private:
             return nullptr;
         }
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        auto* rec = new HandleRecord{this, tex, t};
+        auto* rec = new HandleRecord{this, tex, t, 0, ++uploadCount_};
         uploads_.insert(rec);
         t->handle = rec;
         t->releaseHandle = &releaseUploaded;
@@ -534,16 +713,16 @@ private:
         return rec;
     }
 
-    // A packed image's texture coordinates, from first on in the batch, moved onto its page.
-    void toPage(const Texture& region, size_t first) {
+    // A packed image's texture coordinates, from first on in the list, moved onto its page.
+    static void toPage(std::vector<Vertex>& list, const Texture& region, size_t first) {
         const Texture& page = *region.page();
         const float su = static_cast<float>(region.width()) / static_cast<float>(page.width());
         const float sv = static_cast<float>(region.height()) / static_cast<float>(page.height());
         const float ou = static_cast<float>(region.pageX()) / static_cast<float>(page.width());
         const float ov = static_cast<float>(region.pageY()) / static_cast<float>(page.height());
-        for (size_t i = first; i < batch_.size(); ++i) {
-            batch_[i].u = ou + batch_[i].u * su;
-            batch_[i].v = ov + batch_[i].v * sv;
+        for (size_t i = first; i < list.size(); ++i) {
+            list[i].u = ou + list[i].u * su;
+            list[i].v = ov + list[i].v * sv;
         }
     }
 
@@ -586,6 +765,17 @@ private:
     std::unordered_set<HandleRecord*> uploads_;
     HandleRecord* banding_ = nullptr;  // the image going up band by band between frames
     std::unordered_set<SdlTarget*> targets_;
+    uint64_t uploadCount_ = 0;
+    // Window draws held until the frame ends (from beginFrame until a draw into a target needs them out).
+    bool holding_ = false;
+    bool composing_ = false;  // drawing into the composed image: the frame's clear is not for these
+    std::vector<HeldDraw> held_;
+    std::vector<Vertex> heldVertices_;
+    StillLayer still_;
+    SDL_Texture* stillImage_ = nullptr;  // the still draws composed, at the frame's size
+    int stillW_ = 0, stillH_ = 0;
+    int lastFrameW_ = 0, lastFrameH_ = 0;  // the size of the frame before
+    Color4F stillClear_{-1, -1, -1, -1};   // the clear of the frame before: the image holds it
 };
 
 void releaseUploaded(void* handle) {

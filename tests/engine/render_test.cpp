@@ -736,3 +736,79 @@ TEST_F(SdlRendererTest, TrianglesWhollyOutOfSightNeitherDrawNorSplitABatch) {
         }
     }
 }
+
+namespace {
+
+// A texture whose every texel differs (colour from the place, alpha in steps), so a layer drawn from
+// the wrong place or blended twice shows.
+std::shared_ptr<Texture> gradientTexture(const std::string& name, int w, int h, bool opaque) {
+    auto t = std::make_shared<Texture>(name, w, h);
+    std::vector<uint8_t> px;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px.insert(px.end(),
+                      {static_cast<uint8_t>(x * 255 / w), static_cast<uint8_t>(y * 255 / h),
+                       static_cast<uint8_t>((x + y) * 7), static_cast<uint8_t>(opaque ? 255 : 40 + (x * y) % 200)});
+    t->setPixels(std::move(px));
+    return t;
+}
+
+}  // namespace
+
+// A scene whose layers stay still for a while is drawn through one composed image of them; every frame
+// must still read back exactly as the same frame drawn alone, layer by layer, by a renderer that has
+// never seen it: with something moving over and under still layers, with clipping, and with a frame
+// that draws into a render target on the way.
+TEST_F(SdlRendererTest, StillLayersComposedLookExactlyAsDrawnOneByOne) {
+    auto backdrop = gradientTexture("backdrop", kSize, kSize, true);
+    auto layer = gradientTexture("layer", 16, 16, false);
+    auto mover = solidTexture("mover", 4, 4, {250, 200, 0, 180});
+    const float s = kSize;
+    auto target = renderer_->createTarget(16, 16);
+    ASSERT_TRUE(target);
+    auto scene = [&](int frame) {
+        renderer_->beginFrame({0.2f, 0.3f, 0.4f, 1});
+        drawQuadPx(*renderer_, backdrop.get(), 0, 0, s, s);
+        drawQuadPx(*renderer_, layer.get(), 2, 2, 40, 30);
+        // Moves across the lower half, under the still layer drawn after it there.
+        const float x = static_cast<float>(frame % 50);
+        drawQuadPx(*renderer_, mover.get(), x, 40, x + 8, 48);
+        drawQuadPx(*renderer_, layer.get(), 20, 36, 60, 60, {}, {255, 255, 255, 200});
+        renderer_->setClip({{30, 0}, {20, 20}});
+        drawQuadPx(*renderer_, layer.get(), 25, 0, 64, 25, BlendFunc::additive());
+        renderer_->setClip({});
+        drawQuadPx(*renderer_, layer.get(), 44, 4, 62, 30);
+        if (frame % 97 == 0) {
+            renderer_->setTarget(target.get(), true, {1, 1, 1, 1});
+            drawQuadPx(*renderer_, mover.get(), 0, 0, 16, 16);
+            renderer_->setTarget(nullptr, false, {});
+        }
+        drawQuadPx(*renderer_, mover.get(), 60 - x, 10, 64 - x, 14);  // over everything
+        renderer_->endFrame();
+    };
+    const int kChecked[] = {60, 97, 150, 240, 299};
+    std::vector<std::vector<uint8_t>> composed;
+    int fewestCalls = 1 << 30;
+    for (int frame = 0; frame < 300; ++frame) {
+        scene(frame);
+        fewestCalls = std::min(fewestCalls, renderer_->drawCallsLastFrame());
+        if (std::find(std::begin(kChecked), std::end(kChecked), frame) == std::end(kChecked)) continue;
+        readBack();
+        composed.push_back(frame_);
+    }
+    EXPECT_EQ(fewestCalls, 4)
+        << "the image of the still layers, the mover, the layer it passes under, the mover on top";
+
+    for (size_t i = 0; i < composed.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(kChecked[i]));
+        target.reset();
+        renderer_.reset();
+        renderer_ = createSdlRenderer(window_, false, nullptr);
+        ASSERT_TRUE(renderer_);
+        setCurrentRenderer(renderer_.get());
+        target = renderer_->createTarget(16, 16);
+        scene(kChecked[i]);
+        readBack();
+        EXPECT_TRUE(frame_ == composed[i]) << "the composed frame differs from the same frame drawn alone";
+    }
+}

@@ -1,0 +1,71 @@
+// The still part of the picture: which of a frame's draws have repeated unchanged for a while and lie
+// under everything that moves, so the renderer can compose them once into one opaque image and draw
+// that instead of each of them every frame (a backdrop with its tables and props, drawn with blending
+// every frame, costs a full-screen image's pixels per layer on a software GL driver).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace gw {
+
+class StillLayer {
+public:
+    // One draw of the frame as the renderer will make it.
+    struct Draw {
+        uint64_t key = 0;        // the image, blend, clip and vertices, hashed: equal keys draw equal pixels
+        Rect bounds;             // the pixels it can touch, in the frame
+        bool composable = true;  // false where composing would change the pixels (a render target's image)
+    };
+
+    // What to draw this frame.
+    struct Plan {
+        bool useImage = false;      // draw the composed image first, then only the draws not in it
+        bool composeNow = false;    // make the image anew from the draws marked, before drawing it
+        std::vector<char> inImage;  // per draw: already in the image (or going in now)
+    };
+
+    // The plan for a frame of these draws, in drawing order, in a frame of this many pixels.
+    Plan next(const std::vector<Draw>& frame, float frameArea);
+
+    // The frame was drawn another way (drawing into a render target in between, a new frame size): the
+    // image no longer matches anything and every draw starts its count again.
+    void forget();
+
+private:
+    // Frames a draw must stay unchanged before it goes into the image.
+    static constexpr int kSteady = 30;
+    // A place where a draw in the image changed asks twice as long of what is drawn there next, up to
+    // this: a slow frame animation (a new picture every second or two) soon stops getting in, while the
+    // rest of the picture is still composed after kSteady.
+    static constexpr int kMostSteady = 960;
+    // The set of draws to compose must stay the same this long before it is composed: intros settle
+    // one piece after another, and each composing costs a frame more than usual.
+    static constexpr int kSettleFrames = 15;
+
+    struct Restless {
+        Rect bounds;
+        int steady;
+    };
+    int steadyAt(const Rect& bounds) const;
+    void markRestless(const std::vector<Draw>& frame);
+
+    // Marks the draws that may go into the image; returns the pixels they cover.
+    float candidates(const std::vector<Draw>& frame, const std::vector<int>& counts, std::vector<char>& marks) const;
+    // Marks the draws the image holds; false if the image does not fit this frame.
+    bool matchImage(const std::vector<Draw>& frame, std::vector<char>& marks) const;
+    static bool underEverythingElse(const std::vector<Draw>& frame, const std::vector<char>& marks);
+    static uint64_t signature(const std::vector<Draw>& frame, const std::vector<char>& marks);
+
+    std::unordered_map<uint64_t, int> seen_;  // key -> frames in a row it has been drawn
+    std::vector<Draw> image_;                 // the draws in the image, in drawing order
+    bool haveImage_ = false;
+    uint64_t pending_ = 0;  // the candidate set's signature, and how long it has stayed so
+    int pendingFrames_ = 0;
+    std::vector<Restless> restless_;
+};
+
+}  // namespace gw
