@@ -15,7 +15,8 @@ using namespace gw;
 
 namespace {
 
-// Opacity of the settings button while the panel is open (255 = closed).
+// The runner's dumps and play scripts read whether the panel is open in the settings button's opacity:
+// 254 open, 255 closed.
 constexpr int kOpen = 254;
 
 // Stops every action and one-shot callback below node, leaving the subtree of keep alone.
@@ -99,7 +100,7 @@ bool SettingPanel::onTouchBegan(Touch* touch) {
 
     PressButton(hit);
     if (hit == settings_) {
-        if (settings_->opacity() == 255) {
+        if (!open_) {
             settings_->run(RotateBy(0.4f, 360));
             OpenSettingPanel();
         } else {
@@ -153,7 +154,8 @@ void SettingPanel::ToggleMusic() {
 }
 
 void SettingPanel::OpenSettingPanel() {
-    if (settings_->opacity() != 255) return;
+    if (open_) return;
+    open_ = true;
     settings_->setOpacity(kOpen);
     float w = settings_->boundingBox().size.width;
     Vec2 at = settings_->position();
@@ -163,6 +165,7 @@ void SettingPanel::OpenSettingPanel() {
 }
 
 void SettingPanel::CloseSettingPanel() {
+    open_ = false;
     settings_->setOpacity(255);
     home_->run(Seq(BackIn(Spawn(MoveTo(0.25f, CornerPoint()), RotateBy(0.25f, -2160))), ScaleTo(0, 0), Delay(1.0f)));
     music_->run(Seq(BackIn(Spawn(MoveTo(0.5f, CornerPoint()), RotateBy(0.5f, -2880))), ScaleTo(0, 0), Delay(1.0f)));

@@ -36,6 +36,7 @@ private:
 
     gw::Sprite* lock_ = nullptr;  // its running delay is the HUD's input lock
     gw::Sprite* settings_ = nullptr;
+    bool open_ = false;  // Home and the music switch are fanned out
     gw::Sprite* home_ = nullptr;
     gw::Sprite* music_ = nullptr;
     unsigned praiseSoundId_ = 0;

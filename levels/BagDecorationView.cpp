@@ -31,13 +31,14 @@ void View::AddLevelNodes() {
     // clang-format off
     static constexpr LayoutNode<View> kLayout[] = {
         {.name = "MainPanel", .asset = "BagView_MainPanel.png", .pos = {320 + kPanelPark, 265}, .slot = &View::MainPanel},
-        {.name = "MainTool%d", .asset = "BagView_MainTool_%d.png", .pos = {114, 271}, .opacity = kSpent, .scale = {0, 0},
-         .count = 4, .step = {135, 0}, .series = &View::MainTool},
+        {.name = "MainTool%d", .asset = "BagView_MainTool_%d.png", .pos = {114, 271}, .scale = {0, 0}, .count = 4,
+         .step = {135, 0}, .series = &View::mainToolSprites_},
         {.name = "SubPanel", .asset = "BagView_SubPanel.png", .pos = {320 - kPanelPark, 96}, .slot = &View::SubPanel},
         {.name = "SubThumb%d", .asset = "BagView_SubThumb_1_%d.png", .pos = {80, 89}, .scale = {0, 0}, .count = 5,
-         .step = {120, 0}, .series = &View::SubThumb},
+         .step = {120, 0}, .series = &View::subThumbSprites_},
         // The bag hangs from its top edge; the decorations sit in the bag's own space, the patch and the
         // sticker side by side where every bag shape has room for them, the charm on the bag's left side.
+        // Each shows at 254 until a variant is chosen for it, then fully.
         {.name = "UseItem1", .asset = "BagView_UseItems_1_1.png", .pos = {335, 870}, .opacity = kSpent, .scale = {0, 0},
          .slot = &View::bag_, .series = &View::UseItem},
         {.name = "UseItem2", .asset = "BagView_UseItems_2_1.png", .pos = {140, 180}, .opacity = kSpent, .scale = {0, 0},
@@ -49,8 +50,10 @@ void View::AddLevelNodes() {
     };
     // clang-format on
     BuildLayout<View>(this, kLayout);
+    MainTool.Attach(mainToolSprites_, Choice::State::Waiting);
+    SubThumb.Attach(subThumbSprites_, Choice::State::Live);
     bag_->setAnchorPoint({0.5f, 1.0f});
-    for (Sprite* button : MainTool) button->setColor(kClosedTint);
+    for (Choice& button : MainTool) button.node()->setColor(kClosedTint);
 }
 
 // ---- entry ----
@@ -65,15 +68,15 @@ void View::ViewStart() {
 void View::BringInCategories() {
     // They arrive grey and spent; only the bag category opens after them.
     for (int k = 1; k <= 4; ++k)
-        MainTool[k - 1]->run(Seq(Delay(0.2f * k), Sound("Panel Entry.mp3"), ElasticInOut(ScaleTo(0.5f, 1.0f))));
+        MainTool.node(k)->run(Seq(Delay(0.2f * k), Sound("Panel Entry.mp3"), ElasticInOut(ScaleTo(0.5f, 1.0f))));
 }
 
-void View::OpenBagCategory() { MainTool[0]->run(Seq(TintTo(1.0f, kWhite), FadeTo(0, 255))); }
+void View::OpenBagCategory() { MainTool.node(1)->run(Seq(TintTo(1.0f, kWhite), MainTool.at(1).OpenHere())); }
 
 void View::OpenDecorationCategories() {
     for (int k = 2; k <= 4; ++k) {
-        MainTool[k - 1]->run(TintTo(1.0f, kWhite));
-        MainTool[k - 1]->setOpacity(255);
+        MainTool.node(k)->run(TintTo(1.0f, kWhite));
+        MainTool.at(k).Open();
     }
 }
 
@@ -82,18 +85,18 @@ void View::OpenDecorationCategories() {
 void View::ChooseCategory(int k) {
     // Once a bag is on show every category may be switched to; before that the others stay closed.
     if (bag_->scaleX() != 0) {
-        for (Sprite* button : MainTool) {
-            button->stopAllActions();
-            button->setScale(1);
-            button->run(TintTo(0.5f, kWhite));
-            button->setOpacity(255);
+        for (Choice& button : MainTool) {
+            button.node()->stopAllActions();
+            button.node()->setScale(1);
+            button.node()->run(TintTo(0.5f, kWhite));
+            button.Open();
         }
     }
     for (int t = 1; t <= 5; ++t) {
-        Sprite* thumb = SubThumb[t - 1];
+        Sprite* thumb = SubThumb.node(t);
         thumb->stopAllActions();
         thumb->setColor(kWhite);
-        thumb->setOpacity(255);
+        SubThumb.at(t).Open();
         thumb->setScale(0);
         thumb->setTexture(Numbered("BagView_SubThumb_%d_%d.png", k, t));
         thumb->run(Seq(Delay(0.2f * t), Sound("Tool Entry & Exit 1.mp3"), BackOut(ScaleTo(0.5f, 1.0f))));
@@ -101,27 +104,28 @@ void View::ChooseCategory(int k) {
     SelectedMainTool = k;
     TapSound();
     LockInput(2.0f);
-    Sprite* button = MainTool[k - 1];
+    Sprite* button = MainTool.node(k);
     button->run(TintTo(1.0f, kSelectedTint));
     button->run(RepeatForever(PressDown()));
-    Spend(button);
+    MainTool.at(k).Spend();
 }
 
 void View::ChooseVariant(int t) {
     TapSound();
     LockInput(1.0f);
-    for (Sprite* thumb : SubThumb) {
-        thumb->setOpacity(255);
-        thumb->setColor(kWhite);
+    for (Choice& thumb : SubThumb) {
+        thumb.Open();
+        thumb.node()->setColor(kWhite);
     }
-    Sprite* chosen = SubThumb[t - 1];
-    Spend(chosen);
+    Sprite* chosen = SubThumb.node(t);
+    SubThumb.at(t).Spend();
     chosen->run(TintTo(1.0f, kChosenTint));
     chosen->run(PressDown());
 
     Sprite* item = UseItem[SelectedMainTool - 1];
     item->stopAllActions();
     item->setTexture(Numbered("BagView_UseItems_%d_%d.png", SelectedMainTool, t));
+    chosenVariant_[SelectedMainTool - 1] = t;
     item->setOpacity(255);
     item->setScale(0);
     item->run(BackOut(ScaleTo(0.5f, 1.0f)));
@@ -129,7 +133,7 @@ void View::ChooseVariant(int t) {
     // Where each decoration's burst goes (content-layer units); the bag's is 250 below its top edge.
     static constexpr Vec2 kDecorationBurst[] = {{295, 650}, {415, 620}, {167, 610}};
     if (SelectedMainTool == 1) {
-        if (!IsLive(MainTool[1])) OpenDecorationCategories();
+        if (!MainTool.at(2).IsLive()) OpenDecorationCategories();
         StepDoneAt(bag_->position() - Vec2{0, 250});
     } else {
         StepDoneAt(kDecorationBurst[SelectedMainTool - 2]);
@@ -142,22 +146,19 @@ void View::ChooseVariant(int t) {
 }
 
 bool View::AllItemsChosen() const {
-    return std::all_of(UseItem.begin(), UseItem.end(), [](Sprite* item) { return IsLive(item); });
+    return std::all_of(chosenVariant_.begin(), chosenVariant_.end(), [](int variant) { return variant != 0; });
 }
 
 // ---- touches ----
 
 void View::TouchBegan(Vec2 p) {
-    for (int k = 1; k <= 4; ++k) {
-        if (IsLive(MainTool[k - 1]) && Contains(MainTool[k - 1], p)) {
-            ChooseCategory(k);
-            return;
-        }
+    if (int k = MainTool.TakenAt(p)) {
+        ChooseCategory(k);
+        return;
     }
     // A thumbnail still at scale 0 (hidden or not yet popped in) is never hit.
     for (int t = 1; t <= 5; ++t) {
-        Sprite* thumb = SubThumb[t - 1];
-        if (thumb->scaleX() != 0 && IsLive(thumb) && Contains(thumb, p)) {
+        if (SubThumb.node(t)->scaleX() != 0 && SubThumb.at(t).Takes(p)) {
             ChooseVariant(t);
             return;
         }

@@ -1,5 +1,6 @@
 // Level 7: the bag decoration. Choose a bag, then a variant for each of its three decorations.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,16 @@ private:
 
     gw::Sprite* MainPanel = nullptr;
     gw::Sprite* SubPanel = nullptr;
-    std::vector<gw::Sprite*> MainTool;  // category k at index k - 1
-    std::vector<gw::Sprite*> SubThumb;  // variant t at index t - 1
-    std::vector<gw::Sprite*> UseItem;   // the bag, then its three decorations (category k at index k - 1)
-    gw::Sprite* bag_ = nullptr;         // UseItem's first entry, the decorations' parent
-    int SelectedMainTool = 0;           // 0 until a category has been tapped
+    // Category k: waiting while closed, live while open, spent while selected.
+    ChoiceRow MainTool;
+    // Variant t of the selected category: live, spent while it is the one chosen.
+    ChoiceRow SubThumb;
+    std::vector<gw::Sprite*> mainToolSprites_;  // as the layout makes them, for MainTool
+    std::vector<gw::Sprite*> subThumbSprites_;  // as the layout makes them, for SubThumb
+    std::vector<gw::Sprite*> UseItem;           // the bag, then its three decorations (category k at index k - 1)
+    gw::Sprite* bag_ = nullptr;                 // UseItem's first entry, the decorations' parent
+    // The variant each use item carries, category k at index k - 1; 0 until one is chosen.
+    std::array<int, 4> chosenVariant_ = {};
+    int SelectedMainTool = 0;  // 0 until a category has been tapped
     bool isBagComplete = false;
 };

@@ -37,9 +37,10 @@ private:
     gw::Sprite* slot2_ = nullptr;
     gw::Sprite* slot3_ = nullptr;
     gw::Sprite* shine_ = nullptr;
-    // The option panel both restyles raise (the first restyle makes it), option i at index i - 1.
+    // The option panel both restyles raise (the first restyle makes it), and its options.
     gw::Sprite* toolPanel_ = nullptr;
-    std::vector<gw::Sprite*> options_;
+    std::vector<gw::Sprite*> optionSprites_;  // as the layout makes them, for options_
+    ChoiceRow options_;
     // Hints, made after every step's nodes.
     gw::Sprite* roundHint_ = nullptr;
     gw::Sprite* tapHint_ = nullptr;

@@ -31,6 +31,7 @@ bool LevelBase::init() {
         nextButton_ =
             AddSprite(content_, "NextButton", "NextBtn.png", SafeTopRight({593, 1037 + 2.9f * LongdeviceScaleYDiff}),
                       10, true, 255, {1, 1}, Pulse(0.9f), false);
+        next_.Attach(nextButton_, Choice::State::Live);
     }
 
     AddParticles(content_, "BGParticle1.plist", {320, 850}, ArtScale(), 0, true);
@@ -98,11 +99,11 @@ void LevelBase::onTouchesEnded(Touch* touch) {
 }
 
 bool LevelBase::TestNext(Vec2 p) {
-    if (!nextButton_ || !nextButton_->isVisible() || !IsLive(nextButton_) || !Contains(nextButton_, p)) return false;
+    if (!nextButton_ || !nextButton_->isVisible() || !next_.Takes(p)) return false;
     TapSound();
-    Spend(nextButton_);
+    next_.Spend();
     // Ends hidden but live, ready for its next appearance.
-    nextButton_->run(Seq(Delay(0.5f), Hide(), FadeTo(0, 255)))->setTag(kNextHideTag);
+    nextButton_->run(Seq(Delay(0.5f), Hide(), next_.OpenHere()))->setTag(kNextHideTag);
     NextPressed();
     return true;
 }
@@ -151,7 +152,7 @@ Vec2 LevelBase::FollowFinger(Vec2 p) { return FingerFloor(p) + Vec2{0, 50}; }
 
 void LevelBase::ShowNext() {
     nextButton_->setVisible(true);
-    nextButton_->setOpacity(255);
+    next_.Open();
 }
 
 void LevelBase::Tool_Complete_Particle(Vec2 pos, bool flag) {
@@ -253,14 +254,16 @@ ItemStrip LevelBase::MakeItemPanel(Sprite* panel, const StripLayout& layout) {
     panel->addChild(view, 20);
 
     ItemStrip strip{view.get(), {}};
+    std::vector<Sprite*> items;
     for (int k = 1; k <= layout.count; ++k) {
         auto item = Sprite::create(Numbered(layout.itemAsset, k));
         item->setName(Numbered(layout.itemName, k));
         item->setPosition(layout.firstX + layout.spacing * float(k - 1), h / 2);
         view->addItem(item, 0);
         if (layout.firstTag) item->setTag(layout.firstTag + k - 1);
-        strip.items.push_back(item.get());
+        items.push_back(item.get());
     }
+    strip.items.Attach(items, Choice::State::Live);
     return strip;
 }
 
@@ -274,12 +277,6 @@ std::optional<Vec2> LevelBase::TapOnStrip(Touch* touch, ScrollView* strip) const
     return strip->convertToNodeSpace(touch->getLocation()) - strip->contentOffset();
 }
 
-int LevelBase::LiveItemAt(const std::vector<Sprite*>& items, Vec2 p) {
-    for (size_t i = 0; i < items.size(); ++i)
-        if (IsLive(items[i]) && Contains(items[i], p)) return static_cast<int>(i) + 1;
-    return 0;
-}
-
 void LevelBase::PanelOut(Node* panel) { panel->run(Seq(Sound("Panel Exit.mp3"), BackOut(MoveBy(0.5f, {0, -1000})))); }
 
 void LevelBase::PeekStrip(ScrollView* strip, float lead) {
@@ -291,11 +288,12 @@ void LevelBase::PeekStrip(ScrollView* strip, float lead) {
 
 // ---- option panels ----
 
-void LevelBase::RaiseOptionPanel(Sprite* panel, const std::vector<Sprite*>& options) {
-    panel->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), BackInOut(MoveBy(1.0f, {0, 1000})), Call([options] {
-                       for (size_t k = 1; k <= options.size(); ++k) {
-                           options[k - 1]->run(Seq(Delay(0.2f * float(k)), Sound("Tool Entry & Exit 1.mp3"),
-                                                   ElasticInOut(ScaleTo(1.0f, 1.0f)), FadeTo(0.5f, 255)));
+void LevelBase::RaiseOptionPanel(Sprite* panel, ChoiceRow& options) {
+    panel->run(Seq(Delay(0.5f), Sound("Panel Entry.mp3"), BackInOut(MoveBy(1.0f, {0, 1000})), Call([&options] {
+                       for (int k = 1; k <= options.size(); ++k) {
+                           Choice& option = options.at(k);
+                           option.node()->run(Seq(Delay(0.2f * float(k)), Sound("Tool Entry & Exit 1.mp3"),
+                                                  ElasticInOut(ScaleTo(1.0f, 1.0f)), option.OpenHalfway(0.5f)));
                        }
                    })));
 }
@@ -307,10 +305,10 @@ void LevelBase::PressOption(Sprite* option) {
     option->run(Seq(ScaleTo(0.3f, 0.9f), ScaleTo(0.3f, 1.0f)));
 }
 
-void LevelBase::DismissOptions(const std::vector<Sprite*>& options) {
-    for (Sprite* option : options) {
-        Spend(option);
-        option->run(ScaleTo(0.5f, 0));
+void LevelBase::DismissOptions(ChoiceRow& options) {
+    for (Choice& option : options) {
+        option.Spend();
+        option.node()->run(ScaleTo(0.5f, 0));
     }
 }
 

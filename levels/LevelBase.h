@@ -13,6 +13,7 @@
 #include "engine/node.h"
 #include "engine/particles.h"
 #include "engine/scroll_view.h"
+#include "levels/Choice.h"
 #include "levels/LevelStep.h"
 #include "levels/Probe.h"
 #include "scenes/ScreenBase.h"
@@ -72,8 +73,8 @@ constexpr const char* kRoundAsset = "ELMake_Step2_Round.png";      // RoundHint:
 constexpr const char* kArrowAsset = "common_ArrowIndication.png";  // DropArrow: shown flipped vertically
 }  // namespace hint
 
-// Opacity of a node that shows but takes no touches: a tool whose job has been accepted, a choice made,
-// or a tool that has not arrived yet. Live nodes are fully opaque (255).
+// Opacity the runner reads for a tool that shows but takes no touch: its job accepted, or not arrived yet.
+// Live tools are fully opaque (255).
 constexpr int kSpent = 254;
 
 // Where unused hints, probes and particles wait, far off every screen (design units).
@@ -127,7 +128,7 @@ struct StripLayout {
 
 struct ItemStrip {
     gw::ScrollView* view = nullptr;
-    std::vector<gw::Sprite*> items;  // item k at index k - 1
+    ChoiceRow items;  // item k is choice k, live from the start
 };
 
 class LevelBase : public gw::Layer {
@@ -192,12 +193,9 @@ protected:
     static gw::Vec2 Centre(gw::Node* n) { return {n->contentSize().width / 2, n->contentSize().height / 2}; }
     static bool Contains(gw::Node* node, gw::Vec2 p) { return node->boundingBox().containsPoint(p); }
     static bool Meets(gw::Node* a, gw::Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
-    static bool IsLive(gw::Node* node) { return node->opacity() == 255; }
-    static bool IsSpent(gw::Node* node) { return node->opacity() == kSpent; }
-    // Shown but taking no touches.
-    static void Spend(gw::Node* node) { node->setOpacity(kSpent); }
 
     // ---- step bookkeeping ----
+    // The Next button shows and takes a tap.
     void ShowNext();
     void Tool_Complete_Particle(gw::Vec2 pos, bool flag);
     // Particles at the finished item and the praise voice.
@@ -240,8 +238,6 @@ protected:
     // A tap on the strip (touch on, ended less than 10 units from its start, inside the view, lock idle):
     // the point in the strip's content space.
     std::optional<gw::Vec2> TapOnStrip(gw::Touch* touch, gw::ScrollView* strip) const;
-    // Number (from 1) of the first live item holding p; 0 for none.
-    static int LiveItemAt(const std::vector<gw::Sprite*>& items, gw::Vec2 p);
     // Entering: "Panel Entry.mp3" and up by 1000 in 0.5 s; leaving: "Panel Exit.mp3" and down by 1000.
     static void PanelOut(gw::Node* panel);
     // A strip that has just arrived, parked at its right end, scrolls to its left end (1 s) after `lead`
@@ -249,12 +245,12 @@ protected:
     void PeekStrip(gw::ScrollView* strip, float lead = 1.0f);
 
     // ---- option panels: a row of choices on a panel that rises from below ----
-    // After 0.5 s the panel rises by 1000 in 1 s; then the options pop up one by one and turn live.
-    static void RaiseOptionPanel(gw::Sprite* panel, const std::vector<gw::Sprite*>& options);
+    // After 0.5 s the panel rises by 1000 in 1 s; then the options pop up one by one and open.
+    static void RaiseOptionPanel(gw::Sprite* panel, ChoiceRow& options);
     // A choice: tap sound, Next shown, input locked for 1 s, the option pressed.
     void PressOption(gw::Sprite* option);
     // The options shrink away, spent.
-    static void DismissOptions(const std::vector<gw::Sprite*>& options);
+    static void DismissOptions(ChoiceRow& options);
 
     // ---- actions ----
     // The elastic ease every sliding entry uses.
@@ -291,6 +287,8 @@ protected:
     gw::Layer* content_ = nullptr;
     gw::Sprite* background_ = nullptr;
     gw::Sprite* nextButton_ = nullptr;
+    // Whether the Next button takes a tap (it must be shown too): spent from its tap until its hide has run.
+    Choice next_;
     // Tag of the Next button's hide after a tap, for a level that hides it its own way.
     static constexpr int kNextHideTag = 90;
     // Made after the level's nodes; the tools and stirrings keep the probe object from their making on.

@@ -34,17 +34,18 @@ void View::CakeAndBox::Build() {
         {.name = "BoxPanel", .asset = "Step6_Panel.png", .pos = D(320, 155) - Vec2{0, 1000},
          .slot = &CakeAndBox::panel_},
         {.name = "PanelItem1", .asset = "Step6_BoxPanelItm_1.png", .pos = D(kSlots[0].x, kSlots[0].y),
-         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
+         .scale = {0, 0}, .series = &CakeAndBox::panelItemSprites_},
         {.name = "PanelItem2", .asset = "Step6_BoxPanelItm_2.png", .pos = D(kSlots[1].x, kSlots[1].y),
-         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
+         .scale = {0, 0}, .series = &CakeAndBox::panelItemSprites_},
         {.name = "PanelItem3", .asset = "Step6_BoxPanelItm_3.png", .pos = D(kSlots[2].x, kSlots[2].y),
-         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
+         .scale = {0, 0}, .series = &CakeAndBox::panelItemSprites_},
         {.name = "PanelItem4", .asset = "Step6_BoxPanelItm_4.png", .pos = D(kSlots[3].x, kSlots[3].y),
-         .scale = {0, 0}, .series = &CakeAndBox::panelItems_},
+         .scale = {0, 0}, .series = &CakeAndBox::panelItemSprites_},
     };
     // clang-format on
     v.BuildLayout<CakeAndBox>(this, kLayout);
     sheet_.Attach(sheetSprite_, SheetSpot());
+    panelItems_.Attach(panelItemSprites_, Choice::State::Live);
 }
 
 void View::CakeAndBox::Enter() {
@@ -77,25 +78,27 @@ void View::CakeAndBox::LaySheet(Vec2 p) {
     auto raisePanel = [this] {
         audio().playEffect("Panel Entry.mp3");
         panel_->run(Seq(BackInOut(MoveTo(1.0f, panel_->position() + Vec2{0, 1000})), Call([this] {
-                            panelItems_[0]->run(Seq(Delay(0.1f), ElasticInOut(ScaleTo(0.5f, 1), 0.3f)));
-                            panelItems_[1]->run(Seq(Delay(0.2f), ElasticInOut(ScaleTo(0.5f, 1), 0.3f)));
+                            panelItems_.node(1)->run(Seq(Delay(0.1f), ElasticInOut(ScaleTo(0.5f, 1), 0.3f)));
+                            panelItems_.node(2)->run(Seq(Delay(0.2f), ElasticInOut(ScaleTo(0.5f, 1), 0.3f)));
                         })));
     };
     sheet_.node()->run(Seq(Spawn(ScaleTo(1.0f, 1, 1.5f), FadeTo(1.0f, 0)), Delay(0.5f), Call(raisePanel)));
 }
 
 void View::CakeAndBox::DragBoxItem(Vec2 p) {
-    Sprite* item = panelItems_[PickedItem - 1];
+    Sprite* item = panelItems_.node(PickedItem);
     item->setPosition(p + Vec2{0, 50});
     v.MoveProbe(p + Vec2{0, 50});
     if (!v.ProbeMeets(Rect{D(129, 473), {324, 170}})) return;
     v.StepDone(cake_);
     DraggingItem = false;
+    // Placed: the box part shows it from now on.
+    panelItems_.at(PickedItem).Spend();
     item->setOpacity(0);
     boxParts_[PickedItem - 1]->run(ElasticInOut(ScaleTo(1.0f, 1), 0.3f));
     ++PlacedCount;
-    if (PickedItem == 2) panelItems_[3]->run(BackOut(ScaleTo(0.5f, 1)));
-    if (PickedItem == 1) panelItems_[2]->run(BackOut(ScaleTo(0.5f, 1)));
+    if (PickedItem == 2) panelItems_.node(4)->run(BackOut(ScaleTo(0.5f, 1)));
+    if (PickedItem == 1) panelItems_.node(3)->run(BackOut(ScaleTo(0.5f, 1)));
     if (PlacedCount < 4) return;
     v.LockInput(4.0f);
     audio().playEffect("Panel Exit.mp3");
@@ -110,14 +113,10 @@ void View::CakeAndBox::Began(Vec2 p) {
         sheet_.Pick(0.2f);
         return;
     }
-    for (int k = 1; k <= 4; ++k) {
-        Sprite* item = panelItems_[k - 1];
-        if (IsLive(item) && Contains(item, p)) {
-            TapSound();
-            PickedItem = k;
-            DraggingItem = true;
-            break;
-        }
+    if (int k = panelItems_.TakenAt(p)) {
+        TapSound();
+        PickedItem = k;
+        DraggingItem = true;
     }
 }
 
@@ -138,7 +137,7 @@ void View::CakeAndBox::Ended(Touch* touch, Vec2 p) {
         v.CallIndication(sheet_.node()->position(), cake_->position(), kSheetHand);
     } else if (DraggingItem) {
         DraggingItem = false;
-        Sprite* item = panelItems_[PickedItem - 1];
+        Sprite* item = panelItems_.node(PickedItem);
         item->setScale(0);
         item->setPosition(D(kSlots[PickedItem - 1].x, kSlots[PickedItem - 1].y));
         item->run(BackOut(ScaleTo(0.5f, 1)));

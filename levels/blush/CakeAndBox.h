@@ -26,5 +26,6 @@ private:
     Tool sheet_{v.probe_};
     std::vector<gw::Sprite*> boxParts_;
     gw::Sprite* panel_ = nullptr;
-    std::vector<gw::Sprite*> panelItems_;
+    std::vector<gw::Sprite*> panelItemSprites_;  // as the layout makes them, for panelItems_
+    ChoiceRow panelItems_;                       // tapped to drag one onto the cake
 };

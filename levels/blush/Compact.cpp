@@ -19,7 +19,7 @@ void View::Compact::Build() {
     auto cutLineIdle = [] { return RepeatForever(Seq(BackIn(ScaleTo(0.5f, 1, 0.85f)), ScaleTo(0.5f, 1, 1))); };
     // clang-format off
     const LayoutNode<Compact> kLayout[] = {
-        {.name = "PartOne", .asset = "Step9_Part1_1.png", .pos = D(307, 508) - Vec2{1000, 0}, .opacity = kSpent,
+        {.name = "PartOne", .asset = "Step9_Part1_1.png", .pos = D(307, 508) - Vec2{1000, 0},
          .slot = &Compact::part1_},
         {.name = "PartOneLine", .asset = "Step9_Part1_Line.png", .pos = D(307, 508), .hidden = true,
          .slot = &Compact::part1Line_},
@@ -31,7 +31,7 @@ void View::Compact::Build() {
          .opacity = kSpent, .idle = PulseY(0.85f), .slot = &Compact::polisherSprite_},
         {.name = "Knife", .asset = "Step9_Part1_Knief.png", .pos = KnifeSpot().Parked(), .z = 10,
          .opacity = kSpent, .idle = PulseY(0.85f), .slot = &Compact::knifeSprite_},
-        {.name = "PartThree", .asset = "Step9_Part3_1.png", .pos = D(307, 508) + Vec2{1000, 0}, .opacity = kSpent,
+        {.name = "PartThree", .asset = "Step9_Part3_1.png", .pos = D(307, 508) + Vec2{1000, 0},
          .slot = &Compact::part3_},
         {.name = "PartFour", .asset = "Step9_Part4_1.png", .pos = D(307, 508) + Vec2{1000, 0},
          .slot = &Compact::part4_},
@@ -42,13 +42,13 @@ void View::Compact::Build() {
          .series = &Compact::part4Lines_},
         // The decorations waiting right of the screen, and where they go (decoration 0 is never placed).
         {.name = "Decoration0", .asset = "Step9_Part5_0.png",
-         .pos = D(kDecorationSpots[0].x, kDecorationSpots[0].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+         .pos = D(kDecorationSpots[0].x, kDecorationSpots[0].y) + Vec2{1500, 0}, .series = &Compact::decorationSprites_},
         {.name = "Decoration1", .asset = "Step9_Part5_1.png",
-         .pos = D(kDecorationSpots[1].x, kDecorationSpots[1].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+         .pos = D(kDecorationSpots[1].x, kDecorationSpots[1].y) + Vec2{1500, 0}, .series = &Compact::decorationSprites_},
         {.name = "Decoration2", .asset = "Step9_Part5_2.png",
-         .pos = D(kDecorationSpots[2].x, kDecorationSpots[2].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+         .pos = D(kDecorationSpots[2].x, kDecorationSpots[2].y) + Vec2{1500, 0}, .series = &Compact::decorationSprites_},
         {.name = "Decoration3", .asset = "Step9_Part5_3.png",
-         .pos = D(kDecorationSpots[3].x, kDecorationSpots[3].y) + Vec2{1500, 0}, .series = &Compact::decorations_},
+         .pos = D(kDecorationSpots[3].x, kDecorationSpots[3].y) + Vec2{1500, 0}, .series = &Compact::decorationSprites_},
         {.name = "DecorationTarget0", .asset = "Step9_Part5_0.png", .pos = kParked, .hidden = true,
          .scale = {0.5f, 0.5f}, .series = &Compact::targets_},
         {.name = "DecorationTarget1", .asset = "Step9_Part5_1.png", .pos = D(308, 603), .hidden = true,
@@ -60,6 +60,9 @@ void View::Compact::Build() {
     };
     // clang-format on
     v.BuildLayout<Compact>(this, kLayout);
+    tapPart1_.Attach(part1_, Choice::State::Waiting);
+    pressPart3_.Attach(part3_, Choice::State::Waiting);
+    decorations_.Attach({decorationSprites_.begin() + 1, decorationSprites_.end()}, Choice::State::Live);
     knife_.Attach(knifeSprite_, KnifeSpot());
     polisher_.Attach(polisherSprite_, PolisherSpot());
     part1Line_->run(cutLineIdle());
@@ -72,7 +75,7 @@ void View::Compact::Enter() {
 }
 
 void View::Compact::TapPartOne() {
-    part1_->setOpacity(253);  // part 1 is done: the knife now cuts part 4
+    tapPart1_.Finish();
     TapSound();
     v.tapHint_->setVisible(false);
     part1_->run(Seq(Spawn(ScaleTo(0.5f, 1.1f), RotateTo(0.5f, 90)), Call([this] {
@@ -93,7 +96,7 @@ void View::Compact::PressPartThree() {
         v.tapHint_->run(Seq(Delay(1.0f), Show()));
         return;
     }
-    Spend(part3_);
+    pressPart3_.Spend();
     part3_->run(Seq(RotateBy(0.5f, 90), Sound("Panel Exit.mp3"), BackInShift({1000, 0}), Call([this] {
                         MoveCount = 1;
                         part4_->run(Elastic(MoveTo(1.0f, D(307, 508))));
@@ -104,7 +107,7 @@ void View::Compact::PressPartThree() {
 void View::Compact::CutCompact(Vec2 p) {
     knife_.Follow(p + Vec2{-50, 50});
     v.MoveProbe(p + Vec2{-150, 150});
-    if (part1_->opacity() == 253) {
+    if (tapPart1_.IsDone()) {
         if (MoveCount >= 1 && MoveCount <= 2 && v.ProbeMeets(part4Lines_[MoveCount - 1])) CutPartFour(MoveCount);
         return;
     }
@@ -120,7 +123,7 @@ void View::Compact::CutCompact(Vec2 p) {
                            Delay(0.5f), BackIn(knife_.ToPark(0.5f)), Call([this] {
                                v.tapHint_->setPosition(D(306, 500));
                                v.tapHint_->setVisible(true);
-                               part1_->setOpacity(255);
+                               tapPart1_.Open();
                            })));
 }
 
@@ -143,7 +146,7 @@ void View::Compact::CutPartFour(int line) {
         part4_->run(Seq(BackOut(ScaleTo(0.3f, 1.1f)), ScaleTo(0.3f, 1), Delay(0.5f), BackInShift({-1000, 0}),
                         Sound("Panel Entry.mp3"), Call([this] {
                             for (int d = 0; d <= 3; ++d)
-                                decorations_[d]->run(
+                                decorationSprites_[d]->run(
                                     Elastic(MoveTo(1.0f, D(kDecorationSpots[d].x, kDecorationSpots[d].y))));
                         })));
     };
@@ -172,14 +175,14 @@ void View::Compact::PolishPart(Vec2 p) {
                                part3_->run(Seq(MoveTo(0.5f, D(307, 508)), Call([this] {
                                                    v.tapHint_->setPosition(part3_->position());
                                                    v.tapHint_->setVisible(true);
-                                                   part3_->setOpacity(255);
+                                                   pressPart3_.Open();
                                                })));
                                polisher_.node()->run(BackInShift({1500, 0}));
                            })));
 }
 
 void View::Compact::PlaceDecoration(Vec2 p) {
-    Sprite* decoration = decorations_[PickedItem];
+    Sprite* decoration = decorations_.node(PickedItem);
     decoration->setPosition(p + Vec2{0, 50});
     v.MoveProbe(p + Vec2{0, 50});
     Sprite* target = targets_[PickedItem];
@@ -187,6 +190,7 @@ void View::Compact::PlaceDecoration(Vec2 p) {
     DraggingItem = false;
     v.StepDone(target);
     decoration->setTag(0);
+    decorations_.at(PickedItem).Spend();
     decoration->setOpacity(0);
     decoration->setPosition(kParked);
     target->setVisible(true);
@@ -201,22 +205,19 @@ void View::Compact::PlaceDecoration(Vec2 p) {
 void View::Compact::Began(Vec2 p) {
     if (knife_.Takes(p)) {
         knife_.Pick(0.3f);
-        (part1_->opacity() == 253 ? part4Lines_[MoveCount - 1] : part1Line_)->setVisible(true);
-    } else if (IsLive(part1_) && Contains(part1_, p)) {
+        (tapPart1_.IsDone() ? part4Lines_[MoveCount - 1] : part1Line_)->setVisible(true);
+    } else if (tapPart1_.Takes(p)) {
         TapPartOne();
     } else if (polisher_.Takes(p)) {
         polisher_.Pick(0.3f);
         Loop("GlitterSound.mp3");
-    } else if (IsLive(part3_) && v.tapHint_->isVisible() && Contains(part3_, p)) {
+    } else if (pressPart3_.Takes(p) && v.tapHint_->isVisible()) {
         PressPartThree();
     }
-    for (int d = 1; d <= 3; ++d) {
-        if (IsLive(decorations_[d]) && Contains(decorations_[d], p)) {
-            TapSound();
-            DraggingItem = true;
-            PickedItem = d;
-            break;
-        }
+    if (int d = decorations_.TakenAt(p)) {
+        TapSound();
+        DraggingItem = true;
+        PickedItem = d;
     }
 }
 
@@ -240,6 +241,6 @@ void View::Compact::Ended(Touch* touch, Vec2 p) {
     if (DraggingItem) {
         DraggingItem = false;
         Vec2 spot = kDecorationSpots[PickedItem];
-        decorations_[PickedItem]->setPosition(D(spot.x, spot.y));
+        decorations_.node(PickedItem)->setPosition(D(spot.x, spot.y));
     }
 }

@@ -82,22 +82,24 @@ void View::Dough::Build() {
 
     // clang-format off
     const LayoutNode<Dough> kLayout6[] = {
-        {.name = "FlourSpoon", .asset = "Step4_Spoon.png", .pos = D(494, 1012) + Vec2{1000, 0}, .opacity = kSpent,
+        {.name = "FlourSpoon", .asset = "Step4_Spoon.png", .pos = D(494, 1012) + Vec2{1000, 0},
          .idle = Pulse(0.85f), .slot = &Dough::spoon_},
     };
     // clang-format on
     v.BuildLayout<Dough>(this, kLayout6);
+    scoop_.Attach(spoon_, Choice::State::Waiting);
     spoonFlour_ = v.AddParticles(spoon_, "FlourSpoonParticle.plist", D(52, 36), ArtScale(), 0, false);
 
     // clang-format off
     const LayoutNode<Dough> kLayout7[] = {
         {.name = "LiquidBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(446, 741) + Vec2{1000, 0}, .z = 5,
-         .opacity = kSpent, .scale = {0.7f, 0.7f}, .slot = &Dough::liquidBowl_},
+         .scale = {0.7f, 0.7f}, .slot = &Dough::liquidBowl_},
         {.name = "Liquid", .asset = "Blush_Step3_BowlMixer_1.png", .pos = {230, 135}, .slot = &Dough::liquid_,
          .parent = &Dough::liquidBowl_},
     };
     // clang-format on
     v.BuildLayout<Dough>(this, kLayout7);
+    pourBowl_.Attach(liquidBowl_, Choice::State::Waiting);
     // clang-format off
     const LayoutNode<Dough> kLayout8[] = {
         {.name = "LiquidBowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(liquidBowl_),
@@ -128,7 +130,7 @@ void View::Dough::Enter() {
     spoon_->run(Seq(Delay(1.0f), Elastic(MoveTo(1.0f, D(494, 1012))), Call([this] {
                         v.tapHint_->setPosition(D(471, 974));
                         v.tapHint_->setVisible(true);
-                        spoon_->setOpacity(255);
+                        scoop_.Open();
                     })));
 }
 
@@ -140,7 +142,7 @@ float View::Dough::CrankAngle(Vec2 p) const {
 void View::Dough::SpoonFlour() {
     spoon_->stopAllActions();
     spoon_->setScale(1);
-    Spend(spoon_);
+    scoop_.Spend();
     TapSound();
     v.tapHint_->setVisible(false);
     spoonFlour_->start();
@@ -170,12 +172,13 @@ void View::Dough::TurnCrank(Vec2 p) {
     crank_.Spend();
     v.StepDone(bowl_);
     flour_->stopSystem();
-    v.background_->run(
-        Seq(Delay(1.0f), Call([this] { liquidBowl_->run(Seq(Elastic(MoveTo(1.0f, D(446, 741))), FadeTo(1.0f, 255))); }),
-            Delay(1.5f), Call([this] {
-                v.tapHint_->setPosition(D(447, 697));
-                v.tapHint_->setVisible(true);
-            })));
+    v.background_->run(Seq(Delay(1.0f), Call([this] {
+                               liquidBowl_->run(Seq(Elastic(MoveTo(1.0f, D(446, 741))), pourBowl_.OpenHalfway(1.0f)));
+                           }),
+                           Delay(1.5f), Call([this] {
+                               v.tapHint_->setPosition(D(447, 697));
+                               v.tapHint_->setVisible(true);
+                           })));
 }
 
 void View::Dough::ReleaseCrank() {
@@ -187,7 +190,7 @@ void View::Dough::ReleaseCrank() {
 }
 
 void View::Dough::PourLiquid() {
-    Spend(liquidBowl_);
+    pourBowl_.Spend();
     TapSound();
     v.tapHint_->setVisible(false);
     auto pourStart = [this] {
@@ -240,7 +243,7 @@ void View::Dough::StirDough(Vec2 p) {
 // ---- touches ----
 
 void View::Dough::Began(Vec2 p) {
-    if (IsLive(spoon_) && Contains(spoon_, p)) SpoonFlour();
+    if (scoop_.Takes(p)) SpoonFlour();
     if (crank_.Takes(p)) {
         crank_.Take();
         turnHint_->setVisible(false);
@@ -249,7 +252,7 @@ void View::Dough::Began(Vec2 p) {
         Loop("GlitterSound.mp3");
         crank_.node()->setRotation(CrankAngle(p));
     }
-    if (IsLive(liquidBowl_) && Contains(liquidBowl_, p)) PourLiquid();
+    if (pourBowl_.Takes(p)) PourLiquid();
     if (stirSpoon_.Takes(p)) {
         stirSpoon_.Pick(0.2f);
         Loop("GlitterSound.mp3");

@@ -30,6 +30,7 @@ private:
     gw::Sprite* bowlFill_ = nullptr;
     gw::Sprite* bowlFill2_ = nullptr;
     gw::Sprite* spoon_ = nullptr;
+    Choice scoop_;                           // the flour spoon, tapped to scoop the flour in
     gw::Sprite* stirSpoonSprite_ = nullptr;  // as the layout makes it, for stirSpoon_
     Tool stirSpoon_{v.probe_};
     // Counted in MoveCount: the mix churns on the mixer's one-second beat, not on every stroke.
@@ -44,6 +45,7 @@ private:
     gw::ParticleSystem* flour_ = nullptr;
     gw::ParticleSystem* spoonFlour_ = nullptr;
     gw::Sprite* liquidBowl_ = nullptr;
+    Choice pourBowl_;  // the liquid bowl, tapped to pour it
     gw::Sprite* liquid_ = nullptr;
     gw::ParticleSystem* liquidPour_ = nullptr;
 };

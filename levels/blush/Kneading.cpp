@@ -16,7 +16,7 @@ constexpr Vec2 kRightHand{487, 500};
 void View::Kneading::Build() {
     // clang-format off
     const LayoutNode<Kneading> kLayout[] = {
-        {.name = "Dough", .asset = "BlushMake_Step5_Loat.png", .pos = D(319, 566) + Vec2{0, 1000}, .opacity = kSpent,
+        {.name = "Dough", .asset = "BlushMake_Step5_Loat.png", .pos = D(319, 566) + Vec2{0, 1000},
          .slot = &Kneading::dough_},
         {.name = "LeftHand", .asset = "BlushMake_Step5_HandAnim_1.png", .pos = D(kLeftHand.x, kLeftHand.y) - Vec2{1000, 0},
          .slot = &Kneading::leftHand_},
@@ -25,6 +25,7 @@ void View::Kneading::Build() {
     };
     // clang-format on
     v.BuildLayout<Kneading>(this, kLayout);
+    knead_.Attach(dough_, Choice::State::Waiting);
 }
 
 void View::Kneading::Enter() {
@@ -33,7 +34,7 @@ void View::Kneading::Enter() {
                     Call([this] {
                         v.tapHint_->setPosition(D(327, 555));
                         v.tapHint_->setVisible(true);
-                        dough_->setOpacity(255);
+                        knead_.Open();
                     })));
     leftHand_->run(Seq(Delay(1.0f), MoveTo(1.0f, D(kLeftHand.x, kLeftHand.y))));
     rightHand_->run(Seq(Delay(1.0f), MoveTo(1.0f, D(kRightHand.x, kRightHand.y))));
@@ -68,5 +69,5 @@ void View::Kneading::KneadDough() {
 // ---- touches ----
 
 void View::Kneading::Began(Vec2 p) {
-    if (IsLive(dough_) && !dough_->runsAnyAction() && Contains(dough_, p)) KneadDough();
+    if (knead_.Takes(p) && !dough_->runsAnyAction()) KneadDough();
 }

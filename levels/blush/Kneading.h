@@ -16,6 +16,7 @@ private:
 
     int KneadPhase = 0;
     gw::Sprite* dough_ = nullptr;
+    Choice knead_;  // the dough, tapped to knead it once it has settled in
     gw::Sprite* leftHand_ = nullptr;
     gw::Sprite* rightHand_ = nullptr;
 };

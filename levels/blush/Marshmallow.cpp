@@ -26,7 +26,7 @@ void View::Marshmallow::Build() {
     // clang-format off
     const LayoutNode<Marshmallow> kLayout[] = {
         {.name = "Bag", .asset = "MashMallow_Packate_1.png", .pos = D(209, 545) - Vec2{1000, 0}, .z = 4,
-         .opacity = kSpent, .slot = &Marshmallow::bag_},
+         .slot = &Marshmallow::bag_},
         {.name = "BagStrip", .asset = "MashMallow_Cut.png", .pos = D(304, 706), .z = 4, .hidden = true,
          .slot = &Marshmallow::bagStrip_},
         {.name = "CutLine", .asset = "MashMallow_Cut_Indication.png", .pos = D(290, 695), .z = 4, .hidden = true,
@@ -40,6 +40,7 @@ void View::Marshmallow::Build() {
     };
     // clang-format on
     v.BuildLayout<Marshmallow>(this, kLayout);
+    pourBag_.Attach(bag_, Choice::State::Waiting);
     knife_.Attach(knifeSprite_, KnifeSpot());
     cutLine_->run(RepeatForever(Seq(TintBy(0.5f, 100, 100, 100), TintBy(0.5f, 255, 255, 255))));
     // clang-format off
@@ -88,7 +89,7 @@ void View::Marshmallow::CutBag() {
     auto pourReady = [this] {
         v.tapHint_->setPosition(bag_->position());
         v.tapHint_->setVisible(true);
-        bag_->setOpacity(255);
+        pourBag_.Open();
     };
     knife_.node()->run(Seq(Spawn(RotateBy(1.0f, -45), MoveTo(1.0f, D(310, 780))), Call(cut), Delay(0.5f),
                            Sound("Panel Exit.mp3"), BackInMove(D(443, 548) - Vec2{1000, 0}), Call(bringBowl),
@@ -104,7 +105,7 @@ void View::Marshmallow::DropBagKnife() {
 }
 
 void View::Marshmallow::PourBag() {
-    Spend(bag_);
+    pourBag_.Spend();
     TapSound();
     v.tapHint_->setVisible(false);
     auto pourStart = [this] {
@@ -129,7 +130,7 @@ void View::Marshmallow::PourBag() {
 void View::Marshmallow::Began(Vec2 p) {
     if (knife_.Takes(p))
         PickBagKnife();
-    else if (IsLive(bag_) && Contains(bag_, p))
+    else if (pourBag_.Takes(p))
         PourBag();
 }
 

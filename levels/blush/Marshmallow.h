@@ -22,6 +22,7 @@ private:
     gw::Sprite* knifeSprite_ = nullptr;  // as the layout makes it, for knife_
     Tool knife_{v.probe_};
     gw::Sprite* bag_ = nullptr;
+    Choice pourBag_;  // the cut bag, tapped to pour it
     gw::Sprite* bagStrip_ = nullptr;
     gw::Sprite* cutLine_ = nullptr;
     gw::Sprite* bowl_ = nullptr;

@@ -17,9 +17,9 @@ void View::Melting::Build() {
     // clang-format off
     const LayoutNode<Melting> kLayout[] = {
         {.name = "Stove", .asset = "Blush_Step3_Gas.png", .pos = D(320, 419) - Vec2{1000, 0}, .slot = &Melting::stove_},
-        {.name = "OffButton", .asset = "Blush_Step3_Gas_Btn_1.png", .pos = D(240, 105), .opacity = kSpent,
+        {.name = "OffButton", .asset = "Blush_Step3_Gas_Btn_1.png", .pos = D(240, 105),
          .slot = &Melting::offButton_, .parent = &Melting::stove_},
-        {.name = "OnButton", .asset = "Blush_Step3_Gas_Btn_2.png", .pos = D(343, 107), .opacity = kSpent,
+        {.name = "OnButton", .asset = "Blush_Step3_Gas_Btn_2.png", .pos = D(343, 107),
          .slot = &Melting::onButton_, .parent = &Melting::stove_},
         {.name = "Flame", .asset = "Blush_Step3_BowlGas_1.png", .pos = D(313, 535), .hidden = true,
          .slot = &Melting::flame_},
@@ -31,6 +31,8 @@ void View::Melting::Build() {
     };
     // clang-format on
     v.BuildLayout<Melting>(this, kLayout);
+    switchOff_.Attach(offButton_, Choice::State::Waiting);
+    switchOn_.Attach(onButton_, Choice::State::Waiting);
     flame_->run(RepeatForever(
         Animate({"Blush_Step3_BowlGas_1.png", "Blush_Step3_BowlGas_2.png", "Blush_Step3_BowlGas_3.png"}, 0.2f)));
     bowlFill2_->run(RepeatForever(Squash(0.98f, 1.015f)));
@@ -42,13 +44,14 @@ void View::Melting::Build() {
         {.name = "Spoon", .asset = "Blush_Step3_Mixing_Spoon.png", .pos = SpoonSpot().Parked(),
          .opacity = kSpent, .idle = Pulse(0.85f), .slot = &Melting::spoonSprite_},
         {.name = "SmallBowl", .asset = "Blush_Step3_Bowl_1.png", .pos = D(409, 908) + Vec2{1000, 0}, .z = 4,
-         .opacity = kSpent, .slot = &Melting::smallBowl_},
+         .slot = &Melting::smallBowl_},
         {.name = "SmallBowlMarshmallow", .asset = "Bowl_MashMallow.png", .pos = D(227, 122), .z = 4,
          .slot = &Melting::smallBowlFill_, .parent = &Melting::smallBowl_},
     };
     // clang-format on
     v.BuildLayout<Melting>(this, kLayout2);
     spoon_.Attach(spoonSprite_, SpoonSpot());
+    pourBowl_.Attach(smallBowl_, Choice::State::Waiting);
     // clang-format off
     const LayoutNode<Melting> kLayout3[] = {
         {.name = "SmallBowlRim", .asset = "Blush_Step3_Bowl_2.png", .pos = Centre(smallBowl_), .z = 4,
@@ -65,13 +68,13 @@ void View::Melting::Enter() {
     bowl_->run(Seq(Elastic(MoveTo(1.0f, D(312, 638))), Call([this] {
                        v.tapHint_->setPosition(D(388, 353));
                        v.tapHint_->setVisible(true);
-                       onButton_->setOpacity(255);
+                       switchOn_.Open();
                    })));
 }
 
 void View::Melting::SwitchStoveOn() {
     onButton_->run(Press());
-    Spend(onButton_);
+    switchOn_.Spend();
     audio().playEffect("Washing machine on_off button.mp3");
     v.tapHint_->setVisible(false);
     flame_->setVisible(true);
@@ -81,14 +84,14 @@ void View::Melting::SwitchStoveOn() {
                                smallBowl_->run(Seq(Elastic(MoveTo(1.0f, D(409, 908))), Call([this] {
                                                        v.tapHint_->setPosition(smallBowl_->position());
                                                        v.tapHint_->setVisible(true);
-                                                       smallBowl_->setOpacity(255);
+                                                       pourBowl_.Open();
                                                    })));
                            })));
 }
 
 void View::Melting::PourSmallBowl() {
     v.tapHint_->setVisible(false);
-    Spend(smallBowl_);
+    pourBowl_.Spend();
     auto pourStart = [this] {
         pour_->start();
         Loop("washing powder.mp3");
@@ -129,7 +132,7 @@ void View::Melting::StirPan(Vec2 p) {
                                MoveCount = 0;
                                v.tapHint_->setPosition(D(273, 368));
                                v.tapHint_->setVisible(true);
-                               offButton_->setOpacity(255);
+                               switchOff_.Open();
                            })));
 }
 
@@ -137,7 +140,7 @@ void View::Melting::SwitchStoveOff() {
     audio().stopEffect(SteamSoundId);
     StopEffects();
     offButton_->run(Press());
-    Spend(offButton_);
+    switchOff_.Spend();
     audio().playEffect("Washing machine on_off button.mp3");
     v.tapHint_->setVisible(false);
     flame_->setVisible(false);
@@ -148,13 +151,13 @@ void View::Melting::SwitchStoveOff() {
 // ---- touches ----
 
 void View::Melting::Began(Vec2 p) {
-    if (IsLive(onButton_) && Contains(v.tapHint_, p))
+    if (switchOn_.IsLive() && Contains(v.tapHint_, p))
         SwitchStoveOn();
-    else if (IsLive(smallBowl_) && Contains(smallBowl_, p))
+    else if (pourBowl_.Takes(p))
         PourSmallBowl();
     else if (spoon_.Takes(p))
         PickSpoon();
-    else if (IsLive(offButton_) && Contains(v.tapHint_, p))
+    else if (switchOff_.IsLive() && Contains(v.tapHint_, p))
         SwitchStoveOff();
 }
 

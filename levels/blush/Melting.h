@@ -30,9 +30,12 @@ private:
     gw::ParticleSystem* pour_ = nullptr;
     gw::Sprite* stove_ = nullptr;
     gw::Sprite* offButton_ = nullptr;
+    Choice switchOff_;  // the off button, tapped through the tap hint over it
     gw::Sprite* onButton_ = nullptr;
+    Choice switchOn_;  // the on button, tapped through the tap hint over it
     gw::Sprite* flame_ = nullptr;
     gw::Sprite* smallBowl_ = nullptr;
+    Choice pourBowl_;  // the small bowl, tapped to pour it
     gw::Sprite* smallBowlFill_ = nullptr;
     gw::Sprite* spoonSprite_ = nullptr;  // as the layout makes it, for spoon_
     Tool spoon_{v.probe_};

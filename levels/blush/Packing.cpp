@@ -113,7 +113,7 @@ void View::Packing::PackItem(Tool& tool, Vec2 place) {
 void View::Packing::ChooseDesign(int k, Vec2 from) {
     TapSound();
     v.LockInput(1.0f);
-    strip_.items[k - 1]->run(Press());
+    strip_.items.node(k)->run(Press());
     std::string design = Numbered("Step11_BoxUseItems_%d_%d.png", BoxPart, k);
     Sprite* part = boxParts_[BoxPart - 1];
     // The copy starts under the finger and flies onto the box part being decorated.
@@ -138,7 +138,7 @@ void View::Packing::NextBoxPart() {
         v.nextButton_->run(Seq(Delay(0.5f), Hide()));
         designPanel_->run(Seq(BackInShift({0, -1000}), Call([this] {
                                   for (int k = 1; k <= 7; ++k)
-                                      strip_.items[k - 1]->setTexture(
+                                      strip_.items.node(k)->setTexture(
                                           Numbered("Step11_BoxPanelTool_%d_%d.png", BoxPart, k));
                               }),
                               Delay(0.5f), Sound("Panel Entry.mp3"), Elastic(MoveTo(1.0f, D(319, 100))),
@@ -151,7 +151,7 @@ void View::Packing::NextBoxPart() {
                               })));
     } else {
         v.nextButton_->stopActionByTag(kNextHideTag);
-        v.nextButton_->setOpacity(253);  // no bite brings the button back any more
+        v.next_.Finish();  // no bite brings the button back any more
         v.nextButton_->run(Seq(Delay(0.5f), Hide()));
         v.LevelComplete();
     }
@@ -180,7 +180,7 @@ void View::Packing::Bite(Vec2 p) {
     eatCaption_->setPosition(kParked);
     crumbs_->setPosition(p);
     crumbs_->start();
-    if (v.nextButton_->opacity() != 253) v.nextButton_->setVisible(true);
+    if (!v.next_.IsDone()) v.nextButton_->setVisible(true);
     audio().playEffect("eatSound.mp3");
     // The bitten edge first: a crust line and the cake's inside in rings a little wider than the bite,
     // laid on the kit only (the destination-alpha blend leaves the room behind the kit untouched); then
@@ -234,5 +234,5 @@ void View::Packing::Moved(Vec2 p) {
 void View::Packing::Ended(Touch* touch, Vec2 p) {
     if (compact_.IsHeld() || lipstick_.IsHeld()) (compact_.IsHeld() ? compact_ : lipstick_).DropHome(PopUp(0.7f));
     if (auto at = v.TapOnStrip(touch, strip_.view))
-        if (int k = LiveItemAt(strip_.items, *at)) ChooseDesign(k, p);
+        if (int k = strip_.items.TakenAt(*at)) ChooseDesign(k, p);
 }

@@ -21,11 +21,12 @@ void View::Shapes::Build() {
     const LayoutNode<Shapes> kLayout[] = {
         {.name = "SaltedDough", .asset = "Step7_UseLoat.png", .pos = D(316, 590), .opacity = 0,
          .slot = &Shapes::saltedDough_},
-        {.name = "SaltShaker", .asset = "Step7_LoatBottol.png", .pos = D(137, 830) - Vec2{1000, 0}, .opacity = kSpent,
+        {.name = "SaltShaker", .asset = "Step7_LoatBottol.png", .pos = D(137, 830) - Vec2{1000, 0},
          .slot = &Shapes::shaker_},
     };
     // clang-format on
     v.BuildLayout<Shapes>(this, kLayout);
+    shake_.Attach(shaker_, Choice::State::Waiting);
     salt_ = v.AddParticles(shaker_, "SaltParticle.plist", {115, 280}, ArtScale(), 0, false);
     salt_->setRotation(-120);
     // clang-format off
@@ -48,17 +49,18 @@ void View::Shapes::Build() {
     const LayoutNode<Shapes> kLayout3[] = {
         {.name = "CutterPanel", .asset = "Step7_Shap_Panel.png", .pos = D(320, 585) + Vec2{1500, 0},
          .slot = &Shapes::cutterPanel_},
-        {.name = "Cutter1", .asset = "Step7_Shap_Cutter_1.png", .pos = D(105, 593), .opacity = kSpent, .scale = {0, 0},
-         .series = &Shapes::cutters_},
-        {.name = "Cutter2", .asset = "Step7_Shap_Cutter_2.png", .pos = D(249, 602), .opacity = kSpent, .scale = {0, 0},
-         .series = &Shapes::cutters_},
-        {.name = "Cutter3", .asset = "Step7_Shap_Cutter_3.png", .pos = D(393, 589), .opacity = kSpent, .scale = {0, 0},
-         .series = &Shapes::cutters_},
-        {.name = "Cutter4", .asset = "Step7_Shap_Cutter_4.png", .pos = D(534, 590), .opacity = kSpent, .scale = {0, 0},
-         .series = &Shapes::cutters_},
+        {.name = "Cutter1", .asset = "Step7_Shap_Cutter_1.png", .pos = D(105, 593), .scale = {0, 0},
+         .series = &Shapes::cutterSprites_},
+        {.name = "Cutter2", .asset = "Step7_Shap_Cutter_2.png", .pos = D(249, 602), .scale = {0, 0},
+         .series = &Shapes::cutterSprites_},
+        {.name = "Cutter3", .asset = "Step7_Shap_Cutter_3.png", .pos = D(393, 589), .scale = {0, 0},
+         .series = &Shapes::cutterSprites_},
+        {.name = "Cutter4", .asset = "Step7_Shap_Cutter_4.png", .pos = D(534, 590), .scale = {0, 0},
+         .series = &Shapes::cutterSprites_},
     };
     // clang-format on
     v.BuildLayout<Shapes>(this, kLayout3);
+    cutters_.Attach(cutterSprites_, Choice::State::Waiting);
     for (int j = 1; j <= 6; ++j) {
         Vec2 spot = D(kShapeSpots[j - 1].x, kShapeSpots[j - 1].y);
         Sprite* line = AddChildSprite(v.content_, Numbered("ShapeLine%d", j), "Step7_Shap1_Indication.png", spot);
@@ -111,14 +113,14 @@ void View::Shapes::Enter() {
     shaker_->run(Seq(Elastic(MoveTo(1.0f, D(137, 830))), Call([this] {
                          v.tapHint_->setPosition(shaker_->position());
                          v.tapHint_->setVisible(true);
-                         shaker_->setOpacity(255);
+                         shake_.Open();
                      })));
 }
 
 void View::Shapes::ShakeSalt() {
     v.tapHint_->setVisible(false);
     TapSound();
-    Spend(shaker_);
+    shake_.Spend();
     shaker_->run(Seq(RotateBy(0.5f, 140), Call([this] {
                          salt_->start();
                          Loop("salt.mp3");
@@ -164,9 +166,10 @@ void View::Shapes::RollShapeDough(Vec2 p) {
                                    // The choices pop up one by one once their panel has arrived.
                                    cutterPanel_->run(Seq(Elastic(MoveTo(1.0f, D(320, 585))), Call([this] {
                                                              for (int k = 1; k <= 4; ++k)
-                                                                 cutters_[k - 1]->run(Seq(
+                                                                 cutters_.node(k)->run(Seq(
                                                                      Delay(0.1f * float(k)), Sound("Panel Entry.mp3"),
-                                                                     BackOut(ScaleTo(0.3f, 1)), FadeTo(0.2f, 255)));
+                                                                     BackOut(ScaleTo(0.3f, 1)),
+                                                                     cutters_.at(k).OpenHalfway(0.2f)));
                                                          })));
                                })));
     }
@@ -182,18 +185,18 @@ void View::Shapes::ChooseCutter(int k) {
     }
     cutter_.node()->setTexture(Numbered("Step7_Shap_Cutter_%d.png", k));
     TapSound();
-    for (Sprite* c : cutters_) Spend(c);
+    cutters_.SpendAll();
     auto shrinkAll = [this] {
-        for (Sprite* c : cutters_) c->run(ScaleTo(0.5f, 0));
+        for (Choice& c : cutters_) c.node()->run(ScaleTo(0.5f, 0));
     };
     auto bringTool = [this] {
         for (Sprite* line : shapeLines_) line->setVisible(true);
         cutter_.Enter(Elastic(cutter_.ToHome(1.0f)));
     };
     // The chosen cutter's own shrink runs alongside the others'; the chain goes on after it.
-    cutters_[k - 1]->run(Seq(BackIn(ScaleTo(0.5f, 0.85f)), ScaleTo(0.3f, 1), Call(shrinkAll), Delay(0.5f + 0.3f),
-                             Call([this] { cutterPanel_->run(BackIn(ScaleTo(0.5f, 0))); }), Delay(0.5f + 0.5f),
-                             Call(bringTool)));
+    cutters_.node(k)->run(Seq(BackIn(ScaleTo(0.5f, 0.85f)), ScaleTo(0.3f, 1), Call(shrinkAll), Delay(0.5f + 0.3f),
+                              Call([this] { cutterPanel_->run(BackIn(ScaleTo(0.5f, 0))); }), Delay(0.5f + 0.5f),
+                              Call(bringTool)));
 }
 
 void View::Shapes::CutShape(Vec2 p) {
@@ -235,13 +238,13 @@ void View::Shapes::ChooseColour(int k) {
     TapSound();
     v.LockInput(1.0f);
     ChosenColour = k;
-    strip_.items[k - 1]->run(Press());
+    strip_.items.node(k)->run(Press());
     brush_.node()->setTexture(Numbered("Step7_ShapUseColor_%d.png", k));
     if (std::fabs(brush_.node()->position().x - BrushSpot().home.x) > 0.5f) brush_.Enter(Elastic(brush_.ToHome(1.0f)));
-    for (Sprite* piece : colourPieces_) {
-        if (piece->opacity() == 255) continue;
-        piece->setOpacity(0);
-        piece->setTexture(Numbered("Step7_Shap_Color_%d_%d.png", ShapeNumber(), k));
+    for (int j = 0; j < 6; ++j) {
+        if (coloured_[j]) continue;
+        colourPieces_[j]->setOpacity(0);
+        colourPieces_[j]->setTexture(Numbered("Step7_Shap_Color_%d_%d.png", ShapeNumber(), k));
     }
 }
 
@@ -250,9 +253,10 @@ void View::Shapes::BrushPieces(Vec2 p) {
     v.MoveProbe(p + Vec2{-30, -10});
     for (int i = 1; i <= 6; ++i) {
         Sprite* piece = colourPieces_[i - 1];
-        if (!v.ProbeMeets(blanks_[i - 1]) || piece->opacity() > 250) continue;
+        if (!v.ProbeMeets(blanks_[i - 1]) || coloured_[i - 1]) continue;
         v.RubSound("SpreadColor.mp3", 0.6f);
         if (!Rub(piece, 3, 250)) continue;
+        coloured_[i - 1] = true;
         BlushColorMaintain[i] = static_cast<unsigned>(ChosenColour);
         blanks_[i - 1]->setVisible(false);
         piece->run(Seq(Spawn(JumpBy(0.5f, {0, 0}, 30, 1), BackIn(ScaleTo(0.5f, 1.1f))), ScaleTo(0.3f, 1)));
@@ -262,7 +266,7 @@ void View::Shapes::BrushPieces(Vec2 p) {
         brush_.Spend();
         brush_.node()->run(BackInShift({-1500, 0}));
         PlacedCount = 0;
-        for (Sprite* swatch : strip_.items) Spend(swatch);
+        strip_.items.SpendAll();
         colourPanel_->run(
             Seq(Delay(0.5f), Sound("Panel Exit.mp3"), BackInShift({0, -1000}), Call([this] { v.AdvanceStep(0); })));
         return;
@@ -272,12 +276,12 @@ void View::Shapes::BrushPieces(Vec2 p) {
 // ---- touches ----
 
 void View::Shapes::Began(Vec2 p) {
-    if (IsLive(shaker_) && Contains(shaker_, p)) ShakeSalt();
+    if (shake_.Takes(p)) ShakeSalt();
     if (pin_.Takes(p)) {
         pin_.Pick(0.2f);
         Loop("GlitterSound.mp3");
     }
-    if (int k = LiveItemAt(cutters_, p)) {
+    if (int k = cutters_.TakenAt(p)) {
         ChooseCutter(k);
         return;
     }
@@ -299,5 +303,5 @@ void View::Shapes::Ended(Touch* touch, Vec2 p) {
         tool->DropHome(PopUp(), Tool::Loop::Stop);
     }
     if (auto at = v.TapOnStrip(touch, strip_.view))
-        if (int k = LiveItemAt(strip_.items, *at)) ChooseColour(k);
+        if (int k = strip_.items.TakenAt(*at)) ChooseColour(k);
 }

@@ -1,5 +1,6 @@
 // Step 8: the dough salted and rolled, a cutter chosen, six pieces cut and coloured.
 #pragma once
+#include <array>
 #include <vector>
 
 #include "levels/blush/BlushStep.h"
@@ -32,13 +33,16 @@ private:
     gw::ParticleSystem* sparkle_ = nullptr;
     gw::Sprite* saltedDough_ = nullptr;
     gw::Sprite* shaker_ = nullptr;
+    Choice shake_;  // the shaker, tapped to salt the dough
     gw::ParticleSystem* salt_ = nullptr;
     gw::Sprite* cutterPanel_ = nullptr;
-    std::vector<gw::Sprite*> cutters_;
+    std::vector<gw::Sprite*> cutterSprites_;  // as the layout makes them, for cutters_
+    ChoiceRow cutters_;
     std::vector<gw::Sprite*> shapeLines_;
     std::vector<gw::Sprite*> shapeCuts_;
     std::vector<gw::Sprite*> blanks_;
     std::vector<gw::Sprite*> colourPieces_;
+    std::array<bool, 6> coloured_ = {};   // piece j (from 0) has been brushed in full
     gw::Sprite* cutterSprite_ = nullptr;  // as the layout makes it, for cutter_
     Tool cutter_{v.probe_};
     gw::Sprite* colourPanel_ = nullptr;

@@ -91,7 +91,7 @@ void View::Boxing::DropBrush() { brush_.DropHome(kHomePulse); }
 void View::Boxing::ChoosePalette(int i) {
     TapSound();
     v.LockInput(1.0f);
-    palette_.items[i - 1]->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1)));
+    palette_.items.node(i)->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1)));
     v.ShowNext();
     const BoxPart& part = kBoxParts[part_];
     fills_[part_] =
@@ -109,7 +109,7 @@ void View::Boxing::SwapPalette() {
     panel_->run(Seq(BackIn(MoveBy(0.5f, {0, -kOff})), Call([this, strip, options] {
                         strip->setContentOffset({-(strip->contentSize().width - strip->viewSize().width), 0});
                         for (int k = 1; k <= static_cast<int>(palette_.items.size()); ++k)
-                            palette_.items[k - 1]->setTexture(Numbered(options, k));
+                            palette_.items.node(k)->setTexture(Numbered(options, k));
                     }),
                     Delay(1.0f), Sound("Panel Exit.mp3"), BackIn(MoveTo(0.5f, kPaletteHome)),
                     Call([this] { v.PeekStrip(palette_.view); })));
@@ -140,5 +140,5 @@ void View::Boxing::Moved(Vec2 p) {
 void View::Boxing::Ended(Touch* touch, Vec2 p) {
     if (brush_.IsHeld()) DropBrush();
     if (auto at = v.TapOnStrip(touch, palette_.view))
-        if (int i = LiveItemAt(palette_.items, *at)) ChoosePalette(i);
+        if (int i = palette_.items.TakenAt(*at)) ChoosePalette(i);
 }

@@ -28,11 +28,12 @@ void View::Colouring::Build() {
          .slot = &Colouring::panel_},
         // The options pop up by scale over the panel; they are not its children.
         {.name = "ColourOption%d", .asset = "Brush_Step4_Bottom_Tool_%d.png", .pos = {80, 90}, .z = 5,
-         .opacity = kSpent, .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &Colouring::options_},
+         .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &Colouring::optionSprites_},
     };
     // clang-format on
     v.BuildLayout<Colouring>(this, kLayout);
     part_.Attach(partSprite_, kTopPart);
+    options_.Attach(optionSprites_, Choice::State::Waiting);
 }
 
 void View::Colouring::Enter() {
@@ -57,9 +58,10 @@ void View::Colouring::PlaceTopPart() {
     v.background_->run(Seq(Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
                                panel_->run(Seq(BackInOut(MoveBy(1.0f, {0, kOff})), Call([this] {
                                                    for (int i = 1; i <= 6; ++i) {
-                                                       options_[i - 1]->run(
-                                                           Seq(Delay(0.2f * i), Sound("Tool Entry & Exit 1.mp3"),
-                                                               ElasticInOut(ScaleTo(1.0f, 1)), FadeTo(0.5f, 255)));
+                                                       options_.node(i)->run(Seq(Delay(0.2f * i),
+                                                                                 Sound("Tool Entry & Exit 1.mp3"),
+                                                                                 ElasticInOut(ScaleTo(1.0f, 1)),
+                                                                                 options_.at(i).OpenHalfway(0.5f)));
                                                    }
                                                })));
                            })));
@@ -75,7 +77,7 @@ void View::Colouring::ChooseColour(int i) {
     TapSound();
     v.ShowNext();
     v.LockInput(1.0f);
-    options_[i - 1]->run(Seq(ScaleTo(0.3f, 0.9f), ScaleTo(0.3f, 1)));
+    options_.node(i)->run(Seq(ScaleTo(0.3f, 0.9f), ScaleTo(0.3f, 1)));
     fill_ = ReplaceFill(fill_, darkBrush_, Numbered("Brush_Step4_Bottom_Color_%d.png", i), "ColourFill4", {72, 204},
                         {0, 1}, {0, 1}, 1.0f);
     v.handle_->setTexture(Numbered("Brush_Step4_Bottom_Color_%d.png", i));
@@ -87,10 +89,10 @@ void View::Colouring::ChooseColour(int i) {
 void View::Colouring::NextPressed() {
     darkBrush_->run(BackIn(MoveBy(0.5f, {-kOff, 0})));
     slot_->run(BackIn(MoveBy(0.5f, {-kOff, 0})));
-    for (Sprite* option : options_) {
-        option->stopAllActions();
-        Spend(option);
-        option->run(ScaleTo(0.5f, 0));
+    for (Choice& option : options_) {
+        option.node()->stopAllActions();
+        option.Spend();
+        option.node()->run(ScaleTo(0.5f, 0));
     }
     BrushToolMakerView* level = &v;
     panel_->run(Seq(Delay(0.5f), Sound("Panel Exit.mp3"),
@@ -100,7 +102,7 @@ void View::Colouring::NextPressed() {
 
 void View::Colouring::Began(Vec2 p) {
     if (part_.Takes(p)) PickTopPart();
-    if (int i = LiveItemAt(options_, p)) ChooseColour(i);
+    if (int i = options_.TakenAt(p)) ChooseColour(i);
 }
 
 void View::Colouring::Moved(Vec2 p) {

@@ -25,7 +25,8 @@ private:
     gw::Sprite* partSprite_ = nullptr;  // as the layout makes it, for part_
     gw::Sprite* slot_ = nullptr;
     gw::Sprite* panel_ = nullptr;
-    std::vector<gw::Sprite*> options_;
+    std::vector<gw::Sprite*> optionSprites_;  // as the layout makes them, for options_
+    ChoiceRow options_;
     gw::ProgressTimer* fill_ = nullptr;
     Tool part_{v.probe_};
 };

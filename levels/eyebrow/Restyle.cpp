@@ -22,18 +22,19 @@ void View::Restyle::Build() {
     static constexpr LayoutNode<View> kPanel[] = {
         {.name = "ToolPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {320, 91 - kPark}, .slot = &View::toolPanel_},
         // The options belong to the content layer, not the panel: they pop by scale while the panel slides.
-        {.name = "BottomTool%d", .asset = "EBrow_Step5_Bottom_Tool_%d.png", .pos = {80, 90}, .z = 5, .opacity = kSpent,
-         .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &View::options_},
+        {.name = "BottomTool%d", .asset = "EBrow_Step5_Bottom_Tool_%d.png", .pos = {80, 90}, .z = 5,
+         .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &View::optionSprites_},
     };
     // clang-format on
     v.BuildLayout<View>(&v, kPanel);
+    v.options_.Attach(v.optionSprites_, Choice::State::Waiting);
 }
 
 void View::Restyle::Enter() {
     if (part_ == Base) {
         for (Sprite* part : {v.base_, v.slot2_, v.slot3_, v.shine_}) part->run(BackOut(MoveBy(0.6f, kKitDown)));
     } else {
-        for (int i = 1; i <= 6; ++i) v.options_[i - 1]->setTexture(Numbered("EBrow_Step6_Bottom_Tool_%d.png", i));
+        for (int i = 1; i <= 6; ++i) v.options_.node(i)->setTexture(Numbered("EBrow_Step6_Bottom_Tool_%d.png", i));
     }
     BringPanel();
 }
@@ -41,7 +42,7 @@ void View::Restyle::Enter() {
 void View::Restyle::BringPanel() { RaiseOptionPanel(v.toolPanel_, v.options_); }
 
 void View::Restyle::ChooseOption(int i) {
-    v.PressOption(v.options_[i - 1]);
+    v.PressOption(v.options_.node(i));
     if (part_ == Base) {
         v.base_->setTexture(Numbered("EBrow_Step5_Use_Tool_%d.png", i));
         v.StepDone(v.base_);
@@ -66,5 +67,5 @@ void View::Restyle::ClosePanel() {
 }
 
 void View::Restyle::Began(Vec2 p) {
-    if (int i = LiveItemAt(v.options_, p)) ChooseOption(i);
+    if (int i = v.options_.TakenAt(p)) ChooseOption(i);
 }

@@ -39,7 +39,7 @@ void View::LashChoice::Enter() {
 void View::LashChoice::ChooseLash(int i) {
     TapSound();
     v.LockInput(1.0f);
-    strip_.items[i - 1]->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1.0f)));
+    strip_.items.node(i)->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1.0f)));
     v.ShowNext();
     card_->stopAllActions();
     card_->setTexture(Numbered("ELMake_Step1_UseItm_%d.png", i));
@@ -51,7 +51,7 @@ void View::LashChoice::ChooseLash(int i) {
 // Options stay live: another tap drops in another design.
 void View::LashChoice::Ended(Touch* touch, Vec2 p) {
     if (auto at = v.TapOnStrip(touch, strip_.view))
-        if (int i = LiveItemAt(strip_.items, *at)) ChooseLash(i);
+        if (int i = strip_.items.TakenAt(*at)) ChooseLash(i);
 }
 
 void View::LashChoice::NextPressed() {

@@ -20,18 +20,19 @@ void View::TopChoice::Build() {
          .slot = &TopChoice::sideTool_},
         {.name = "TopPanel", .asset = "Step7_ShapColor_Panel.png", .pos = {319, -900}, .z = 5,
          .slot = &TopChoice::panel_},
-        {.name = "TopOption%d", .asset = "ELMake_Step4_PanelTool_%d.png", .pos = {80, 100}, .z = 5, .opacity = kSpent,
-         .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &TopChoice::options_},
+        {.name = "TopOption%d", .asset = "ELMake_Step4_PanelTool_%d.png", .pos = {80, 100}, .z = 5,
+         .scale = {0, 0}, .count = 6, .step = {95, 0}, .series = &TopChoice::optionSprites_},
     };
     // clang-format on
     v.BuildLayout<TopChoice>(this, kLayout);
+    options_.Attach(optionSprites_, Choice::State::Waiting);
 }
 
 void View::TopChoice::Enter() { RaiseOptionPanel(panel_, options_); }
 
 // Options stay live: another tap changes the decoration.
 void View::TopChoice::ChooseTop(int k) {
-    v.PressOption(options_[k - 1]);
+    v.PressOption(options_.node(k));
     decoration_->setVisible(true);
     decoration_->setTexture(Numbered("ELMake_Step4_UseTop_%d.png", k));
     v.StepDone(decoration_);
@@ -48,7 +49,7 @@ void View::TopChoice::FinishLevel() {
 }
 
 void View::TopChoice::Began(Vec2 p) {
-    if (int k = LiveItemAt(options_, p)) ChooseTop(k);
+    if (int k = options_.TakenAt(p)) ChooseTop(k);
 }
 
 void View::TopChoice::NextPressed() { FinishLevel(); }

@@ -20,5 +20,6 @@ private:
     gw::Sprite* decoration_ = nullptr;  // TopDecoration
     gw::Sprite* sideTool_ = nullptr;
     gw::Sprite* panel_ = nullptr;
-    std::vector<gw::Sprite*> options_;
+    std::vector<gw::Sprite*> optionSprites_;  // as the layout makes them, for options_
+    ChoiceRow options_;
 };

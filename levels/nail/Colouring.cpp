@@ -61,7 +61,7 @@ void View::Colouring::ChooseColour(int i) {
     TapSound();
     v.LockInput(1.0f);
     chosen_ = i;
-    strip_.items[i - 1]->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1)));
+    strip_.items.node(i)->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1)));
     Sprite* pot = pot_.node();
     pot->setTexture(Numbered("Step7_ShapUseColor_%d.png", i));
     // A pot already in place only takes the new colour.
@@ -114,5 +114,5 @@ void View::Colouring::Began(Vec2 p) {
 
 void View::Colouring::Ended(Touch* touch, Vec2 p) {
     if (auto at = v.TapOnStrip(touch, strip_.view))
-        if (int i = LiveItemAt(strip_.items, *at)) ChooseColour(i);
+        if (int i = strip_.items.TakenAt(*at)) ChooseColour(i);
 }

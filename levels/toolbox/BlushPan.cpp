@@ -126,12 +126,12 @@ void View::BlushPan::DropCleaner() {
 void View::BlushPan::ChooseColour(int e) {
     TapSound();
     v.LockInput(1);
-    colorStrip_.items[e - 1]->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1)));
+    colorStrip_.items.node(e)->run(Seq(ScaleTo(0.3f, 0.85f), ScaleTo(0.3f, 1)));
     v.box_->ColourBlush(e);
     auto flying = Sprite::create(Numbered("BoxMk_Step_16_UseColor_%d.png", e));
     flying->setName("FlyingColor");
     // It flies from the swatch that was tapped, wherever the strip has been scrolled to.
-    Sprite* swatch = colorStrip_.items[e - 1];
+    Sprite* swatch = colorStrip_.items.node(e);
     flying->setPosition(v.content_->convertToNodeSpace(swatch->parent()->convertToWorldSpace(swatch->position())));
     flying->setScale(0);
     v.content_->addChild(flying);
@@ -169,8 +169,6 @@ void View::BlushPan::Ended(Touch* touch, Vec2 p) {
     if (v.powderTool_.IsHeld()) v.DropPowderTool(blushBase_->position());
     if (cleaner_.IsHeld()) DropCleaner();
     // Colours 1 to 7 lie within the strip's content and can be chosen.
-    if (auto at = v.TapOnStrip(touch, colorStrip_.view)) {
-        std::vector<Sprite*> choosable(colorStrip_.items.begin(), colorStrip_.items.begin() + 7);
-        if (int e = LiveItemAt(choosable, *at)) ChooseColour(e);
-    }
+    if (auto at = v.TapOnStrip(touch, colorStrip_.view))
+        if (int e = colorStrip_.items.TakenAt(*at, 7)) ChooseColour(e);
 }

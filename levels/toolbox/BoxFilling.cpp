@@ -44,6 +44,8 @@ void View::BoxFilling::Build() {
     v.BuildLayout<BoxFilling>(this, kLayout);
     lipstick_.Attach(lipstickSprite_, kLipstick);
     blush_.Attach(blushSprite_, kBlush);
+    const std::vector<Sprite*>& decors = v.cake_->BoxDecorations();
+    restyles_.Attach({decors.begin(), decors.begin() + 5}, Choice::State::Live);
     for (Sprite* slot : {lipstickSlot_, blushSlot_})
         slot->run(Forever(TintTo(0.5f, {100, 100, 100}), TintTo(0.5f, {255, 255, 255})));
 }
@@ -69,7 +71,7 @@ void View::BoxFilling::BuildStrip() {
                                                 .firstX = 90,
                                                 .spacing = 200,
                                                 .firstTag = 2001});
-    for (Sprite* style : styleStrip_.items) style->setScale(0.85f);
+    for (Choice& style : styleStrip_.items) style.node()->setScale(0.85f);
 }
 
 void View::BoxFilling::Enter() {
@@ -117,16 +119,16 @@ void View::BoxFilling::BoxFilled() {
 void View::BoxFilling::ChooseStyle(int f) {
     TapSound();
     v.LockInput(1);
-    styleStrip_.items[f - 1]->run(Seq(ScaleTo(0.3f, 0.75f), ScaleTo(0.3f, 0.85f)));
+    styleStrip_.items.node(f)->run(Seq(ScaleTo(0.3f, 0.75f), ScaleTo(0.3f, 0.85f)));
     styleVariant_ = styleVariant_ < 7 ? styleVariant_ + 1 : 1;
     const std::vector<Sprite*>& decors = v.cake_->BoxDecorations();
     if (f == 2) decors[5]->setTexture(Numbered("BoxMk_Step_17_BoxUseItm_6_%d.png", styleVariant_));
     Sprite* decor = decors[f - 1];
     decor->setTexture(Numbered("BoxMk_Step_17_BoxUseItm_%d_%d.png", f, styleVariant_));
-    Spend(decor);
+    restyles_.at(f).Spend();
     v.StepDoneAt(f == 2 ? v.cake_->Box()->position() : kStyleBurst[f - 1]);
-    for (int k = 0; k < 5; ++k)
-        if (!IsSpent(decors[k])) return;
+    for (const Choice& restyle : restyles_)
+        if (restyle.IsLive()) return;
     if (!v.nextButton_->isVisible()) v.nextButton_->setVisible(true);
 }
 
@@ -156,8 +158,6 @@ void View::BoxFilling::Ended(Touch* touch, Vec2 p) {
     if (lipstick_.IsHeld()) DropBoxItem(lipstick_, lipstickSlot_, kLipstick.home);
     if (blush_.IsHeld()) DropBoxItem(blush_, blushSlot_, kBlush.home);
     // Styles 1 to 5 lie within the strip's content and can be chosen.
-    if (auto at = v.TapOnStrip(touch, styleStrip_.view)) {
-        std::vector<Sprite*> choosable(styleStrip_.items.begin(), styleStrip_.items.begin() + 5);
-        if (int f = LiveItemAt(choosable, *at)) ChooseStyle(f);
-    }
+    if (auto at = v.TapOnStrip(touch, styleStrip_.view))
+        if (int f = styleStrip_.items.TakenAt(*at, 5)) ChooseStyle(f);
 }

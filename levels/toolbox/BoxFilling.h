@@ -42,4 +42,6 @@ private:
     gw::Sprite* blushSlot_ = nullptr;
     gw::Sprite* stylePanel_ = nullptr;
     ItemStrip styleStrip_;
+    // The box's decorations 1..5, each live until a style has been chosen for it.
+    ChoiceRow restyles_;
 };

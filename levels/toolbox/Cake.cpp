@@ -43,20 +43,21 @@ void View::Cake::Build() {
          .parent = &Cake::cream2_, .series = &Cake::boxDecors_},
         {.name = "DecorPanel", .asset = "Step6_Panel.png", .pos = {320, 155 - kOff}, .slot = &Cake::decorPanel_},
         {.name = "Decor1", .asset = "Step9_BoxPanelItm_1.png", .pos = {107, 154}, .z = 5, .scale = {0, 0},
-         .series = &Cake::decors_},
+         .series = &Cake::decorSprites_},
         {.name = "Decor2", .asset = "Step9_BoxPanelItm_2.png", .pos = {319, 155}, .z = 5, .scale = {0, 0},
-         .series = &Cake::decors_},
+         .series = &Cake::decorSprites_},
         {.name = "Decor3", .asset = "Step9_BoxPanelItm_3.png", .pos = {510, 154}, .z = 5, .scale = {0, 0},
-         .series = &Cake::decors_},
+         .series = &Cake::decorSprites_},
         {.name = "Decor4", .asset = "Step9_BoxPanelItm_4.png", .pos = {120, 152}, .z = 5, .scale = {0, 0},
-         .series = &Cake::decors_},
+         .series = &Cake::decorSprites_},
         {.name = "Decor5", .asset = "Step9_BoxPanelItm_5.png", .pos = {359, 143}, .z = 5, .scale = {0, 0},
-         .series = &Cake::decors_},
+         .series = &Cake::decorSprites_},
 
     };
     // clang-format on
     v.BuildLayout<Cake>(this, kLayout);
     knife_.Attach(knifeSprite_, kKnife);
+    decors_.Attach(decorSprites_, Choice::State::Live);
 }
 
 void View::Cake::Enter() {
@@ -109,7 +110,7 @@ void View::Cake::CreamDone(Sprite* cream) {
                                                           decorPanel_->run(Seq(
                                                               BackInOut(MoveBy(1, {0, kOff})), Call([this] {
                                                                   for (int k = 1; k <= 3; ++k)
-                                                                      decors_[k - 1]->run(Seq(
+                                                                      decors_.node(k)->run(Seq(
                                                                           Delay(0.1f * k), Elastic(ScaleTo(0.5f, 1))));
                                                               })));
                                                       })));
@@ -130,18 +131,20 @@ void View::Cake::PickDecoration(int n) {
 }
 
 void View::Cake::DragDecoration(Vec2 p) {
-    Sprite* decor = decors_[decorSel_ - 1];
+    Sprite* decor = decors_.node(decorSel_);
     if (v.DragWithProbe(decor, p + Vec2{0, 50}, {{128, 626}, {300, 158}})) PlaceDecoration();
 }
 
 void View::Cake::PlaceDecoration() {
     v.StepDone(cream1_);
     decorDragging_ = false;
-    decors_[decorSel_ - 1]->setOpacity(0);
+    // Placed: the box's own copy shows it from now on.
+    decors_.at(decorSel_).Spend();
+    decors_.node(decorSel_)->setOpacity(0);
     boxDecors_[decorSel_ - 1]->run(Elastic(ScaleTo(1, 1)));
     if (decorSel_ == 2) boxDecors_[5]->run(Elastic(ScaleTo(1, 1)));
     if (placed_++ == 2) {
-        for (int k = 4; k <= 5; ++k) decors_[k - 1]->run(BackOut(ScaleTo(0.5f, 1)));
+        for (int k = 4; k <= 5; ++k) decors_.node(k)->run(BackOut(ScaleTo(0.5f, 1)));
     }
     if (placed_ != 5) return;
     // The emptied panel leaves at once; the decorated cake stays on show until the table goes.
@@ -156,7 +159,7 @@ void View::Cake::PlaceDecoration() {
 
 void View::Cake::DropDecoration() {
     decorDragging_ = false;
-    Sprite* decor = decors_[decorSel_ - 1];
+    Sprite* decor = decors_.node(decorSel_);
     static constexpr Vec2 kHome[5] = {{107, 154}, {319, 155}, {510, 154}, {120, 152}, {359, 143}};
     decor->setScale(0);
     decor->setPosition(kHome[decorSel_ - 1]);
@@ -165,7 +168,7 @@ void View::Cake::DropDecoration() {
 
 void View::Cake::Began(Vec2 p) {
     if (knife_.Takes(p)) PickKnife();
-    if (int n = LiveItemAt(decors_, p)) PickDecoration(n);
+    if (int n = decors_.TakenAt(p)) PickDecoration(n);
 }
 
 void View::Cake::Moved(Vec2 p) {

@@ -44,5 +44,6 @@ private:
     Tool knife_{v.probe_};
     std::vector<gw::Sprite*> boxDecors_;
     gw::Sprite* decorPanel_ = nullptr;
-    std::vector<gw::Sprite*> decors_;
+    std::vector<gw::Sprite*> decorSprites_;  // as the layout makes them, for decors_
+    ChoiceRow decors_;
 };

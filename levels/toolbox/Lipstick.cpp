@@ -29,13 +29,13 @@ void View::Lipstick::Build() {
     // clang-format off
     static constexpr LayoutNode<Lipstick> kLayout[] = {
         {.name = "Lollipop1", .asset = "BoxMk_Step11_Select_Lolipop_1.png", .pos = {185, 592}, .z = 5, .hidden = true,
-         .opacity = kSpent, .series = &Lipstick::lollipops_},
+         .series = &Lipstick::lollipopSprites_},
         {.name = "Lollipop2", .asset = "BoxMk_Step11_Select_Lolipop_2.png", .pos = {467, 592}, .z = 5, .hidden = true,
-         .opacity = kSpent, .series = &Lipstick::lollipops_},
+         .series = &Lipstick::lollipopSprites_},
         {.name = "Lollipop3", .asset = "BoxMk_Step11_Select_Lolipop_3.png", .pos = {185, 338}, .z = 5, .hidden = true,
-         .opacity = kSpent, .series = &Lipstick::lollipops_},
+         .series = &Lipstick::lollipopSprites_},
         {.name = "Lollipop4", .asset = "BoxMk_Step11_Select_Lolipop_4.png", .pos = {467, 338}, .z = 5, .hidden = true,
-         .opacity = kSpent, .series = &Lipstick::lollipops_},
+         .series = &Lipstick::lollipopSprites_},
         {.name = "Mortar", .asset = "BoxMk_Step11_Kothdi.png", .pos = kMortar.Parked(), .z = 3, .opacity = kSpent,
          .slot = &Lipstick::mortarSprite_},
         {.name = "MortarCandy", .asset = "BoxMk_Step11_Kothdi_Lolipop_1_1.png", .pos = {}, .z = -1, .slot = &Lipstick::mortarCandy_,
@@ -72,12 +72,14 @@ void View::Lipstick::Build() {
     lighter_.Attach(lighterSprite_, kLighter);
     meltBowl_.Attach(meltBowlSprite_, kMeltBowl);
     lipstick_.Attach(lipstickSprite_, kMould);
+    lollipops_.Attach(lollipopSprites_, Choice::State::Waiting);
     mortarCandy_->setPosition(Centre(mortar_.node()));
     // The hammer swings about its lower right corner; the flame grows up from its wick.
     hammer_.node()->setAnchorPoint({1, 0});
     candleFlame_->setAnchorPoint({0.5f, 0});
     for (int n = 1; n <= 4; ++n) {
-        lollipops_[n - 1]->run(RepeatForever(Seq(Delay(0.3f * n), BackOut(ScaleTo(0.5f, 1.05f)), ScaleTo(0.3f, 1.0f))));
+        lollipops_.node(n)->run(
+            RepeatForever(Seq(Delay(0.3f * n), BackOut(ScaleTo(0.5f, 1.05f)), ScaleTo(0.3f, 1.0f))));
     }
     candleFlame_->run(Forever(BackOut(ScaleTo(0.3f, 1, 1.1f)), ScaleTo(0.3f, 1, 1)));
     candleFlame_->run(RepeatForever(Seq(RotateBy(1, -10), RotateBy(1, 10), RotateBy(1, 10), RotateBy(1, -10))));
@@ -85,19 +87,17 @@ void View::Lipstick::Build() {
 }
 
 void View::Lipstick::Enter() {
-    for (int n = 1; n <= 4; ++n) lollipops_[n - 1]->run(Seq(Delay(0.1f * n), Show()));
-    v.background_->run(Seq(Delay(1), Call([this] {
-                               for (Sprite* l : lollipops_) l->setOpacity(255);
-                           })));
+    for (int n = 1; n <= 4; ++n) lollipops_.node(n)->run(Seq(Delay(0.1f * n), Show()));
+    v.background_->run(Seq(Delay(1), Call([this] { lollipops_.OpenAll(); })));
 }
 
 void View::Lipstick::ChooseLollipop(int n) {
     TapSound();
     colour_ = n;
-    for (Sprite* l : lollipops_) {
-        Spend(l);
-        l->stopAllActions();
-        l->setScale(1);
+    for (Choice& l : lollipops_) {
+        l.Spend();
+        l.node()->stopAllActions();
+        l.node()->setScale(1);
     }
     meltColor1_->setTexture(Numbered("BoxMk_Step12_Bowl_Color_%d_1.png", n));
     meltColor2_->setTexture(Numbered("BoxMk_Step12_Bowl_Color_%d_2.png", n));
@@ -106,17 +106,18 @@ void View::Lipstick::ChooseLollipop(int n) {
     v.box_->ColourLipstick(n);
     mortarCandy_->setTexture(Numbered("BoxMk_Step11_Kothdi_Lolipop_%d_1.png", n));
 
-    lollipops_[n - 1]->run(Seq(ScaleTo(0.5f, 0.9f), ScaleTo(0.3f, 1.0f), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
-                                   for (Sprite* l : lollipops_) l->run(BackIn(ScaleTo(0.5f, 0)));
-                               }),
-                               Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
-                                   mortar_.node()->run(Elastic(MoveBy(1, {-1500, 0})));
-                                   hammer_.Enter(Seq(Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"),
-                                                     Elastic(hammer_.InFromPark(1)), Call([this] {
-                                                         v.tapHint_->setPosition(505, 482);
-                                                         v.tapHint_->setVisible(true);
-                                                     })));
-                               })));
+    lollipops_.node(n)->run(Seq(ScaleTo(0.5f, 0.9f), ScaleTo(0.3f, 1.0f), Sound("Tool Entry & Exit 1.mp3"),
+                                Call([this] {
+                                    for (Choice& l : lollipops_) l.node()->run(BackIn(ScaleTo(0.5f, 0)));
+                                }),
+                                Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"), Call([this] {
+                                    mortar_.node()->run(Elastic(MoveBy(1, {-1500, 0})));
+                                    hammer_.Enter(Seq(Delay(0.5f), Sound("Tool Entry & Exit 1.mp3"),
+                                                      Elastic(hammer_.InFromPark(1)), Call([this] {
+                                                          v.tapHint_->setPosition(505, 482);
+                                                          v.tapHint_->setVisible(true);
+                                                      })));
+                                })));
 }
 
 void View::Lipstick::Crush() {
@@ -239,7 +240,7 @@ void View::Lipstick::DropMeltBowl() {
 
 void View::Lipstick::Began(Vec2 p) {
     v.oven_->Tapped(p);
-    if (int n = LiveItemAt(lollipops_, p)) ChooseLollipop(n);
+    if (int n = lollipops_.TakenAt(p)) ChooseLollipop(n);
     if (hammer_.Takes(p)) Crush();
     if (mortar_.Takes(p)) DropCandy();
     if (lighter_.Takes(p)) PickLighter();

@@ -31,7 +31,8 @@ private:
     int colour_ = 0;      // lollipop picked, 1..4
     int hammerHits_ = 1;  // frame of the crushed lollipop, 1..3
 
-    std::vector<gw::Sprite*> lollipops_;
+    std::vector<gw::Sprite*> lollipopSprites_;  // as the layout makes them, for lollipops_
+    ChoiceRow lollipops_;
     gw::Sprite* mortarSprite_ = nullptr;
     Tool mortar_{v.probe_};
     gw::Sprite* mortarCandy_ = nullptr;

@@ -44,25 +44,26 @@ void View::StoveMix::Build() {
         // The eight pieces wait on a dish (the egg plate, widened) rather than in the air.
         {.name = "PieceDish", .asset = "BoxMk_PanelTool_EggPlat.png", .pos = {296, 846}, .scale = {0, 0},
          .slot = &StoveMix::pieceDish_},
-        {.name = "TopPiece1", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 886}, .opacity = kSpent,
-         .scale = {0, 0}, .series = &StoveMix::topPieces_},
-        {.name = "TopPiece2", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 886}, .opacity = kSpent,
-         .scale = {0, 0}, .series = &StoveMix::topPieces_},
-        {.name = "TopPiece3", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 886}, .opacity = kSpent,
-         .scale = {0, 0}, .series = &StoveMix::topPieces_},
-        {.name = "TopPiece4", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 886}, .opacity = kSpent,
-         .scale = {0, 0}, .series = &StoveMix::topPieces_},
-        {.name = "TopPiece5", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 822}, .opacity = kSpent,
-         .scale = {0, 0}, .series = &StoveMix::topPieces_},
-        {.name = "TopPiece6", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 822}, .opacity = kSpent,
-         .scale = {0, 0}, .series = &StoveMix::topPieces_},
-        {.name = "TopPiece7", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 822}, .opacity = kSpent,
-         .scale = {0, 0}, .series = &StoveMix::topPieces_},
-        {.name = "TopPiece8", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 822}, .opacity = kSpent,
-         .scale = {0, 0}, .series = &StoveMix::topPieces_},
+        {.name = "TopPiece1", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 886},
+         .scale = {0, 0}, .series = &StoveMix::pieceSprites_},
+        {.name = "TopPiece2", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 886},
+         .scale = {0, 0}, .series = &StoveMix::pieceSprites_},
+        {.name = "TopPiece3", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 886},
+         .scale = {0, 0}, .series = &StoveMix::pieceSprites_},
+        {.name = "TopPiece4", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 886},
+         .scale = {0, 0}, .series = &StoveMix::pieceSprites_},
+        {.name = "TopPiece5", .asset = "BoxMk_Step_14_Piese.png", .pos = {170, 822},
+         .scale = {0, 0}, .series = &StoveMix::pieceSprites_},
+        {.name = "TopPiece6", .asset = "BoxMk_Step_14_Piese.png", .pos = {254, 822},
+         .scale = {0, 0}, .series = &StoveMix::pieceSprites_},
+        {.name = "TopPiece7", .asset = "BoxMk_Step_14_Piese.png", .pos = {337, 822},
+         .scale = {0, 0}, .series = &StoveMix::pieceSprites_},
+        {.name = "TopPiece8", .asset = "BoxMk_Step_14_Piese.png", .pos = {422, 822},
+         .scale = {0, 0}, .series = &StoveMix::pieceSprites_},
     };
     // clang-format on
     v.BuildLayout<StoveMix>(this, kLayout);
+    topPieces_.Attach(pieceSprites_, Choice::State::Waiting);
     stoveBowlFront_->setPosition(Centre(stoveBowl_));
     stoveMix_->run(RepeatForever(Squash(0.98f, 1.015f)));
     stoveMix_->run(RepeatForever(
@@ -86,22 +87,22 @@ void View::StoveMix::GasOn() {
                                audio().playEffect("steam machine.mp3", true);
                                pieceDish_->run(BackOut(ScaleTo(0.3f, kPieceDishScale.x, kPieceDishScale.y)));
                                for (int i = 1; i <= 8; ++i) {
-                                   topPieces_[i - 1]->run(Seq(Delay(0.1f * i), Sound("Tool Entry & Exit 1.mp3"),
-                                                              BackOut(ScaleTo(0.3f, 1))));
+                                   topPieces_.node(i)->run(Seq(Delay(0.1f * i), Sound("Tool Entry & Exit 1.mp3"),
+                                                               BackOut(ScaleTo(0.3f, 1))));
                                }
                            }),
                            Delay(2), Call([this] {
                                v.tapHint_->setPosition(300, 845);
                                v.tapHint_->setVisible(true);
-                               for (Sprite* piece : topPieces_) piece->setOpacity(255);
+                               topPieces_.OpenAll();
                            })));
 }
 
 void View::StoveMix::AddPiece(int i) {
     v.tapHint_->setVisible(false);
     TapSound();
-    Sprite* piece = topPieces_[i - 1];
-    Spend(piece);
+    Sprite* piece = topPieces_.node(i);
+    topPieces_.at(i).Spend();
     piece->run(Seq(Delay(0.3f), Sound("Panel Entry.mp3"), MoveTo(0.5f, {piece->position().x, 660}), Call([this, i] {
                        v.Tool_Complete_Particle(stoveBowl_->position(), false);
                        Sprite* inBowl = bowlPieces_[i - 1];
@@ -153,7 +154,7 @@ void View::StoveMix::GasOff() {
 
 void View::StoveMix::Began(Vec2 p) {
     if (v.stove_->OnTapped(p)) GasOn();
-    if (int i = LiveItemAt(topPieces_, p)) AddPiece(i);
+    if (int i = topPieces_.TakenAt(p)) AddPiece(i);
     if (v.spoon_.Takes(p))
         v.PickSpoon();
     else if (v.stove_->OffTapped(p))

@@ -35,7 +35,8 @@ private:
     gw::Sprite* stoveBowlFront_ = nullptr;
     std::vector<gw::Sprite*> bowlPieces_;
     gw::Sprite* stoveMix_ = nullptr;
-    std::vector<gw::Sprite*> topPieces_;
+    std::vector<gw::Sprite*> pieceSprites_;  // as the layout makes them, for topPieces_
+    ChoiceRow topPieces_;
     gw::Sprite* pieceDish_ = nullptr;
     // The stirring counts on from the pieces dropped in.
     Stirring stir_{v.probe_, {.bowl = {{154, 630}, {250, 100}}, .strokes = toolbox::kStirStrokes - kPieces}};
