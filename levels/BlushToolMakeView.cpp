@@ -97,9 +97,9 @@ void View::AdvanceStepAfter(float seconds) {
 bool View::RollPin(Sprite* pin, Node* sparkle, Vec2 p, Node* surface, std::initializer_list<Node*> rolled) {
     Vec2 at = p + Vec2{0, 50};
     pin->setPosition(at);
-    MoveProbe(at);
+    probe_.MoveTo(at);
     sparkle->setPosition(at);
-    if (!ProbeMeets(surface)) {
+    if (!probe_.Meets(surface)) {
         for (Node* n : rolled) n->pause();
         return false;
     }

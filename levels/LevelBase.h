@@ -212,13 +212,6 @@ protected:
     void SendHome(gw::Sprite* tool, gw::Vec2 home, gw::ActionPtr regrow, Running running = Running::Stop);
     // The usual regrow: up to `scale` in 0.5 s with a small overshoot.
     static gw::ActionPtr PopUp(float scale = 1) { return gw::BackOut(gw::ScaleTo(0.5f, scale)); }
-    // The probe sprite "Dummy.png" (z -10) stands in for a dragged tool's tip in drop and rub tests; `at` and
-    // the target are in content-layer space whichever layer the probe hangs on.
-    void MoveProbe(gw::Vec2 at) { probe_.MoveTo(at); }
-    bool ProbeMeets(const gw::Rect& target) const { return probe_.Meets(target); }
-    bool ProbeMeets(gw::Node* target) const { return ProbeMeets(target->boundingBox()); }
-    // A dragged item with the probe as its tip, both at `at`: true when the probe meets target.
-    bool DragWithProbe(gw::Node* item, gw::Vec2 at, const gw::Rect& target) { return probe_.Drag(item, at, target); }
     // One move of a rubbing job: a layer rubbed towards `end` opacity, rising by `step` (falling when step is
     // negative), with the layers `underneath` moving the other way; a layer that has reached `end` moves no
     // more. True once it has reached `end`: the level then finishes the job.

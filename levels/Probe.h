@@ -14,6 +14,7 @@ public:
     void MoveTo(gw::Vec2 at);
     // Whether the tip's box meets target.
     bool Meets(const gw::Rect& target) const;
+    bool Meets(gw::Node* target) const { return Meets(target->boundingBox()); }
     // A dragged item with the probe as its tip, both at `at`: true when the tip meets target.
     bool Drag(gw::Node* item, gw::Vec2 at, const gw::Rect& target);
 

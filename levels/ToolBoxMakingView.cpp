@@ -108,7 +108,7 @@ void View::PickPowderTool() {
 
 void View::DragPowderTool(Vec2 p) {
     powderTool_.Follow(p + Vec2{0, 50});
-    MoveProbe(p + Vec2{-80, -30});
+    probe_.MoveTo(p + Vec2{-80, -30});
     ToolStar()->setPosition(p + Vec2{-80, -30});
 }
 

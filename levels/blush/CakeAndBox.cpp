@@ -67,9 +67,9 @@ void View::CakeAndBox::Enter() {
 void View::CakeAndBox::LaySheet(Vec2 p) {
     Vec2 at = p + Vec2{0, 50};
     sheet_.Follow(at);
-    v.MoveProbe(at);
+    v.probe_.MoveTo(at);
     v.ToolStar()->setPosition(at);
-    if (!v.ProbeMeets(Rect{D(138, 489), {350, 150}})) return;
+    if (!v.probe_.Meets(Rect{D(138, 489), {350, 150}})) return;
     v.ParkToolStar();
     sheet_.Spend();
     sheet_.Follow(D(309, 589));
@@ -88,8 +88,8 @@ void View::CakeAndBox::LaySheet(Vec2 p) {
 void View::CakeAndBox::DragBoxItem(Vec2 p) {
     Sprite* item = panelItems_.node(PickedItem);
     item->setPosition(p + Vec2{0, 50});
-    v.MoveProbe(p + Vec2{0, 50});
-    if (!v.ProbeMeets(Rect{D(129, 473), {324, 170}})) return;
+    v.probe_.MoveTo(p + Vec2{0, 50});
+    if (!v.probe_.Meets(Rect{D(129, 473), {324, 170}})) return;
     v.StepDone(cake_);
     DraggingItem = false;
     // Placed: the box part shows it from now on.

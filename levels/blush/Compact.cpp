@@ -106,12 +106,12 @@ void View::Compact::PressPartThree() {
 
 void View::Compact::CutCompact(Vec2 p) {
     knife_.Follow(p + Vec2{-50, 50});
-    v.MoveProbe(p + Vec2{-150, 150});
+    v.probe_.MoveTo(p + Vec2{-150, 150});
     if (tapPart1_.IsDone()) {
-        if (MoveCount >= 1 && MoveCount <= 2 && v.ProbeMeets(part4Lines_[MoveCount - 1])) CutPartFour(MoveCount);
+        if (MoveCount >= 1 && MoveCount <= 2 && v.probe_.Meets(part4Lines_[MoveCount - 1])) CutPartFour(MoveCount);
         return;
     }
-    if (!v.ProbeMeets(part1Line_)) return;
+    if (!v.probe_.Meets(part1Line_)) return;
     part1Line_->setVisible(false);
     knife_.Follow(D(441, 513));
     knife_.Spend();
@@ -160,9 +160,9 @@ void View::Compact::CutPartFour(int line) {
 
 void View::Compact::PolishPart(Vec2 p) {
     polisher_.Follow(p + Vec2{0, 50});
-    v.MoveProbe(p + Vec2{-85, -50});
+    v.probe_.MoveTo(p + Vec2{-85, -50});
     v.ToolStar()->setPosition(p + Vec2{-50, 0});
-    if (!v.ProbeMeets(shine_)) return;
+    if (!v.probe_.Meets(shine_)) return;
     if (!Rub(shine_, 3, 250)) return;
     v.ParkToolStar();
     StopEffects();
@@ -184,9 +184,9 @@ void View::Compact::PolishPart(Vec2 p) {
 void View::Compact::PlaceDecoration(Vec2 p) {
     Sprite* decoration = decorations_.node(PickedItem);
     decoration->setPosition(p + Vec2{0, 50});
-    v.MoveProbe(p + Vec2{0, 50});
+    v.probe_.MoveTo(p + Vec2{0, 50});
     Sprite* target = targets_[PickedItem];
-    if (!v.ProbeMeets(target)) return;
+    if (!v.probe_.Meets(target)) return;
     DraggingItem = false;
     v.StepDone(target);
     decoration->setTag(0);

@@ -51,10 +51,10 @@ void View::CreamCake::Enter() {
 
 void View::CreamCake::SpreadCream(Vec2 p) {
     knife_.Follow(p + Vec2{-50, 50});
-    v.MoveProbe(p + Vec2{-50, 50});
+    v.probe_.MoveTo(p + Vec2{-50, 50});
     v.ToolStar()->setPosition(p + Vec2{-150, 50});
     Sprite* cream = creams_[CreamIndex - 1];
-    if (!v.ProbeMeets(cream)) return;
+    if (!v.probe_.Meets(cream)) return;
     v.RubSound("Mask Spread.mp3");
     if (!Rub(cream, 3, 250)) return;
     StopEffects();

@@ -137,7 +137,7 @@ void View::Marshmallow::Began(Vec2 p) {
 void View::Marshmallow::Moved(Vec2 p) {
     if (knife_.IsHeld()) {
         knife_.Follow(p + Vec2{0, 50});
-        v.MoveProbe(p + Vec2{-50, 130});
+        v.probe_.MoveTo(p + Vec2{-50, 130});
         if (Meets(knife_.node(), cutLine_)) CutBag();
     }
 }

@@ -250,10 +250,10 @@ void View::Shapes::ChooseColour(int k) {
 
 void View::Shapes::BrushPieces(Vec2 p) {
     brush_.Follow(p + Vec2{0, 50});
-    v.MoveProbe(p + Vec2{-30, -10});
+    v.probe_.MoveTo(p + Vec2{-30, -10});
     for (int i = 1; i <= 6; ++i) {
         Sprite* piece = colourPieces_[i - 1];
-        if (!v.ProbeMeets(blanks_[i - 1]) || coloured_[i - 1]) continue;
+        if (!v.probe_.Meets(blanks_[i - 1]) || coloured_[i - 1]) continue;
         v.RubSound("SpreadColor.mp3", 0.6f);
         if (!Rub(piece, 3, 250)) continue;
         coloured_[i - 1] = true;

@@ -94,9 +94,9 @@ void View::Assembly::PickShineTool() {
 void View::Assembly::RubShine(Vec2 p) {
     Vec2 floored = FingerFloor(p);
     shineTool_.Follow(FollowFinger(p));
-    v.MoveProbe(floored + Vec2{-50, 20});
+    v.probe_.MoveTo(floored + Vec2{-50, 20});
     v.ToolStar()->setPosition(floored + Vec2{-100, 0});
-    if (!v.ProbeMeets(shine_->boundingBox())) return;
+    if (!v.probe_.Meets(shine_->boundingBox())) return;
     v.roundHint_->setVisible(false);
     v.RubSound("Mask Spread.mp3");
     if (Rub(shine_, kShineStep, kShineDone)) FinishShine();

@@ -74,8 +74,8 @@ void View::Scoop::PickScoopSpoon() {
 
 void View::Scoop::MoveScoopSpoon(Vec2 p) {
     spoon_.Follow({p.x, p.y + 50});
-    v.MoveProbe({p.x - 40, p.y - 30});
-    if (v.ProbeMeets(ring_->boundingBox())) ScoopCake();
+    v.probe_.MoveTo({p.x - 40, p.y - 30});
+    if (v.probe_.Meets(ring_->boundingBox())) ScoopCake();
 }
 
 void View::Scoop::ScoopCake() {
@@ -218,10 +218,10 @@ void View::Mixing::PickMixSpoon() {
 // The bowl wobbles and its swirl plays while the spoon's tip is inside the bowl; outside, the swirl pauses.
 void View::Mixing::StirMixture(Vec2 p) {
     spoon_.Follow({p.x - 50, p.y + 50});
-    v.MoveProbe({p.x - 120, p.y - 30});
+    v.probe_.MoveTo({p.x - 120, p.y - 30});
     v.ToolStar()->setPosition(p.x - 150, p.y);
     Sprite* bowl = v.bowl_.node();
-    if (!v.ProbeMeets(kStirArea)) {
+    if (!v.probe_.Meets(kStirArea)) {
         v.bowlMix_->pause();
         return;
     }

@@ -146,8 +146,8 @@ void View::Spreading::PickSpreadTool() {
 
 void View::Spreading::SpreadFinish(Vec2 p) {
     tool_.Follow({p.x, p.y + 50});
-    v.MoveProbe({p.x - 50, p.y + 20});
-    if (!v.ProbeMeets(finish_->boundingBox())) return;
+    v.probe_.MoveTo({p.x - 50, p.y + 20});
+    if (!v.probe_.Meets(finish_->boundingBox())) return;
     v.roundHint_->setVisible(false);
     v.RubSound("Mask Spread.mp3");
     // 2 per rubbing move: the finish is complete after 125 moves.

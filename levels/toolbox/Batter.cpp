@@ -218,8 +218,8 @@ void View::Batter::DragPanelTool(Vec2 p) {
     bool there = false;
     switch (ingredient.job) {
         case Job::Blend:
-            v.MoveProbe(p + Vec2{-70, -50});
-            if (v.ProbeMeets({{113, 370}, {300, 100}})) Blend();
+            v.probe_.MoveTo(p + Vec2{-70, -50});
+            if (v.probe_.Meets({{113, 370}, {300, 100}})) Blend();
             return;
         case Job::CrackEgg:
             there = use->boundingBox().intersectsRect({{494, 422}, {50, 50}});

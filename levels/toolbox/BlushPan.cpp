@@ -68,7 +68,7 @@ void View::BlushPan::Enter() {
 
 void View::BlushPan::DragPowderTool(Vec2 p) {
     v.DragPowderTool(p);
-    if (v.ProbeMeets(blushBase_)) PressBlush();
+    if (v.probe_.Meets(blushBase_)) PressBlush();
 }
 
 void View::BlushPan::PressBlush() {
@@ -96,9 +96,9 @@ void View::BlushPan::PickCleaner() {
 
 void View::BlushPan::DragCleaner(Vec2 p) {
     cleaner_.Follow(p + Vec2{0, 50});
-    v.MoveProbe(p + Vec2{0, 80});
+    v.probe_.MoveTo(p + Vec2{0, 80});
     v.ToolStar()->setPosition(p + Vec2{0, 80});
-    if (v.ProbeMeets({{96, 320}, {430, 145}})) CleanDust();
+    if (v.probe_.Meets({{96, 320}, {430, 145}})) CleanDust();
 }
 
 void View::BlushPan::CleanDust() {

@@ -76,10 +76,10 @@ void View::Cake::PickKnife() {
 
 void View::Cake::SpreadCream(Vec2 p) {
     knife_.Follow(p + Vec2{-50, 50});
-    v.MoveProbe(p + Vec2{-50, 50});
+    v.probe_.MoveTo(p + Vec2{-50, 50});
     v.ToolStar()->setPosition(p + Vec2{-150, 50});
     Sprite* cream = creamLayer_ == 1 ? cream1_ : cream2_;
-    if (!v.ProbeMeets(cream)) return;
+    if (!v.probe_.Meets(cream)) return;
     v.RubSound("Mask Spread.mp3");
     if (Rub(cream, 3, 250)) CreamDone(cream);
 }
@@ -132,7 +132,7 @@ void View::Cake::PickDecoration(int n) {
 
 void View::Cake::DragDecoration(Vec2 p) {
     Sprite* decor = decors_.node(decorSel_);
-    if (v.DragWithProbe(decor, p + Vec2{0, 50}, {{128, 626}, {300, 158}})) PlaceDecoration();
+    if (v.probe_.Drag(decor, p + Vec2{0, 50}, {{128, 626}, {300, 158}})) PlaceDecoration();
 }
 
 void View::Cake::PlaceDecoration() {

@@ -77,8 +77,8 @@ void View::ColourPowder::PickStoveBowl() {
 
 void View::ColourPowder::DragStoveBowl(Vec2 p) {
     stoveBowl_.Follow(p + Vec2{0, 50});
-    v.MoveProbe(p + Vec2{0, 50});
-    if (v.ProbeMeets({{174, 350}, {262, 170}})) PourMixture();
+    v.probe_.MoveTo(p + Vec2{0, 50});
+    if (v.probe_.Meets({{174, 350}, {262, 170}})) PourMixture();
 }
 
 void View::ColourPowder::PourMixture() {
@@ -162,7 +162,7 @@ void View::ColourPowder::MakePowder() {
 
 void View::ColourPowder::DragPowderTool(Vec2 p) {
     v.DragPowderTool(p);
-    if (v.ProbeMeets({{126, 363}, {362, 114}})) MakePowder();
+    if (v.probe_.Meets({{126, 363}, {362, 114}})) MakePowder();
 }
 
 void View::ColourPowder::Began(Vec2 p) {

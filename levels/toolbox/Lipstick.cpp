@@ -169,8 +169,8 @@ void View::Lipstick::PickLighter() {
 
 void View::Lipstick::DragLighter(Vec2 p) {
     lighter_.Follow(p + Vec2{0, 50});
-    v.MoveProbe(p + Vec2{120, 180});
-    if (v.ProbeMeets(v.roundHint_)) LightCandle();
+    v.probe_.MoveTo(p + Vec2{120, 180});
+    if (v.probe_.Meets(v.roundHint_)) LightCandle();
 }
 
 void View::Lipstick::LightCandle() {
@@ -209,8 +209,8 @@ void View::Lipstick::PickMeltBowl() {
 
 void View::Lipstick::DragMeltBowl(Vec2 p) {
     meltBowl_.Follow(p + Vec2{0, 50});
-    v.MoveProbe(p + Vec2{50, 50});
-    if (v.ProbeMeets({{278, 761}, {90, 26}})) PourIntoMould();
+    v.probe_.MoveTo(p + Vec2{50, 50});
+    if (v.probe_.Meets({{278, 761}, {90, 26}})) PourIntoMould();
 }
 
 void View::Lipstick::PourIntoMould() {

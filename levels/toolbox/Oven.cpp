@@ -114,8 +114,8 @@ void View::Oven::Drag(Vec2 p) {
     Sprite* item = item_->node();
     Vec2 at = p + RuleOf(bake_).dragOffset;
     item->setPosition(at);
-    v.MoveProbe(at);
-    if (!v.ProbeMeets(kOvenMouth)) return;
+    v.probe_.MoveTo(at);
+    if (!v.probe_.Meets(kOvenMouth)) return;
     item_->Spend();
     item->run(Seq(Spawn(ScaleTo(0.5f, 0.35f), MoveTo(0.5f, kInOven)), Call([this, item] {
                       if (RuleOf(bake_).behindDoor) item->setLocalZOrder(1);
