@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
@@ -87,9 +88,12 @@ private:
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* sdl, bool customBlend)
-        : sdl_(sdl), customBlend_(customBlend), throttle_(std::make_unique<FrameThrottle>()) {}
+        : sdl_(sdl), customBlend_(customBlend), throttle_(std::make_unique<FrameThrottle>()) {
+        SDL_AddEventWatch(&SdlRenderer::watchResets, this);
+    }
 
     ~SdlRenderer() override {
+        SDL_DelEventWatch(&SdlRenderer::watchResets, this);
         throttle_.reset();  // its fence belongs to the GL context the renderer is about to end
         for (SdlTarget* t : targets_) {
             SDL_DestroyTexture(t->sdl());
@@ -143,7 +147,8 @@ public:
         // The composed image holds the clear under its draws, at the frame's size.
         bool sameClear = clear.r == stillClear_.r && clear.g == stillClear_.g && clear.b == stillClear_.b &&
                          clear.a == stillClear_.a;
-        if (!sameClear || frameArea_.w != lastFrameW_ || frameArea_.h != lastFrameH_) still_.forget();
+        const bool lost = imageLost_.exchange(false);
+        if (lost || !sameClear || frameArea_.w != lastFrameW_ || frameArea_.h != lastFrameH_) still_.forget();
         stillClear_ = clear;
         lastFrameW_ = frameArea_.w;
         lastFrameH_ = frameArea_.h;
@@ -378,6 +383,15 @@ public:
     }
 
 private:
+    // Where the GL context lost its targets' contents (Android when the app comes back, on some
+    // devices), the composed image shows nothing it held: the next frame draws whole and composes anew.
+    // SDL may call this from the thread that reports the reset.
+    static int SDLCALL watchResets(void* self, SDL_Event* event) {
+        if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+            static_cast<SdlRenderer*>(self)->imageLost_.store(true);
+        return 0;
+    }
+
     // A window draw held until the frame ends: its triangles (culled, on their atlas page) in
     // heldVertices_, with what it is drawn with.
     struct HeldDraw {
@@ -772,6 +786,7 @@ private:
     std::vector<HeldDraw> held_;
     std::vector<Vertex> heldVertices_;
     StillLayer still_;
+    std::atomic<bool> imageLost_{false};
     SDL_Texture* stillImage_ = nullptr;  // the still draws composed, at the frame's size
     int stillW_ = 0, stillH_ = 0;
     int lastFrameW_ = 0, lastFrameH_ = 0;  // the size of the frame before

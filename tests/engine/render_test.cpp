@@ -799,6 +799,16 @@ TEST_F(SdlRendererTest, StillLayersComposedLookExactlyAsDrawnOneByOne) {
     EXPECT_EQ(fewestCalls, 4)
         << "the image of the still layers, the mover, the layer it passes under, the mover on top";
 
+    // A GL context that lost its targets' contents (SDL says so with an event) lost the image too.
+    for (int frame = 300; frame < 380; ++frame) scene(frame);
+    ASSERT_EQ(renderer_->drawCallsLastFrame(), 4);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    SDL_PushEvent(&reset);
+    scene(380);
+    EXPECT_GT(renderer_->drawCallsLastFrame(), 4) << "the frame after a reset must be drawn whole";
+    SDL_FlushEvent(SDL_RENDER_TARGETS_RESET);
+
     for (size_t i = 0; i < composed.size(); ++i) {
         SCOPED_TRACE("frame " + std::to_string(kChecked[i]));
         target.reset();
