@@ -88,7 +88,7 @@ bool StillLayer::matchImage(const std::vector<Draw>& frame, std::vector<char>& m
         marks[i] = 1;
         ++next;
     }
-    return next == image_.size() && underEverythingElse(frame, marks);
+    return next == image_.size();
 }
 
 uint64_t StillLayer::signature(const std::vector<Draw>& frame, const std::vector<char>& marks) {
@@ -114,8 +114,11 @@ StillLayer::Plan StillLayer::next(const std::vector<Draw>& frame, float frameAre
 
     Plan plan;
     std::vector<char> held;
-    bool holds = matchImage(frame, held);
-    if (haveImage_ && !holds) {
+    const bool allThere = matchImage(frame, held);
+    // With all its draws there the image still shows them right; it just cannot stand in for them in a
+    // frame where something drawn before one of them comes to lie on it (a hint sliding under a layer drawn after it).
+    const bool holds = allThere && underEverythingElse(frame, held);
+    if (haveImage_ && !allThere) {
         // Undone by a change: where it happened, the next draw must wait longer to get in. Unless
         // nothing of the image is left: a new picture altogether (a new scene) starts afresh.
         bool anyLeft = std::any_of(image_.begin(), image_.end(), [&](const Draw& in) {

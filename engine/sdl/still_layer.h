@@ -55,7 +55,7 @@ private:
 
     // Marks the draws that may go into the image; returns the pixels they cover.
     float candidates(const std::vector<Draw>& frame, const std::vector<int>& counts, std::vector<char>& marks) const;
-    // Marks the draws the image holds; false if the image does not fit this frame.
+    // Marks the draws the image holds; false if one of them is missing.
     bool matchImage(const std::vector<Draw>& frame, std::vector<char>& marks) const;
     static bool underEverythingElse(const std::vector<Draw>& frame, const std::vector<char>& marks);
     static uint64_t signature(const std::vector<Draw>& frame, const std::vector<char>& marks);

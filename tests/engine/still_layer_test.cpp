@@ -112,6 +112,37 @@ TEST(StillLayer, AChangeInTheImageDrawsTheFrameWholeUntilComposedAgain) {
     EXPECT_EQ(after.last.inImage, marks({1, 1, 1}));
 }
 
+TEST(StillLayer, SomethingPassingUnderAStillLayerOnlyKeepsTheImageOutOfThoseFrames) {
+    // A hint drawn before layer 3 slides along the top, under layer 3 from frame 200 for `frames` frames.
+    auto sliding = [](int frames) {
+        return [frames](int f) {
+            const float x = f >= 200 && f < 200 + frames ? 50.f : 5.f;
+            return std::vector<StillLayer::Draw>{draw(1, 0, 0, 100, 100), draw(2, 0, 50, 100, 50),
+                                                 draw(1000 + f, x, 5, 10, 10), draw(3, 40, 0, 50, 30)};
+        };
+    };
+    {
+        SCOPED_TRACE("a short pass");
+        StillLayer still;
+        auto frame = sliding(10);
+        ASSERT_EQ(play(still, 200, frame).last.inImage, marks({1, 1, 0, 1}));
+        Outcome passing = play(still, 10, [&](int f) { return frame(200 + f); });
+        EXPECT_EQ(passing.usedFromFrame, -1) << "the hint lies under layer 3";
+        Outcome after = play(still, 100, [&](int f) { return frame(210 + f); });
+        EXPECT_EQ(passing.composed + after.composed, 0) << "the image still shows its layers right";
+        EXPECT_EQ(after.usedFromFrame, 0);
+    }
+    {
+        SCOPED_TRACE("a hint that stays");
+        StillLayer still;
+        auto frame = sliding(1000);
+        play(still, 200, frame);
+        Outcome staying = play(still, 100, [&](int f) { return frame(200 + f); });
+        EXPECT_EQ(staying.composed, 1);
+        EXPECT_EQ(staying.last.inImage, marks({1, 1, 0, 0}));
+    }
+}
+
 TEST(StillLayer, ADrawThatChangesEverySoOftenStopsUndoingTheImage) {
     StillLayer still;
     // A slow frame animation (a new picture every second) in a corner of a still scene.
