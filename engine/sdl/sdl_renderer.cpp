@@ -154,7 +154,10 @@ public:
         lastFrameH_ = frameArea_.h;
         held_.clear();
         heldVertices_.clear();
-        holding_ = true;
+        noted_.clear();
+        // Held only while an image stands or is about to be made; otherwise drawn as they come and only
+        // noted, so that a scene with nothing still to compose pays nothing for the waiting.
+        frameDraws_ = still_.wantsHeld() ? FrameDraws::Held : FrameDraws::Noted;
     }
 
     void drawTriangles(Texture* texture, const Vertex* vertices, int count, BlendFunc blend) override {
@@ -175,17 +178,22 @@ public:
             opaque = texture->isOpaque() && blend.isOver() && allOpaqueColour(vertices, count);
             if (opaque) blend = BlendFunc::replace();
         }
-        if (holding_ && !bound_) {
-            hold(texture, rec, blend, opaque, vertices, count, visible, seen);
+        const Texture* region = texture && texture->page() ? texture : nullptr;
+        const SDL_FRect* cull = visible * 3 == count ? nullptr : &seen;
+        if (frameDraws_ == FrameDraws::Held && !bound_) {
+            hold(region, rec, blend, opaque, vertices, count, cull);
             return;
         }
-        append(rec, blend, opaque, vertices, count, &seen, texture && texture->page() ? texture : nullptr);
+        const size_t first = append(rec, blend, opaque, vertices, count, cull, region);
+        if (frameDraws_ == FrameDraws::Noted && !bound_)
+            noted_.push_back(describe(rec, blend, batch_.data() + first, batch_.size() - first));
     }
 
     // Adds triangles to the batch, flushing it first if they need another texture or blend. With seen,
     // those wholly outside it are left out; with region, texture coordinates go onto its atlas page.
-    void append(HandleRecord* rec, BlendFunc blend, bool opaque, const Vertex* vertices, int count,
-                const SDL_FRect* seen, const Texture* region) {
+    // Returns where in the batch they start.
+    size_t append(HandleRecord* rec, BlendFunc blend, bool opaque, const Vertex* vertices, int count,
+                  const SDL_FRect* seen, const Texture* region) {
         if (pendingClear_ && !bound_ && !composing_) {
             // Nothing drawn yet: a full-screen opaque image leaves nothing of the clear to see.
             bool covered = opaque && !clipping() && coversOutput(vertices, count, frameArea_.w, frameArea_.h);
@@ -203,10 +211,14 @@ public:
                 if (!outside(vertices + i, *seen)) batch_.insert(batch_.end(), vertices + i, vertices + i + 3);
         }
         if (region) toPage(batch_, *region, first);
+        return first;
     }
 
     void endFrame() override {
-        if (holding_) drawHeld();
+        if (frameDraws_ == FrameDraws::Held) drawHeld();
+        if (frameDraws_ == FrameDraws::Noted)
+            still_.next(noted_, static_cast<float>(frameArea_.w) * static_cast<float>(frameArea_.h), false);
+        frameDraws_ = FrameDraws::Untracked;
         flush();
         if (pendingClear_ && !bound_) clearFrame();
         pendingClear_ = false;
@@ -236,7 +248,7 @@ public:
 
     void setClip(const Rect& pixels) override {
         clip_ = pixels;
-        if (holding_ && !bound_) return;  // held draws carry their clip
+        if (frameDraws_ == FrameDraws::Held && !bound_) return;  // held draws carry their clip
         flush();
         if (!bound_) applyClip();
     }
@@ -263,7 +275,7 @@ public:
         if (target && !targets_.count(t)) return;  // made by another renderer
         // Drawing into a target mid-frame: what the frame drew so far goes out now, in order, and the
         // rest of the frame is drawn as it comes (a target drawn in twice must show each state in turn).
-        if (t && holding_) drawHeldAsTheyCame();
+        if (t && frameDraws_ != FrameDraws::Untracked) drawHeldAsTheyCame();
         flush();
         // The frame's clear belongs before anything drawn after this switch.
         if (t && pendingClear_ && !bound_) {
@@ -370,13 +382,13 @@ public:
 
     // --- bookkeeping for handles and targets ---
     void forgetUpload(HandleRecord* rec) {
-        if (holding_) drawHeldAsTheyCame();
+        if (frameDraws_ == FrameDraws::Held) drawHeldAsTheyCame();
         if (rec == batchRecord_) flush();
         if (rec == banding_) banding_ = nullptr;
         uploads_.erase(rec);
     }
     void forgetTarget(SdlTarget* t) {
-        if (holding_) drawHeldAsTheyCame();
+        if (frameDraws_ == FrameDraws::Held) drawHeldAsTheyCame();
         if (recordOf(t->texture()) == batchRecord_) flush();
         if (bound_ == t) setTarget(nullptr, false, {});
         targets_.erase(t);
@@ -406,27 +418,35 @@ private:
 
     static uint64_t mix(uint64_t h, uint64_t word) { return (h ^ word) * 0x100000001b3ull; }
 
-    void hold(const Texture* texture, HandleRecord* rec, BlendFunc blend, bool opaque, const Vertex* vertices,
-              int count, int visible, const SDL_FRect& seen) {
+    // Holds a window draw (triangles outside seen left out, onto region's atlas page) for the frame's end.
+    void hold(const Texture* region, HandleRecord* rec, BlendFunc blend, bool opaque, const Vertex* vertices, int count,
+              const SDL_FRect* seen) {
         HeldDraw d{rec, blend, opaque, clip_, heldVertices_.size(), 0, {}};
-        if (visible * 3 == count) {
+        if (!seen) {
             heldVertices_.insert(heldVertices_.end(), vertices, vertices + count);
         } else {
             for (int i = 0; i < count; i += 3)
-                if (!outside(vertices + i, seen))
+                if (!outside(vertices + i, *seen))
                     heldVertices_.insert(heldVertices_.end(), vertices + i, vertices + i + 3);
         }
-        if (texture && texture->page()) toPage(heldVertices_, *texture, d.first);
+        if (region) toPage(heldVertices_, *region, d.first);
         d.count = static_cast<int>(heldVertices_.size() - d.first);
+        d.still = describe(rec, blend, heldVertices_.data() + d.first, heldVertices_.size() - d.first);
+        held_.push_back(d);
+    }
 
+    // A window draw as the still layer sees it, from the triangles it draws (culled, on their page).
+    StillLayer::Draw describe(HandleRecord* rec, BlendFunc blend, const Vertex* vertices, size_t count) const {
+        StillLayer::Draw d;
+        const SDL_FRect seen = seenArea();
         // Its key: the upload, blend, clip and vertices. Equal keys draw equal pixels (uploaded images
         // never change; a target's image does, so a draw of one is never composed).
         uint64_t h = 1469598103934665603ull;
         h = mix(h, rec ? rec->generation : 0);
         h = mix(h, static_cast<uint64_t>(blend.src) << 32 | static_cast<uint32_t>(blend.dst));
         float x0 = seen.x + seen.w, y0 = seen.y + seen.h, x1 = seen.x, y1 = seen.y;
-        for (size_t i = d.first; i < heldVertices_.size(); ++i) {
-            const Vertex& v = heldVertices_[i];
+        for (size_t i = 0; i < count; ++i) {
+            const Vertex& v = vertices[i];
             uint32_t words[5];
             static_assert(sizeof(words) == sizeof(Vertex), "a vertex hashes as five words");
             std::memcpy(words, &v, sizeof(words));
@@ -436,16 +456,16 @@ private:
         uint32_t clipWords[4];
         std::memcpy(clipWords, &clip_, sizeof(clipWords));
         for (uint32_t w : clipWords) h = mix(h, w);
-        d.still.key = h;
+        d.key = h;
         // The pixels it can touch: its vertices' box grown to whole pixels and a pixel more, within what
         // can be seen.
         x0 = std::max(std::floor(x0) - 1, seen.x), y0 = std::max(std::floor(y0) - 1, seen.y);
         x1 = std::min(std::ceil(x1) + 1, seen.x + seen.w), y1 = std::min(std::ceil(y1) + 1, seen.y + seen.h);
-        d.still.bounds = {{x0, y0}, {std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)}};
+        d.bounds = {{x0, y0}, {std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)}};
         const bool readsDestinationAlpha = blend.src == kDstAlpha || blend.src == kOneMinusDstAlpha ||
                                            blend.dst == kDstAlpha || blend.dst == kOneMinusDstAlpha;
-        d.still.composable = (!rec || rec->texture->releaseHandle != &releaseBorrowed) && !readsDestinationAlpha;
-        held_.push_back(d);
+        d.composable = (!rec || rec->texture->releaseHandle != &releaseBorrowed) && !readsDestinationAlpha;
+        return d;
     }
 
     static bool sameRect(const Rect& a, const Rect& b) { return a.origin == b.origin && a.size == b.size; }
@@ -469,7 +489,6 @@ private:
 
     // The frame ends: its held draws go out, the still ones as the composed image when that holds.
     void drawHeld() {
-        holding_ = false;
         std::vector<StillLayer::Draw> draws;
         draws.reserve(held_.size());
         for (const HeldDraw& d : held_) draws.push_back(d.still);
@@ -494,10 +513,13 @@ private:
         heldVertices_.clear();
     }
 
-    // Something needs the frame's draws out now, in order: no composed image this frame.
+    // Something needs the frame's draws out now, in order: no composed image this frame, and the frame
+    // tells the still layer nothing.
     void drawHeldAsTheyCame() {
-        holding_ = false;
+        const bool held = frameDraws_ == FrameDraws::Held;
+        frameDraws_ = FrameDraws::Untracked;
         still_.forget();
+        if (!held) return;
         const Rect clip = clip_;
         drawHeldDraws(nullptr);
         held_.clear();
@@ -780,8 +802,12 @@ private:
     HandleRecord* banding_ = nullptr;  // the image going up band by band between frames
     std::unordered_set<SdlTarget*> targets_;
     uint64_t uploadCount_ = 0;
-    // Window draws held until the frame ends (from beginFrame until a draw into a target needs them out).
-    bool holding_ = false;
+    // What becomes of the frame's window draws: held until the frame ends (an image stands or is about to
+    // be made), drawn at once and noted for the still layer, or drawn at once and not told (the frame
+    // drew into a target on the way, or none is under way).
+    enum class FrameDraws { Untracked, Held, Noted };
+    FrameDraws frameDraws_ = FrameDraws::Untracked;
+    std::vector<StillLayer::Draw> noted_;
     bool composing_ = false;  // drawing into the composed image: the frame's clear is not for these
     std::vector<HeldDraw> held_;
     std::vector<Vertex> heldVertices_;

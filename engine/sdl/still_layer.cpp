@@ -35,10 +35,14 @@ int StillLayer::steadyAt(const Rect& bounds) const {
     return kSteady;
 }
 
-void StillLayer::markRestless(const std::vector<Draw>& frame) {
+int StillLayer::framesSeen(uint64_t key) const {
+    auto it = std::lower_bound(seen_.begin(), seen_.end(), std::make_pair(key, 0));
+    return it != seen_.end() && it->first == key ? it->second : 0;
+}
+
+void StillLayer::markRestless() {
     for (const Draw& gone : image_) {
-        bool there = std::any_of(frame.begin(), frame.end(), [&](const Draw& d) { return d.key == gone.key; });
-        if (there) continue;
+        if (framesSeen(gone.key) > 0) continue;
         auto it = std::find_if(restless_.begin(), restless_.end(),
                                [&](const Restless& r) { return sameRect(r.bounds, gone.bounds); });
         if (it != restless_.end()) {
@@ -53,10 +57,14 @@ void StillLayer::markRestless(const std::vector<Draw>& frame) {
 bool StillLayer::underEverythingElse(const std::vector<Draw>& frame, const std::vector<char>& marks) {
     // A marked draw may be taken out of the drawing order into the image below everything only if no
     // unmarked draw before it touches its pixels: then every pixel sees the same blends in the same order.
+    std::vector<Rect> before;  // the unmarked draws so far
     for (size_t i = 0; i < frame.size(); ++i) {
-        if (!marks[i]) continue;
-        for (size_t j = 0; j < i; ++j)
-            if (!marks[j] && frame[j].bounds.intersectsRect(frame[i].bounds)) return false;
+        if (!marks[i]) {
+            before.push_back(frame[i].bounds);
+            continue;
+        }
+        for (const Rect& b : before)
+            if (b.intersectsRect(frame[i].bounds)) return false;
     }
     return true;
 }
@@ -64,14 +72,17 @@ bool StillLayer::underEverythingElse(const std::vector<Draw>& frame, const std::
 float StillLayer::candidates(const std::vector<Draw>& frame, const std::vector<int>& counts,
                              std::vector<char>& marks) const {
     marks.assign(frame.size(), 0);
+    std::vector<Rect> before;  // the draws so far that stay out
     float covered = 0;
     for (size_t i = 0; i < frame.size(); ++i) {
         const Draw& d = frame[i];
-        if (!d.composable || counts[i] < steadyAt(d.bounds)) continue;
-        bool under = true;
-        for (size_t j = 0; j < i && under; ++j)
-            if (!marks[j] && frame[j].bounds.intersectsRect(d.bounds)) under = false;
-        if (!under) continue;
+        bool in = d.composable && counts[i] >= steadyAt(d.bounds);
+        for (size_t j = 0; j < before.size() && in; ++j)
+            if (before[j].intersectsRect(d.bounds)) in = false;
+        if (!in) {
+            before.push_back(d.bounds);
+            continue;
+        }
         marks[i] = 1;
         covered += area(d.bounds);
     }
@@ -100,32 +111,30 @@ uint64_t StillLayer::signature(const std::vector<Draw>& frame, const std::vector
     return h;
 }
 
-StillLayer::Plan StillLayer::next(const std::vector<Draw>& frame, float frameArea) {
+StillLayer::Plan StillLayer::next(const std::vector<Draw>& frame, float frameArea, bool held) {
     // How long each draw has gone unchanged.
-    std::unordered_map<uint64_t, int> seen;
     std::vector<int> counts(frame.size());
+    seenNow_.clear();
     for (size_t i = 0; i < frame.size(); ++i) {
-        auto before = seen_.find(frame[i].key);
-        int n = before == seen_.end() ? 1 : before->second + 1;
-        seen[frame[i].key] = n;
-        counts[i] = n;
+        counts[i] = framesSeen(frame[i].key) + 1;
+        seenNow_.emplace_back(frame[i].key, counts[i]);
     }
-    seen_ = std::move(seen);
+    std::sort(seenNow_.begin(), seenNow_.end());
+    seen_.swap(seenNow_);
 
     Plan plan;
-    std::vector<char> held;
-    const bool allThere = matchImage(frame, held);
+    std::vector<char> inImage;
+    const bool allThere = matchImage(frame, inImage);
     // With all its draws there the image still shows them right; it just cannot stand in for them in a
     // frame where something drawn before one of them comes to lie on it (a hint sliding under a layer drawn after it).
-    const bool holds = allThere && underEverythingElse(frame, held);
+    const bool holds = allThere && underEverythingElse(frame, inImage);
     if (haveImage_ && !allThere) {
         // Undone by a change: where it happened, the next draw must wait longer to get in. Unless
         // nothing of the image is left: a new picture altogether (a new scene) starts afresh.
-        bool anyLeft = std::any_of(image_.begin(), image_.end(), [&](const Draw& in) {
-            return std::any_of(frame.begin(), frame.end(), [&](const Draw& d) { return d.key == in.key; });
-        });
+        bool anyLeft =
+            std::any_of(image_.begin(), image_.end(), [this](const Draw& in) { return framesSeen(in.key) > 0; });
         if (anyLeft)
-            markRestless(frame);
+            markRestless();
         else
             restless_.clear();
         image_.clear();
@@ -136,7 +145,7 @@ StillLayer::Plan StillLayer::next(const std::vector<Draw>& frame, float frameAre
     float covered = candidates(frame, counts, marks);
     bool worth = covered >= kWorthFrames * frameArea && std::count(marks.begin(), marks.end(), 1) >= 2;
     uint64_t sig = worth ? signature(frame, marks) : 0;
-    bool same = holds && sig == signature(frame, held);
+    bool same = holds && sig == signature(frame, inImage);
     if (!worth || same) {
         pendingFrames_ = 0;
     } else if (sig == pending_) {
@@ -146,6 +155,8 @@ StillLayer::Plan StillLayer::next(const std::vector<Draw>& frame, float frameAre
         pendingFrames_ = 1;
     }
 
+    // The image is made from a held frame; a frame drawn already leaves it to the next.
+    if (!held) return plan;
     if (worth && !same && pendingFrames_ >= kSettleFrames) {
         image_.clear();
         for (size_t i = 0; i < frame.size(); ++i)
@@ -159,7 +170,7 @@ StillLayer::Plan StillLayer::next(const std::vector<Draw>& frame, float frameAre
     }
     if (holds) {
         plan.useImage = true;
-        plan.inImage = std::move(held);
+        plan.inImage = std::move(inImage);
     }
     return plan;
 }

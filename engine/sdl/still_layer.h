@@ -5,7 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -28,8 +28,13 @@ public:
         std::vector<char> inImage;  // per draw: already in the image (or going in now)
     };
 
-    // The plan for a frame of these draws, in drawing order, in a frame of this many pixels.
-    Plan next(const std::vector<Draw>& frame, float frameArea);
+    // The plan for a frame of these draws, in drawing order, in a frame of this many pixels. A frame not
+    // held (already drawn as its draws came) only counts: its plan is empty.
+    Plan next(const std::vector<Draw>& frame, float frameArea, bool held = true);
+
+    // Whether the next frame's draws should be held to its end: an image stands, or the draws for one
+    // are settling and it may be made then.
+    bool wantsHeld() const { return haveImage_ || pendingFrames_ > 0; }
 
     // The frame was drawn another way (drawing into a render target in between, a new frame size): the
     // image no longer matches anything and every draw starts its count again.
@@ -51,7 +56,10 @@ private:
         int steady;
     };
     int steadyAt(const Rect& bounds) const;
-    void markRestless(const std::vector<Draw>& frame);
+    // Of the image's draws, those the frame just counted no longer has.
+    void markRestless();
+    // Frames in a row the draw with this key has been drawn, up to the frame last counted.
+    int framesSeen(uint64_t key) const;
 
     // Marks the draws that may go into the image; returns the pixels they cover.
     float candidates(const std::vector<Draw>& frame, const std::vector<int>& counts, std::vector<char>& marks) const;
@@ -60,8 +68,9 @@ private:
     static bool underEverythingElse(const std::vector<Draw>& frame, const std::vector<char>& marks);
     static uint64_t signature(const std::vector<Draw>& frame, const std::vector<char>& marks);
 
-    std::unordered_map<uint64_t, int> seen_;  // key -> frames in a row it has been drawn
-    std::vector<Draw> image_;                 // the draws in the image, in drawing order
+    // (key, frames in a row drawn) for the last frame counted, sorted; and the next frame's, being made.
+    std::vector<std::pair<uint64_t, int>> seen_, seenNow_;
+    std::vector<Draw> image_;  // the draws in the image, in drawing order
     bool haveImage_ = false;
     uint64_t pending_ = 0;  // the candidate set's signature, and how long it has stayed so
     int pendingFrames_ = 0;

@@ -169,6 +169,34 @@ TEST(StillLayer, ANewSceneIsComposedAsSoonAsTheFirstWas) {
     EXPECT_EQ(play(still, 200, sceneB).usedFromFrame, play(fresh, 200, sceneB).usedFromFrame);
 }
 
+TEST(StillLayer, AsksForHeldFramesOnlyWhileAnImageIsComingOrStands) {
+    StillLayer still;
+    auto frame = [](int f) {
+        return std::vector<StillLayer::Draw>{draw(1, 0, 0, 100, 100), draw(2, 10, 10, 60, 60),
+                                             draw(1000 + f, float(f % 80), 5, 10, 10)};
+    };
+    int held = 0, composedAt = -1;
+    for (int f = 0; f < 200; ++f) {
+        const bool hold = still.wantsHeld();
+        held += hold;
+        StillLayer::Plan p = still.next(frame(f), kFrameArea, hold);
+        if (!hold) {
+            EXPECT_FALSE(p.useImage || p.composeNow) << "frame " << f << " was drawn already";
+        }
+        if (p.composeNow) composedAt = f;
+    }
+    ASSERT_GE(composedAt, 0) << "frames not held still count towards the image";
+    EXPECT_LT(held, 200 - composedAt + 20) << "the frames before the draws settle need not be held";
+    EXPECT_TRUE(still.wantsHeld());
+
+    // A scene with nothing worth composing is never held.
+    StillLayer other;
+    for (int f = 0; f < 200; ++f) {
+        EXPECT_FALSE(other.wantsHeld()) << "frame " << f;
+        other.next({draw(1, 0, 0, 100, 100), draw(1000 + f, 0, 0, 50, 50)}, kFrameArea, false);
+    }
+}
+
 TEST(StillLayer, ForgettingDropsTheImage) {
     StillLayer still;
     auto frame = [](int) { return std::vector<StillLayer::Draw>{draw(1, 0, 0, 100, 100), draw(2, 10, 10, 60, 60)}; };
