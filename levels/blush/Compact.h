@@ -27,7 +27,7 @@ private:
     gw::Sprite* knifeSprite_ = nullptr;  // as the layout makes it, for knife_
     Tool knife_{v.probe_};
     gw::Sprite* part1_ = nullptr;
-    // Part 1, tapped once it is cut; done once tapped, and the knife then cuts part 4.
+    // The compact's first piece: tapped once it is cut; done once tapped, and the knife then cuts the fourth.
     Choice tapPart1_;
     gw::Sprite* part1Line_ = nullptr;
     gw::Sprite* part2_ = nullptr;
@@ -35,7 +35,7 @@ private:
     gw::Sprite* polisherSprite_ = nullptr;  // as the layout makes it, for polisher_
     Tool polisher_{v.probe_};
     gw::Sprite* part3_ = nullptr;
-    Choice pressPart3_;  // part 3, tapped (with the tap hint showing) to press it
+    Choice pressPart3_;  // the third piece, tapped (with the tap hint showing) to press it
     gw::Sprite* part4_ = nullptr;
     std::vector<gw::Sprite*> part4Lines_;
     std::vector<gw::Sprite*> decorationSprites_;  // as the layout makes them, for decorations_
