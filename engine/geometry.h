@@ -35,6 +35,7 @@ struct Rect {
     float maxY() const { return origin.y + size.height; }
     Vec2 center() const { return {origin.x + size.width / 2, origin.y + size.height / 2}; }
     bool containsPoint(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
+    bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
     bool intersectsRect(const Rect& r) const {
         return !(maxX() < r.minX() || r.maxX() < minX() || maxY() < r.minY() || r.maxY() < minY());
     }

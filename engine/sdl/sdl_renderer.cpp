@@ -152,9 +152,7 @@ public:
         stillClear_ = clear;
         lastFrameW_ = frameArea_.w;
         lastFrameH_ = frameArea_.h;
-        held_.clear();
-        heldVertices_.clear();
-        noted_.clear();
+        dropHeld();
         // Held only while an image stands or is about to be made; otherwise drawn as they come and only
         // noted, so that a scene with nothing still to compose pays nothing for the waiting.
         frameDraws_ = still_.wantsHeld() ? FrameDraws::Held : FrameDraws::Noted;
@@ -216,8 +214,7 @@ public:
 
     void endFrame() override {
         if (frameDraws_ == FrameDraws::Held) drawHeld();
-        if (frameDraws_ == FrameDraws::Noted)
-            still_.next(noted_, static_cast<float>(frameArea_.w) * static_cast<float>(frameArea_.h), false);
+        if (frameDraws_ == FrameDraws::Noted) still_.next(noted_, framePixels(), false);
         frameDraws_ = FrameDraws::Untracked;
         flush();
         if (pendingClear_ && !bound_) clearFrame();
@@ -405,7 +402,7 @@ private:
     }
 
     // A window draw held until the frame ends: its triangles (culled, on their atlas page) in
-    // heldVertices_, with what it is drawn with.
+    // heldVertices_, with what it is drawn with; noted_ has it as the still layer sees it.
     struct HeldDraw {
         HandleRecord* rec;
         BlendFunc blend;
@@ -413,7 +410,6 @@ private:
         Rect clip;
         size_t first;
         int count;
-        StillLayer::Draw still;
     };
 
     static uint64_t mix(uint64_t h, uint64_t word) { return (h ^ word) * 0x100000001b3ull; }
@@ -421,7 +417,7 @@ private:
     // Holds a window draw (triangles outside seen left out, onto region's atlas page) for the frame's end.
     void hold(const Texture* region, HandleRecord* rec, BlendFunc blend, bool opaque, const Vertex* vertices, int count,
               const SDL_FRect* seen) {
-        HeldDraw d{rec, blend, opaque, clip_, heldVertices_.size(), 0, {}};
+        HeldDraw d{rec, blend, opaque, clip_, heldVertices_.size(), 0};
         if (!seen) {
             heldVertices_.insert(heldVertices_.end(), vertices, vertices + count);
         } else {
@@ -431,7 +427,7 @@ private:
         }
         if (region) toPage(heldVertices_, *region, d.first);
         d.count = static_cast<int>(heldVertices_.size() - d.first);
-        d.still = describe(rec, blend, heldVertices_.data() + d.first, heldVertices_.size() - d.first);
+        noted_.push_back(describe(rec, blend, heldVertices_.data() + d.first, heldVertices_.size() - d.first));
         held_.push_back(d);
     }
 
@@ -468,8 +464,6 @@ private:
         return d;
     }
 
-    static bool sameRect(const Rect& a, const Rect& b) { return a.origin == b.origin && a.size == b.size; }
-
     // Draws held draws in their order, each with its clip, into what is bound.
     void drawHeldDraws(const std::vector<char>* skip) {
         flush();
@@ -478,7 +472,7 @@ private:
         for (size_t i = 0; i < held_.size(); ++i) {
             if (skip && (*skip)[i]) continue;
             const HeldDraw& d = held_[i];
-            if (!sameRect(d.clip, clip_)) {
+            if (!(d.clip == clip_)) {
                 flush();
                 clip_ = d.clip;
                 applyClip();
@@ -489,10 +483,7 @@ private:
 
     // The frame ends: its held draws go out, the still ones as the composed image when that holds.
     void drawHeld() {
-        std::vector<StillLayer::Draw> draws;
-        draws.reserve(held_.size());
-        for (const HeldDraw& d : held_) draws.push_back(d.still);
-        StillLayer::Plan plan = still_.next(draws, static_cast<float>(frameArea_.w) * static_cast<float>(frameArea_.h));
+        StillLayer::Plan plan = still_.next(noted_, framePixels());
         if (plan.useImage && !ensureStillImage()) {
             still_.forget();
             plan = {};
@@ -509,8 +500,13 @@ private:
             applyClip();
         }
         drawHeldDraws(plan.useImage ? &plan.inImage : nullptr);
+        dropHeld();
+    }
+
+    void dropHeld() {
         held_.clear();
         heldVertices_.clear();
+        noted_.clear();
     }
 
     // Something needs the frame's draws out now, in order: no composed image this frame, and the frame
@@ -519,15 +515,19 @@ private:
         const bool held = frameDraws_ == FrameDraws::Held;
         frameDraws_ = FrameDraws::Untracked;
         still_.forget();
-        if (!held) return;
+        if (!held) {
+            noted_.clear();
+            return;
+        }
         const Rect clip = clip_;
         drawHeldDraws(nullptr);
-        held_.clear();
-        heldVertices_.clear();
+        dropHeld();
         flush();
         clip_ = clip;
         if (!bound_) applyClip();
     }
+
+    float framePixels() const { return static_cast<float>(frameArea_.w) * static_cast<float>(frameArea_.h); }
 
     // The composed image at the frame's size.
     bool ensureStillImage() {
@@ -807,8 +807,8 @@ private:
     // drew into a target on the way, or none is under way).
     enum class FrameDraws { Untracked, Held, Noted };
     FrameDraws frameDraws_ = FrameDraws::Untracked;
-    std::vector<StillLayer::Draw> noted_;
-    bool composing_ = false;  // drawing into the composed image: the frame's clear is not for these
+    std::vector<StillLayer::Draw> noted_;  // each window draw of the frame as the still layer sees it
+    bool composing_ = false;               // drawing into the composed image: the frame's clear is not for these
     std::vector<HeldDraw> held_;
     std::vector<Vertex> heldVertices_;
     StillLayer still_;

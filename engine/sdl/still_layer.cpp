@@ -16,8 +16,6 @@ constexpr float kWorthFrames = 1.25f;
 // Places where changes were seen are few; a scene with more than this many starts forgetting the oldest.
 constexpr size_t kMostRestless = 64;
 
-bool sameRect(const Rect& a, const Rect& b) { return a.origin == b.origin && a.size == b.size; }
-
 }  // namespace
 
 void StillLayer::forget() {
@@ -31,7 +29,7 @@ void StillLayer::forget() {
 
 int StillLayer::steadyAt(const Rect& bounds) const {
     for (const Restless& r : restless_)
-        if (sameRect(r.bounds, bounds)) return r.steady;
+        if (r.bounds == bounds) return r.steady;
     return kSteady;
 }
 
@@ -44,7 +42,7 @@ void StillLayer::markRestless() {
     for (const Draw& gone : image_) {
         if (framesSeen(gone.key) > 0) continue;
         auto it = std::find_if(restless_.begin(), restless_.end(),
-                               [&](const Restless& r) { return sameRect(r.bounds, gone.bounds); });
+                               [&](const Restless& r) { return r.bounds == gone.bounds; });
         if (it != restless_.end()) {
             it->steady = std::min(it->steady * 2, kMostSteady);
             continue;
