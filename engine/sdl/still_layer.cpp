@@ -21,7 +21,6 @@ constexpr size_t kMostRestless = 64;
 void StillLayer::forget() {
     seen_.clear();
     image_.clear();
-    haveImage_ = false;
     pending_ = 0;
     pendingFrames_ = 0;
     restless_.clear();
@@ -89,7 +88,7 @@ float StillLayer::candidates(const std::vector<Draw>& frame, const std::vector<i
 
 bool StillLayer::matchImage(const std::vector<Draw>& frame, std::vector<char>& marks) const {
     marks.assign(frame.size(), 0);
-    if (!haveImage_) return false;
+    if (image_.empty()) return false;
     // The image's draws must all be there, in the same order; anything between them is drawn live.
     size_t next = 0;
     for (size_t i = 0; i < frame.size() && next < image_.size(); ++i) {
@@ -126,7 +125,7 @@ StillLayer::Plan StillLayer::next(const std::vector<Draw>& frame, float frameAre
     // With all its draws there the image still shows them right; it just cannot stand in for them in a
     // frame where something drawn before one of them comes to lie on it (a hint sliding under a layer drawn after it).
     const bool holds = allThere && underEverythingElse(frame, inImage);
-    if (haveImage_ && !allThere) {
+    if (!image_.empty() && !allThere) {
         // Undone by a change: where it happened, the next draw must wait longer to get in. Unless
         // nothing of the image is left: a new picture altogether (a new scene) starts afresh.
         bool anyLeft =
@@ -136,7 +135,6 @@ StillLayer::Plan StillLayer::next(const std::vector<Draw>& frame, float frameAre
         else
             restless_.clear();
         image_.clear();
-        haveImage_ = false;
     }
 
     std::vector<char> marks;
@@ -159,7 +157,6 @@ StillLayer::Plan StillLayer::next(const std::vector<Draw>& frame, float frameAre
         image_.clear();
         for (size_t i = 0; i < frame.size(); ++i)
             if (marks[i]) image_.push_back(frame[i]);
-        haveImage_ = true;
         pendingFrames_ = 0;
         plan.useImage = true;
         plan.composeNow = true;

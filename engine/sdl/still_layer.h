@@ -34,7 +34,7 @@ public:
 
     // Whether the next frame's draws should be held to its end: an image stands, or the draws for one
     // are settling and it may be made then.
-    bool wantsHeld() const { return haveImage_ || pendingFrames_ > 0; }
+    bool wantsHeld() const { return !image_.empty() || pendingFrames_ > 0; }
 
     // The frame was drawn another way (drawing into a render target in between, a new frame size): the
     // image no longer matches anything and every draw starts its count again.
@@ -70,9 +70,8 @@ private:
 
     // (key, frames in a row drawn) for the last frame counted, sorted; and the next frame's, being made.
     std::vector<std::pair<uint64_t, int>> seen_, seenNow_;
-    std::vector<Draw> image_;  // the draws in the image, in drawing order
-    bool haveImage_ = false;
-    uint64_t pending_ = 0;  // the candidate set's signature, and how long it has stayed so
+    std::vector<Draw> image_;  // the draws in the image, in drawing order; none: no image
+    uint64_t pending_ = 0;     // the candidate set's signature, and how long it has stayed so
     int pendingFrames_ = 0;
     std::vector<Restless> restless_;
 };
